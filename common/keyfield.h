@@ -1,0 +1,40 @@
+// Keyboard input of the text screens: one key as a code, and the input field
+// in which every number and text of the dialogues is typed.
+#pragma once
+#include <string>
+
+#include "platform.h"
+
+namespace sundial {
+
+// Key codes: a character key gives its code with a..z folded to A..Z; an
+// extended key 1000 plus its scan code.
+namespace keycode {
+inline constexpr int Enter = 13, Esc = 27, Backspace = 8, Space = 32;
+inline constexpr int F1 = 1059, F2 = 1060, F3 = 1061, Home = 1071, Up = 1072, PgUp = 1073;
+inline constexpr int Left = 1075, Right = 1077, End = 1079, Down = 1080, PgDn = 1081, Del = 1083;
+}  // namespace keycode
+
+// What a field returns for ESC (text "C", value 1027).
+inline constexpr float kEscValue = 1027;
+
+struct Key {
+    int code = 0;
+    std::string text;  // one character, or a zero character and the scan code
+};
+
+// Waits for one key.
+Key GetKey(Platform& p);
+// Code of a key event as GetKey reports it.
+int keyCode(KeyEvent k);
+
+// Asks one number (maxlen 0) or one text (maxlen > 0) at row, col (an
+// out-of-range row or column means the cursor's).  Results:
+//   ESC: text "C", value 1027.  ENTER on an empty numeric field: "C", 0.
+//   numeric ENTER: "" and the number (refused and asked again when outside
+//   lo..hi, unless both are 0, or not finite in single precision).
+//   text field: the text and its length, on ENTER or when it is full.
+// A numeric field accepts characters while its echo stays within column 79.
+void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen);
+
+}  // namespace sundial

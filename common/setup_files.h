@@ -1,0 +1,73 @@
+// The two files every program shares: the settings file SETUP.GNM and the
+// colour file palette.std.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "folder.h"
+
+namespace sundial {
+
+inline constexpr std::string_view kSetupFile = "SETUP.GNM";
+inline constexpr std::string_view kPaletteFile = "palette.std";
+
+// The fixed credit text at the end of every title bar and listing header.
+inline constexpr std::string_view kCreditText = "SUNDIAL DESIGN";
+
+struct SetupSettings {
+    std::string PlaceName;
+    float LatitudeDegMin = 0;   // packed degrees.minutes, North positive
+    float LongitudeDegMin = 0;  // packed degrees.minutes, West positive
+    std::string UserName;
+    int16_t TimeZoneHours = 0;  // whole hours, West positive
+    int16_t VideoCard = 2;      // 1 EGA (640 x 350), 2 VGA (640 x 480)
+    int16_t PrinterKind = 1;    // 1 Epson dot matrix, 2 laser
+    std::string SoundSwitch = "SI";
+};
+
+// Reads the eight items in file order.  RunError FileNotFound, InputPastEnd
+// or Overflow as the file gives cause.
+SetupSettings readSetup(const Folder& folder);
+// The file's bytes: one item per line, CR LF, numbers in the plain form.
+std::string setupFileBytes(const SetupSettings& s);
+// Writes SETUP.GNM whole (temporary file, then renamed over the old one).
+void writeSetup(const Folder& folder, const SetupSettings& s);
+
+// Colour numbers of palette.std, index 1..18 (index 0 unused).
+using ColourTable = std::array<float, 19>;
+// Reads the first `count` numbers (16 or 18).
+ColourTable readColourTable(const Folder& folder, int count);
+
+// What each index of the colour table is for.
+enum PaletteRole : int {
+    TitleText = 1,
+    Highlight = 2,
+    FrameKey = 3,
+    Text = 4,
+    Background = 5,
+    NoteBackground = 6,
+    NoteText = 7,
+    MarkBackground = 8,
+    DrawLegend = 9,
+    DrawFrame = 10,
+    DrawConstruction = 12,
+    SolsticeLine = 13,
+    HourLine = 14,
+    DayLine = 15,
+    GnomonLine = 17,
+};
+
+// A colour number of the table, rounded to the nearest integer as used.
+int colourOf(const ColourTable& table, int index);
+
+// When a program beeps, by its sound switch.
+enum class SoundRule {
+    OnlyWhenSI,  // beeps only when the switch is exactly "SI"
+    UnlessNO,    // beeps unless it is exactly "NO"
+    Never,
+};
+bool soundOn(SoundRule rule, std::string_view soundSwitch);
+
+}  // namespace sundial

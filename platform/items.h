@@ -1,0 +1,59 @@
+// Item files: the text form of SETUP.GNM and palette.std.  Items are
+// separated by commas or line ends; a text item may be quoted.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sundial {
+
+class ItemReader {
+public:
+    explicit ItemReader(std::string bytes) : data_(std::move(bytes)) {}
+
+    // Next text item: leading blanks skipped; ends at a comma or line end
+    // (consumed); a quoted item ends at the closing quote.  Trailing blanks
+    // of an unquoted item are dropped.  RunError InputPastEnd at the end.
+    std::string readText();
+    // Next number item: the decimal number that stands there (0 when none).
+    double readNumber();
+    float readSingle() { return static_cast<float>(readNumber()); }
+    // Number item rounded to the nearest integer; RunError Overflow outside
+    // the 16-bit range.
+    int16_t readInt16();
+    bool atEnd();
+
+private:
+    void skipBlanks();
+    void skipSeparator();
+    bool atLineEnd() const;
+    std::string data_;
+    size_t pos_ = 0;
+};
+
+// Writes items one per line with CR LF line ends.
+class ItemWriter {
+public:
+    ItemWriter& text(std::string_view s);
+    // A number in the plain number form: sign position, digits, one blank.
+    ItemWriter& number(float v);
+    const std::string& bytes() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+// The plain number form: a minus sign or a blank, the shortest decimal form
+// of the single-precision value with at most 7 significant digits (no 0
+// before the point), and one trailing blank; 1E+07 style from 10 000 000 up.
+std::string plainNumber(float v);
+// The same without the sign position and trailing blank (" 45.3 " -> "45.3",
+// "-7.4 " -> "-7.4").
+std::string numberDigits(float v);
+
+// The number that the leading part of a text spells: optional blanks, an
+// optional sign, digits and at most one decimal point (an exponent is read
+// too).  "12,5" gives 12, "1/2" gives 1, no number at all gives 0.
+double leadingNumber(std::string_view text);
+
+}  // namespace sundial

@@ -1,0 +1,42 @@
+// The run-time errors a program of the suite can meet, with the messages the
+// user sees.  Programs catch RunError only; the other two types below unwind
+// a program to its runner and must pass through untouched.
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace sundial {
+
+enum class ErrorCode {
+    FileNotFound,
+    InputPastEnd,
+    Overflow,
+    DeviceFault,
+    BadFileName,
+    PathAccess,
+    DiskFull,
+};
+
+const char* errorMessage(ErrorCode code);
+
+class RunError : public std::runtime_error {
+public:
+    explicit RunError(ErrorCode code) : std::runtime_error(errorMessage(code)), code_(code) {}
+    ErrorCode code() const { return code_; }
+
+private:
+    ErrorCode code_;
+};
+
+// Thrown by Platform::startProgram: the running program ends and the named
+// program takes its place.
+struct ProgramSwitch {
+    std::string name;
+    std::string path;
+};
+
+// Thrown by the headless front-end when a program waits for a key and the
+// script has none left: the run ends cleanly instead of hanging.
+struct ScriptEnded {};
+
+}  // namespace sundial

@@ -1,0 +1,31 @@
+#include "runner.h"
+
+namespace sundial {
+
+RunResult runProgram(Platform& p, ProgramEntry entry) {
+    RunResult r;
+    try {
+        r.status = entry(p);
+    } catch (const ProgramSwitch& s) {
+        r.started = s.name;
+        r.startedPath = s.path;
+    } catch (const ScriptEnded&) {
+        r.scriptEnded = true;
+    } catch (const RunError& e) {
+        r.error = e.what();
+        r.status = 1;
+        try {
+            p.video().mode = ScreenMode::Text;
+            p.showCursor(false);
+            p.text().setColour(7, 0);
+            if (p.cursorCol() > 1 || p.text().wrapPending()) p.text().newLine();
+            p.printLine(e.what());
+            p.waitKey();
+        } catch (const ScriptEnded&) {
+            r.scriptEnded = true;
+        }
+    }
+    return r;
+}
+
+}  // namespace sundial
