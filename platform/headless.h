@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cp437.h"
 #include "frontend.h"
 #include "platform.h"
 #include "runner.h"
@@ -68,6 +69,10 @@ public:
     void installProgram(const std::string& name) const { folder.write(name, "#!/bin/true\n"); }
     std::string screen() const { return const_cast<Platform&>(platform).text().text(); }
     std::string row(int r) const { return const_cast<Platform&>(platform).text().rowText(r); }
+    // len characters of a row from col, as UTF-8.
+    std::string textAt(int r, int col, int len) const {
+        return cp437::toUtf8(const_cast<Platform&>(platform).text().rowBytes(r).substr(col - 1, len));
+    }
     // Printer jobs written so far, in order, as bytes.
     std::vector<std::string> printerJobs() const;
 

@@ -1,0 +1,116 @@
+#include "setup_files.h"
+
+#include <gtest/gtest.h>
+
+#include "headless.h"
+#include "run_error.h"
+
+namespace sundial {
+namespace {
+
+TEST(SetupFile, WritesTheExactBytes) {
+    SetupSettings s;
+    s.PlaceName = "Torino";
+    s.LatitudeDegMin = 45.3f;
+    s.LongitudeDegMin = -7.4f;
+    s.UserName = "Mario";
+    s.TimeZoneHours = -1;
+    s.VideoCard = 2;
+    s.PrinterKind = 1;
+    s.SoundSwitch = "SI";
+    EXPECT_EQ(setupFileBytes(s), "Torino\r\n 45.3 \r\n-7.4 \r\nMario\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n");
+}
+
+TEST(SetupFile, ReadsBackWhatItWrites) {
+    TempFolder dir;
+    Folder f(dir.path());
+    SetupSettings s{"Palermo", 38.07f, -13.22f, "Anna", -2, 1, 2, "NO"};
+    writeSetup(f, s);
+    SetupSettings r = readSetup(f);
+    EXPECT_EQ(r.PlaceName, "Palermo");
+    EXPECT_EQ(r.LatitudeDegMin, 38.07f);
+    EXPECT_EQ(r.LongitudeDegMin, -13.22f);
+    EXPECT_EQ(r.UserName, "Anna");
+    EXPECT_EQ(r.TimeZoneHours, -2);
+    EXPECT_EQ(r.VideoCard, 1);
+    EXPECT_EQ(r.PrinterKind, 2);
+    EXPECT_EQ(r.SoundSwitch, "NO");
+    EXPECT_EQ(f.list("*.tmp*").size(), 0u) << "no temporary file left behind";
+}
+
+TEST(SetupFile, ReadsItemsByTheOldRules) {
+    TempFolder dir;
+    Folder f(dir.path());
+    // LF line ends, a lower-case name, a quoted text, an integer with a
+    // fraction (rounded), a comma ending a text early.
+    dir.write("setup.gnm", "\"Roma, centro\"\n  41.54\n-12.29\nLuca,x\n-0.6\n2\n1\nSI\n");
+    SetupSettings r = readSetup(f);
+    EXPECT_EQ(r.PlaceName, "Roma, centro");
+    EXPECT_EQ(r.LatitudeDegMin, 41.54f);
+    EXPECT_EQ(r.UserName, "Luca");
+    // The comma shifted every item that follows: "x" is read as the time zone (0).
+    EXPECT_EQ(r.TimeZoneHours, 0);
+    EXPECT_EQ(r.VideoCard, -1);
+}
+
+TEST(SetupFile, ReportsTheErrors) {
+    struct Case {
+        const char* content;  // nullptr: no file
+        ErrorCode error;
+    } cases[] = {
+        {nullptr, ErrorCode::FileNotFound},
+        {"Roma\r\n 41.54 \r\n", ErrorCode::InputPastEnd},
+        {"Roma\r\n41\r\n12\r\nU\r\n40000\r\n2\r\n1\r\nSI\r\n", ErrorCode::Overflow},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        if (c.content) dir.write("SETUP.GNM", c.content);
+        try {
+            readSetup(Folder(dir.path()));
+            ADD_FAILURE() << "no error for " << (c.content ? c.content : "missing file");
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.code(), c.error);
+        }
+    }
+}
+
+TEST(ColourFile, ReadsSixteenOrEighteen) {
+    TempFolder dir;
+    Folder f(dir.path());
+    dir.write("PALETTE.STD", "1,2,3,4\r\n5\r\n6,7,8,9,10,11,12,13,14,15,16\r\n");
+    ColourTable t = readColourTable(f, 16);
+    EXPECT_EQ(t[1], 1);
+    EXPECT_EQ(t[16], 16);
+    try {
+        readColourTable(f, 18);
+        ADD_FAILURE();
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.code(), ErrorCode::InputPastEnd);
+    }
+    ColourTable shipped = readColourTable(Folder(SOURCE_DIR "/data"), 18);
+    for (int i = 1; i <= 18; ++i) EXPECT_GE(colourOf(shipped, i), 0);
+    // Text must differ from the background it is written on.
+    EXPECT_NE(colourOf(shipped, Text), colourOf(shipped, Background));
+    EXPECT_NE(colourOf(shipped, FrameKey), colourOf(shipped, Background));
+    EXPECT_NE(colourOf(shipped, TitleText), colourOf(shipped, Highlight));
+    EXPECT_NE(colourOf(shipped, NoteText), colourOf(shipped, NoteBackground));
+}
+
+TEST(ColourFile, RoundsSingleEntries) {
+    ColourTable t{};
+    t[4] = 14.6f;
+    t[5] = 2.5f;
+    EXPECT_EQ(colourOf(t, 4), 15);
+    EXPECT_EQ(colourOf(t, 5), 2);
+}
+
+TEST(SoundRules, ByProgram) {
+    EXPECT_TRUE(soundOn(SoundRule::OnlyWhenSI, "SI"));
+    EXPECT_FALSE(soundOn(SoundRule::OnlyWhenSI, "si"));
+    EXPECT_TRUE(soundOn(SoundRule::UnlessNO, "si"));
+    EXPECT_FALSE(soundOn(SoundRule::UnlessNO, "NO"));
+    EXPECT_FALSE(soundOn(SoundRule::Never, "SI"));
+}
+
+}  // namespace
+}  // namespace sundial

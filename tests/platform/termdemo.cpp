@@ -1,0 +1,52 @@
+// A small program for the terminal front-end test: a framed screen in
+// colour, then the code of every key read, until '0'.
+//   r  starts this program again (program start through the front-end)
+//   e  stops with a run-time error
+#include <string>
+#include <vector>
+
+#include "platform.h"
+
+namespace sundial {
+
+int termdemo_main(Platform& p) {
+    p.color(15, 1);
+    p.cls();
+    const std::string bar(78, '\xCD');
+    p.printAt(1, 1, "\xC9" + bar + "\xBB");
+    for (int r = 2; r <= 24; ++r) {
+        p.printAt(r, 1, "\xBA");
+        p.printAt(r, 80, "\xBA");
+    }
+    p.printAt(25, 1, "\xC8" + bar + "\xBC");
+    p.color(14, 4);
+    p.printAt(2, 3, "TERMDEMO");
+    p.color(16 + 12, 1);
+    p.printAt(2, 13, "BLINK");
+    p.color(15, 1);
+    p.printAt(4, 3, "Press keys, 0 ends: ");
+    p.showCursor(true);
+
+    std::vector<std::string> log;
+    for (;;) {
+        p.locate(4, 23);
+        KeyEvent k = p.waitKey();
+        if (k.ch == '0') break;
+        if (k.ch == 'r') p.startProgram("termdemo");
+        if (k.ch == 'e') throw RunError(ErrorCode::DeviceFault);
+        std::string code = k.extended() ? "0:" + std::to_string(k.scan) : std::to_string(k.ch);
+        p.printAt(6, 3, "key " + code + "      ");
+        log.push_back(code);
+        // Every key so far, so the test sees each one even when they come
+        // faster than it looks.
+        std::string all;
+        for (const auto& c : log) all += c + ' ';
+        for (int r = 8; r <= 23 && !all.empty(); ++r) {
+            p.printAt(r, 3, all.substr(0, 76));
+            all.erase(0, std::min<size_t>(76, all.size()));
+        }
+    }
+    return 0;
+}
+
+}  // namespace sundial
