@@ -80,7 +80,7 @@ std::string Using(std::string_view t, std::initializer_list<UsingValue> values) 
             }
             anyField = true;
             if (next == values.end()) break;
-            const auto* num = std::get_if<double>(&*next);
+            const auto* num = std::get_if<double>(&next->v);
             double v = num ? *num : 0.0;
             ++next;
             out += numberField(v, width, decimals, point);
@@ -94,7 +94,7 @@ std::string Using(std::string_view t, std::initializer_list<UsingValue> values) 
             }
             anyField = true;
             if (next == values.end()) break;
-            const auto* str = std::get_if<std::string_view>(&*next);
+            const auto* str = std::get_if<std::string_view>(&next->v);
             std::string_view s = str ? *str : std::string_view{};
             ++next;
             std::string cell(s.substr(0, width));

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "items.h"  // plainNumber, numberDigits
@@ -12,7 +13,15 @@
 namespace sundial {
 
 // One value for a template field: a number or a text.
-using UsingValue = std::variant<double, std::string_view>;
+struct UsingValue {
+    template <class T>
+        requires std::is_arithmetic_v<T>
+    UsingValue(T x) : v(static_cast<double>(x)) {}
+    UsingValue(std::string_view s) : v(s) {}
+    UsingValue(const char* s) : v(std::string_view(s)) {}
+    UsingValue(const std::string& s) : v(std::string_view(s)) {}
+    std::variant<double, std::string_view> v;
+};
 
 // Fills a print template.  Fields: a run of '#' with at most one '.' (a
 // number, rounded half away from zero, right-aligned, '%' and the full

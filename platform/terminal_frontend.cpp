@@ -38,9 +38,9 @@ volatile sig_atomic_t gRaw = 0;       // raw mode and alternate screen are on
 volatile sig_atomic_t gResized = 0;   // SIGWINCH arrived since last look
 termios gSaved{};                     // attributes to put back
 
-constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // Leave in the reverse order: attributes, autowrap, cursor, then the screen.
-constexpr std::string_view kLeave = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 void writeAll(std::string_view s) {
     while (!s.empty()) {
@@ -59,7 +59,7 @@ void writeAll(std::string_view s) {
 void restoreTerminal() {
     if (!gRaw) return;
     gRaw = 0;
-    writeAll(kLeave);
+    writeAll(kLeaveScreen);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &gSaved);
 }
 
@@ -94,7 +94,12 @@ void installHandlers() {
     struct sigaction sa{};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = onFatalSignal;
-    for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
+    for (int sig : kFatalSignals) {
+        struct sigaction old{};
+        sigaction(sig, &sa, &old);
+        // A signal ignored by whoever started us (nohup) stays ignored.
+        if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
+    }
     // No SA_RESTART: a resize should wake poll() at once.
     sa.sa_handler = onResize;
     sigaction(SIGWINCH, &sa, nullptr);
@@ -326,8 +331,8 @@ public:
 
 private:
     static constexpr int kEscapeWaitMs = 50;
-    // Waiting for a key wakes now and then to look at the terminal's size,
-    // in case a resize signal went to another thread or was lost.
+    // Waiting for a key wakes now and then, so a resize signal that came
+    // just before poll() began is not left until the next key.
     static constexpr int kIdleWaitMs = 500;
 
     static int index(int row, int col) { return (row - 1) * kTextCols + (col - 1); }
@@ -344,7 +349,7 @@ private:
         tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
         gRaw = 1;
         // Autowrap off: writing column 80 of row 25 must not scroll.
-        writeAll(kEnter);
+        writeAll(kEnterScreen);
         repaintAll_ = true;
         gResized = 1;
     }

@@ -2,6 +2,8 @@
 // colour, then the code of every key read, until '0'.
 //   r  starts this program again (program start through the front-end)
 //   e  stops with a run-time error
+//   t  throws what nobody catches (std::terminate)
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ int termdemo_main(Platform& p) {
         if (k.ch == '0') break;
         if (k.ch == 'r') p.startProgram("termdemo");
         if (k.ch == 'e') throw RunError(ErrorCode::DeviceFault);
+        if (k.ch == 't') throw std::logic_error("termdemo gave up");
         std::string code = k.extended() ? "0:" + std::to_string(k.scan) : std::to_string(k.ch);
         p.printAt(6, 3, "key " + code + "      ");
         log.push_back(code);
