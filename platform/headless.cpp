@@ -10,6 +10,12 @@ namespace fs = std::filesystem;
 namespace sundial {
 
 std::optional<KeyEvent> HeadlessFrontend::readKey(bool wait) {
+    // A pause marker (no character, no scan code) ends the typeahead: until
+    // the program waits for a key, nothing more is waiting.
+    if (!keys.empty() && keys.front() == KeyEvent{0, 0}) {
+        if (!wait) return std::nullopt;
+        while (!keys.empty() && keys.front() == KeyEvent{0, 0}) keys.pop_front();
+    }
     if (keys.empty()) {
         if (wait) throw ScriptEnded{};
         return std::nullopt;
