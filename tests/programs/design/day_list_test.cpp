@@ -1,0 +1,214 @@
+#include "day_list.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace sundial {
+namespace {
+
+const float kEquinox = 79.7f - 0.5f;
+
+struct MMDDCase {
+    float entry;
+    int month;
+    float day;
+    float dayNumber;
+};
+
+TEST(DayList, MMDDSplitAndDayNumber) {
+    const MMDDCase cases[] = {
+        {101, 1, 1, 1},      {1231, 12, 31, 365}, {301, 3, 1, 60},   {621, 6, 21, 172},
+        {1301, 13, 1, 366},  {131, 1, 31, 31},    {230, 2, 30, 61},  // the day is not checked
+        {1331, 13, 31, 396},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const MonthDay md = splitMMDD(c.entry);
+        EXPECT_EQ(md.month, c.month);
+        EXPECT_EQ(md.day, c.day);
+        EXPECT_EQ(dayNumber(c.entry), c.dayNumber);
+    }
+    EXPECT_THROW(dayNumber(1401), std::out_of_range);
+    EXPECT_THROW(dayNumber(31), std::out_of_range);
+}
+
+struct IntervalCase {
+    const char* what;
+    float firstMMDD, lastMMDD, intervalEntry;
+    float first, last;
+    int interval, count;
+    bool tooMany;
+};
+
+TEST(DayList, IntervalCounts) {
+    const IntervalCase cases[] = {
+        {"year every 30 days", 101, 1231, 30, 1, 365, 30, 13, false},
+        {"December into January", 1201, 131, 30, 335, 396, 30, 3, false},
+        {"every day of the year", 101, 1231, 1, 1, 365, 1, 365, true},
+        {"interval 0 taken as 1", 101, 115, 0, 1, 15, 1, 15, false},
+        {"fraction cut", 101, 1231, 30.9f, 1, 365, 30, 13, false},
+        {"75 days fit", 101, 316, 1, 1, 75, 1, 75, false},
+        {"76 days do not", 101, 317, 1, 1, 76, 1, 76, true},
+        {"one day", 621, 621, 7, 172, 172, 7, 1, false},
+        {"into next year with month 13", 1215, 1315, 5, 349, 380, 5, 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DayNumbers d = dayNumbers(c.firstMMDD, c.lastMMDD);
+        EXPECT_EQ(d.first, c.first);
+        EXPECT_EQ(d.last, c.last);
+        const DayIntervalAnswer a = DayInterval(d, c.intervalEntry, 75);
+        EXPECT_EQ(a.interval, c.interval);
+        EXPECT_EQ(a.count, c.count);
+        EXPECT_EQ(a.tooMany, c.tooMany);
+    }
+}
+
+TEST(DayList, FiftyDaysForTheMonofilarProgram) {
+    const DayNumbers d = dayNumbers(101, 1231);
+    EXPECT_FALSE(DayInterval(d, 7.3f, 75).tooMany);  // 53 days
+    EXPECT_TRUE(DayInterval(d, 7.3f, 50).tooMany);
+    EXPECT_EQ(DayInterval(d, 7.9f, 50).count, 53);  // the fraction is cut: 7 days
+    EXPECT_FALSE(DayInterval(d, 8, 50).tooMany);      // 46 days
+    EXPECT_FALSE(DayInterval(dayNumbers(101, 219), 1, 50).tooMany);  // 50 days exactly
+    EXPECT_TRUE(DayInterval(dayNumbers(101, 220), 1, 50).tooMany);
+}
+
+TEST(DayList, IntervalDaysAndSpecialSlots) {
+    SunTable t;
+    const DayNumbers d = dayNumbers(101, 1231);
+    const int n = intervalDayCount(d, 30);
+    fillIntervalDays(t, d, 30, n, kEquinox);
+    fillSpecialDays(t, n, kEquinox);
+    ASSERT_EQ(n, 13);
+    for (int i = 1; i <= 13; ++i) EXPECT_EQ(t(i, kDayRow, 1), 1.0f + 30.0f * static_cast<float>(i - 1)) << i;
+    EXPECT_EQ(t(14, kDayRow, 1), kEquinox);
+    EXPECT_EQ(t(15, kDayRow, 1), 172.0f);
+    EXPECT_EQ(t(16, kDayRow, 1), 355.5f);
+    EXPECT_EQ(t(17, kDayRow, 1), 0.0f);
+    EXPECT_EQ(t(0, kDayRow, 1), 0.0f);
+}
+
+TEST(DayList, IntervalDaysRunIntoTheNextYear) {
+    const DayNumbers d = dayNumbers(1201, 131);
+    const int n = intervalDayCount(d, 10);
+    const std::vector<float> days = IntervalDays(d, 10, n, kEquinox);
+    const std::vector<float> expected = {335, 345, 355, 365, 375, 385, 395};
+    EXPECT_EQ(days, expected);
+}
+
+TEST(DayList, IntervalDaysCountedFromTheEquinox) {
+    // A fractional first day is carried through (first - EquinoxDay) in
+    // single precision: day 1.3 comes back as 1.30000305.
+    const DayNumbers d{1.3f, 300.0f};
+    const std::vector<float> days = IntervalDays(d, 100, 3, kEquinox);
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[0], (1.3f - kEquinox) + kEquinox);
+    EXPECT_NE(days[0], 1.3f);
+    EXPECT_NEAR(days[0], 1.30000305, 1e-7);
+    EXPECT_EQ(days[2], ((1.3f - kEquinox) + 200.0f) + kEquinox);
+}
+
+struct FixedCase {
+    const char* what;
+    float firstMMDD, lastMMDD;
+    int choice;
+    std::vector<float> days;
+    float interval;
+};
+
+TEST(DayList, FixedDays) {
+    const std::vector<FixedCase> cases = {
+        {"1st of each month", 101, 1231, 1, {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335}, 30},
+        {"1st and 16th, spring", 301, 515, 2, {60, 75, 91, 106, 121}, 15},
+        {"1st, 11th, 21st in Feb and Mar", 201, 331, 3, {32, 42, 52, 60, 70, 80}, 10},
+        {"choice 3 from 0105: January adds nothing", 105, 228, 3, {32, 42, 52}, 10},
+        {"choice 3 ending on the 15th", 101, 115, 3, {1, 11}, 10},
+        {"choice 2 ending on the 10th", 101, 110, 2, {1}, 15},
+        {"zodiac signs, first half", 101, 630, 4,
+         {19.9052f, 31 + 18.5f, 59 + 20.20575f, 90 + 19.667f, 120 + 20.633f, 151 + 20.966f}, 30},
+        {"zodiac from the 20th of January", 120, 331, 4, {31 + 18.5f, 59 + 20.20575f}, 30},
+        // A range into the next year reaches no further than December.
+        {"December into January", 1201, 131, 1, {335}, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DayNumbers d = dayNumbers(c.firstMMDD, c.lastMMDD);
+        EXPECT_EQ(FixedDays(d, c.choice), c.days);
+        EXPECT_EQ(fixedDaysInterval(c.choice), c.interval);
+
+        SunTable t;
+        const int n = fillFixedDays(t, d, c.choice);
+        ASSERT_EQ(n, static_cast<int>(c.days.size()));
+        for (int i = 1; i <= n; ++i) EXPECT_EQ(t(i, kDayRow, 1), c.days[static_cast<size_t>(i - 1)]);
+        EXPECT_EQ(t(n + 1, kDayRow, 1), 0.0f);
+    }
+}
+
+TEST(DayList, FixedDaysWholeYearCounts) {
+    const DayNumbers year = dayNumbers(101, 1231);
+    EXPECT_EQ(FixedDays(year, 1).size(), 12u);
+    EXPECT_EQ(FixedDays(year, 2).size(), 24u);
+    EXPECT_EQ(FixedDays(year, 3).size(), 36u);
+    EXPECT_EQ(FixedDays(year, 4).size(), 12u);
+}
+
+struct HHmmCase {
+    float entry;
+    int hours, minutes;
+    float decimal;
+};
+
+TEST(HourList, HHmmConversion) {
+    const HHmmCase cases[] = {
+        {6.30f, 6, 30, 6.5f}, {18.45f, 18, 45, 18.75f}, {0.01f, 0, 1, 1.0f / 60.0f},
+        {12.0f, 12, 0, 12}, {0.20f, 0, 20, 20.0f / 60.0f}, {23.59f, 23, 59, 23 + 59.0f / 60.0f},
+        {6.75f, 6, 75, 7.25f},  // minutes are not checked
+        {24.0f, 24, 0, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const HourMinute hm = splitHHmm(c.entry);
+        EXPECT_EQ(hm.hours, c.hours);
+        EXPECT_EQ(hm.minutes, c.minutes);
+        EXPECT_EQ(HourHHmmToDecimal(c.entry), c.decimal);
+    }
+}
+
+struct HourRangeCase {
+    const char* what;
+    float first, last, interval;  // as typed, HH.mm
+    float firstHour, lastHour, step, typedStep;
+    int count;
+    bool tooMany;
+};
+
+TEST(HourList, Ranges) {
+    const HourRangeCase cases[] = {
+        {"defaults", 6, 18, 1, 6, 18, 1, 1, 13, false},
+        {"half hours", 6.30f, 18.30f, 1, 6.5f, 18.5f, 1, 1, 13, false},
+        {"last 0 means 24", 12, 0, 2, 12, 24, 2, 2, 7, false},
+        {"exchanged", 18, 6, 1, 6, 18, 1, 1, 13, false},
+        {"interval 0.01 taken as 1", 6, 18, 0.01f, 6, 18, 1, 1, 13, false},
+        {"interval 0 taken as 1", 6, 18, 0, 6, 18, 1, 1, 13, false},
+        {"20 minutes", 8, 12, 0.20f, 8, 12, 20.0f / 60.0f, 0.20f, 13, false},
+        {"whole day hourly: 25 rows", 0, 24, 1, 0, 24, 1, 1, 25, true},
+        {"whole day hourly from 0.30", 0.30f, 23.30f, 1, 0.5f, 23.5f, 1, 1, 24, false},
+        {"one hour", 12, 12, 1, 12, 12, 1, 1, 1, false},
+        {"interval longer than the range", 10, 11, 3, 10, 11, 3, 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HourRange r = hourRange(c.first, c.last, c.interval);
+        EXPECT_EQ(r.first, c.firstHour);
+        EXPECT_EQ(r.last, c.lastHour);
+        EXPECT_EQ(r.interval, c.step);
+        EXPECT_EQ(r.typedInterval, c.typedStep);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.tooMany, c.tooMany);
+    }
+}
+
+}  // namespace
+}  // namespace sundial
