@@ -1,0 +1,140 @@
+#include "design_file.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace sundial {
+namespace {
+
+constexpr std::string_view kMagic = "SUNDIAL DESIGN FILE\x1a";  // 20 bytes
+constexpr size_t kHeaderSize = 64;
+constexpr size_t kMaxString = 4096;
+
+uint32_t crc32(std::string_view data) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xFFFFFFFFu;
+    for (unsigned char b : data) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void putU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+uint32_t getU32(std::string_view in, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return v;
+}
+
+std::string padded(std::string_view s, size_t n) {
+    std::string r(s.substr(0, n));
+    r.resize(n, ' ');
+    return r;
+}
+
+}  // namespace
+
+RecordWriter& RecordWriter::put(float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    putU32(out_, bits);
+    return *this;
+}
+
+RecordWriter& RecordWriter::put(int32_t v) {
+    putU32(out_, static_cast<uint32_t>(v));
+    return *this;
+}
+
+RecordWriter& RecordWriter::put(std::string_view s) {
+    put(static_cast<int32_t>(s.size()));
+    out_ += s;
+    return *this;
+}
+
+RecordWriter& RecordWriter::put(const Table3& t) {
+    put(static_cast<int32_t>(t.slots())).put(static_cast<int32_t>(t.rows())).put(static_cast<int32_t>(t.comps()));
+    for (float v : t.values()) put(v);
+    return *this;
+}
+
+bool RecordReader::take(void* dst, size_t n) {
+    if (fail_ || in_.size() - pos_ < n) {
+        fail_ = true;
+        return false;
+    }
+    std::memcpy(dst, in_.data() + pos_, n);
+    pos_ += n;
+    return true;
+}
+
+float RecordReader::getFloat() {
+    uint32_t bits = 0;
+    if (!take(&bits, 4)) return 0;
+    float v;
+    std::memcpy(&v, &bits, 4);
+    // Every stored value is finite; anything else is damage.
+    if (!std::isfinite(v)) {
+        fail_ = true;
+        return 0;
+    }
+    return v;
+}
+
+int32_t RecordReader::getInt() {
+    int32_t v = 0;
+    take(&v, 4);
+    return v;
+}
+
+std::string RecordReader::getString() {
+    int32_t n = getInt();
+    if (n < 0 || static_cast<size_t>(n) > kMaxString) fail_ = true;
+    std::string s;
+    if (fail_) return s;
+    s.resize(static_cast<size_t>(n));
+    take(s.data(), s.size());
+    return s;
+}
+
+void RecordReader::get(Table3& t) {
+    if (getInt() != t.slots() || getInt() != t.rows() || getInt() != t.comps()) fail_ = true;
+    if (fail_) return;
+    for (float& v : t.values()) v = getFloat();
+}
+
+std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload) {
+    std::string out(kMagic);
+    out += padded(program, 8);
+    out += padded(kind, 8);
+    putU32(out, kDesignFileVersion);
+    putU32(out, static_cast<uint32_t>(payload.size()));
+    putU32(out, crc32(payload));
+    out.resize(kHeaderSize, '\0');
+    out += payload;
+    return out;
+}
+
+std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind) {
+    if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
+    size_t at = kMagic.size();
+    if (bytes.substr(at, 8) != padded(program, 8) || bytes.substr(at + 8, 8) != padded(kind, 8)) return std::nullopt;
+    at += 16;
+    if (getU32(bytes, at) != kDesignFileVersion) return std::nullopt;
+    uint32_t length = getU32(bytes, at + 4), crc = getU32(bytes, at + 8);
+    std::string_view payload = bytes.substr(kHeaderSize);
+    if (payload.size() != length || crc32(payload) != crc) return std::nullopt;
+    return std::string(payload);
+}
+
+}  // namespace sundial

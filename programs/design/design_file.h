@@ -1,0 +1,65 @@
+// Design files: record files holding a program's values and dials.  Record
+// 1 is a header naming the program, the kind of design and the version that
+// wrote it, with the length and checksum of what follows; a file that does
+// not match in every point is refused whole.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tables.h"
+
+namespace sundial {
+
+inline constexpr uint32_t kDesignFileVersion = 1;
+
+class RecordWriter {
+public:
+    RecordWriter& put(float v);
+    RecordWriter& put(int32_t v);
+    RecordWriter& put(std::string_view s);
+    RecordWriter& put(const Table3& t);
+    template <size_t N>
+    RecordWriter& put(const std::array<float, N>& a) {
+        put(static_cast<int32_t>(N));
+        for (float v : a) put(v);
+        return *this;
+    }
+    const std::string& bytes() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+// Reads what RecordWriter wrote; any mismatch sets failed() and every later
+// read fails too, so a caller checks once at the end.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view bytes) : in_(bytes) {}
+    float getFloat();
+    int32_t getInt();
+    std::string getString();
+    void get(Table3& t);
+    template <size_t N>
+    void get(std::array<float, N>& a) {
+        if (getInt() != static_cast<int32_t>(N)) fail_ = true;
+        for (auto& v : a) v = getFloat();
+    }
+    bool failed() const { return fail_; }
+    bool atEnd() const { return pos_ == in_.size(); }
+
+private:
+    bool take(void* dst, size_t n);
+    std::string_view in_;
+    size_t pos_ = 0;
+    bool fail_ = false;
+};
+
+// Header record plus payload.
+std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload);
+// The payload, when the header matches program, kind and version and the
+// length and checksum agree.
+std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind);
+
+}  // namespace sundial

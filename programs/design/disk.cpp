@@ -1,0 +1,210 @@
+// The disk functions of the menu: save, load and delete the sun data
+// ("azim*.gnm") and the dials ("gnmip*.gnm").
+#include <cctype>
+
+#include "design_file.h"
+#include "format.h"
+#include "program.h"
+
+namespace sundial {
+namespace {
+
+constexpr std::string_view kSunKind = "SUNDATA", kDialKind = "SUNDIAL";
+
+bool isShortName(std::string_view s) {
+    if (s.empty() || s.size() > 8) return false;
+    for (unsigned char c : s)
+        if (!std::isalnum(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string DesignProgram::designFileName(std::string_view prefix, std::string_view name) const {
+    return std::string(prefix) + std::string(name) + ".gnm";
+}
+
+std::string DesignProgram::sunPayload() const {
+    RecordWriter w;
+    w.put(settings.PlaceName).put(settings.UserName);
+    w.put(settings.LatitudeDegMin).put(settings.LongitudeDegMin).put(static_cast<int32_t>(settings.TimeZoneHours));
+    w.put(LatitudeRad).put(LongitudeRad);
+    w.put(values.firstDay).put(values.lastDay).put(values.dayInterval);
+    w.put(values.firstHour).put(values.lastHour).put(values.hourInterval);
+    w.put(static_cast<int32_t>(values.fixedDays)).put(static_cast<int32_t>(values.fixedChoice));
+    w.put(sunData).put(sunTable);
+    return w.bytes();
+}
+
+bool DesignProgram::loadSunPayload(std::string_view payload) {
+    // Everything is read into copies first: a refused file changes nothing.
+    RecordReader r(payload);
+    SetupSettings s = settings;
+    s.PlaceName = r.getString();
+    s.UserName = r.getString();
+    s.LatitudeDegMin = r.getFloat();
+    s.LongitudeDegMin = r.getFloat();
+    int32_t tz = r.getInt();
+    float lat = r.getFloat(), lon = r.getFloat();
+    ValuesAnswers v;
+    v.firstDay = r.getFloat();
+    v.lastDay = r.getFloat();
+    v.dayInterval = r.getFloat();
+    v.firstHour = r.getFloat();
+    v.lastHour = r.getFloat();
+    v.hourInterval = r.getFloat();
+    v.fixedDays = r.getInt();
+    v.fixedChoice = r.getInt();
+    SunDataRecord sd{};
+    r.get(sd);
+    SunTable table(traits.maxDays);
+    r.get(table);
+    const float days = sd[SD_DayCount], hours = sd[SD_HourCount];
+    if (r.failed() || !r.atEnd() || tz < -23 || tz > 23 || days < 1 || days > static_cast<float>(traits.maxDays) ||
+        days != static_cast<float>(static_cast<int>(days)) || hours < 1 || hours > kMaxHours ||
+        hours != static_cast<float>(static_cast<int>(hours)) || (v.fixedDays != 0 && v.fixedDays != 1) ||
+        v.fixedChoice < 0 || v.fixedChoice > 4)
+        return false;
+    s.TimeZoneHours = static_cast<int16_t>(tz);
+    settings = s;
+    LatitudeRad = lat;
+    LongitudeRad = lon;
+    values = v;
+    sunData = sd;
+    sunTable = table;
+    sundial[SR_HourCount] = hours;
+    sundial[SR_DayCount] = days;
+    SunDataPresent = 1;
+    SunDataMark = 0;
+    return true;
+}
+
+void DesignProgram::saveDesign(bool dial) {
+    std::string name;
+    while (true) {
+        float v;
+        std::string t;
+        ask("File name  (letters and digits, at most 8)  ESC = Menu : ", 60, 0, 0, v, t, 8);
+        if (t == "C" && v == kEscValue) return;
+        if (t.empty()) return;
+        if (isShortName(t)) {
+            name = t;
+            break;
+        }
+        MessageLine();
+        p.print("Only letters and digits - Press a Key ");
+        GetKey(p);
+    }
+    std::string file = designFileName(dial ? traits.dialFilePrefix : traits.sunFilePrefix, name);
+    if (p.folder().exists(file)) {
+        while (true) {
+            PromptLine();
+            p.print(file + " exists - Replace it ?   0 = No   1 = Yes ");
+            int code = GetKey(p).code;
+            if (code == '1') break;
+            if (code == '0' || code == keycode::Esc || code == keycode::Enter) return;
+        }
+    }
+    std::string payload = sunPayload();
+    if (dial) payload = RecordWriter().put(payload).put(dialPayload()).bytes();
+    p.folder().writeAtomic(file, encodeDesignFile(traits.name, dial ? kDialKind : kSunKind, payload));
+    nameSlot = name;
+    PromptLine();
+    p.print("Saved in " + file + " - Press a Key ");
+    Beep();
+    GetKey(p);
+}
+
+void DesignProgram::loadOrDelete(bool dial) {
+    int code;
+    while (true) {
+        PromptLine();
+        p.print("LOAD  /  DELETE  File    0=(ENT) / 1 ");
+        code = GetKey(p).code;
+        if (code == keycode::Esc) return;
+        if (code == keycode::Enter) code = '0';
+        if (code == '0' || code == '1') break;
+    }
+    const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
+    const std::string pattern = std::string(prefix) + "*.gnm";
+    std::vector<std::string> files = p.folder().list(pattern);
+    if (files.empty()) {
+        MessageLine();
+        p.print("No files " + pattern + " on disk - Press a Key ");
+        GetKey(p);
+        return;
+    }
+    if (code == '1') {
+        // One stray key must not wipe a user's saved work: ask once more.
+        while (true) {
+            PromptLine();
+            p.print("DELETE " + std::to_string(files.size()) + " file(s) " + pattern + " ?   0 = No   1 = Yes ");
+            int answer = GetKey(p).code;
+            if (answer == '1') break;
+            if (answer == '0' || answer == keycode::Esc || answer == keycode::Enter) return;
+        }
+        p.folder().remove(pattern);
+        ResetDefaults();
+        return;
+    }
+
+    TitleFrame();
+    colour(Highlight, TitleText);
+    at(4, 4, dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
+    colour(Text, Background);
+    const int shown = std::min<int>(static_cast<int>(files.size()), 60);
+    for (int i = 0; i < shown; ++i)
+        at(6 + i % 15, 4 + 19 * (i / 15), Using("## ) \\            \\", {i + 1, files[static_cast<size_t>(i)]}));
+    float v;
+    std::string t;
+    ask("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown), v, t);
+    if (t == "C") return;
+    const std::string& file = files[static_cast<size_t>(v) - 1];
+    auto payload = decodeDesignFile(p.folder().read(file), traits.name, dial ? kDialKind : kSunKind);
+    bool ok = false;
+    if (payload) {
+        if (!dial) {
+            ok = loadSunPayload(*payload);
+        } else {
+            // Sun data and dial are taken together or not at all.
+            RecordReader r(*payload);
+            std::string sun = r.getString(), dialPart = r.getString();
+            if (!r.failed() && r.atEnd()) {
+                DesignProgram& self = *this;
+                auto savedSettings = settings;
+                auto savedValues = values;
+                auto savedSunData = sunData;
+                auto savedTable = sunTable;
+                float savedLat = LatitudeRad, savedLon = LongitudeRad, present = SunDataPresent, mark = SunDataMark;
+                auto savedSundial = sundial;
+                ok = self.loadSunPayload(sun) && loadDialPayload(dialPart);
+                if (ok) {
+                    SundialPresent = 1;
+                    SundialMark = 0;
+                } else {
+                    settings = savedSettings;
+                    values = savedValues;
+                    sunData = savedSunData;
+                    sunTable = savedTable;
+                    LatitudeRad = savedLat;
+                    LongitudeRad = savedLon;
+                    SunDataPresent = present;
+                    SunDataMark = mark;
+                    sundial = savedSundial;
+                }
+            }
+        }
+    }
+    PromptLine();
+    if (ok) {
+        std::string stem = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+        nameSlot = stem;
+        p.print("Loaded " + file + " - Press a Key ");
+    } else {
+        p.print(file + " is damaged or of another version - not loaded - Press a Key ");
+    }
+    Beep();
+    GetKey(p);
+}
+
+}  // namespace sundial

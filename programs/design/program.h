@@ -1,0 +1,162 @@
+// The design-program framework: the state every design program holds for
+// its whole run, the screen kit, the main menu, the values dialogue, the
+// listing channel and the design files.  A program is this class with its
+// differences given as data (ProgramTraits) and its dial as overrides.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "channel.h"
+#include "keyfield.h"
+#include "platform.h"
+#include "setup_files.h"
+#include "sun_model.h"
+#include "tables.h"
+
+namespace sundial {
+
+// What one design program is, as data.
+struct ProgramTraits {
+    std::string_view name;          // executable name, "FLATDIAL"; also written in its design files
+    std::string_view title;         // title bar, "  PLANE SUNDIALS - "
+    std::string_view listingTitle;  // listing headers, "PLANE SUNDIAL - "
+    int paletteCount = 16;          // numbers read from palette.std
+    SoundRule soundRule = SoundRule::OnlyWhenSI;
+    int maxDays = 75;               // capacity of the requested day slots
+    std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm
+    std::string_view dialFilePrefix = "gnmip";
+    std::string_view helpFile;      // "helpflat.hin"
+};
+
+// The answers of the values dialogue, offered again after "(ENT =".
+struct ValuesAnswers {
+    float firstDay = 101;    // MMDD
+    float lastDay = 1231;    // MMDD
+    float dayInterval = 30;  // days
+    float firstHour = 6;     // HH.mm as typed
+    float lastHour = 18;
+    float hourInterval = 1;
+    int fixedDays = 0;       // 1 when the fixed days of each month were chosen
+    int fixedChoice = 0;     // 1..4
+};
+
+class DesignProgram {
+public:
+    DesignProgram(Platform& p, const ProgramTraits& traits);
+    virtual ~DesignProgram() = default;
+
+    // StartUp, ResetDefaults, then the main menu until END.
+    int run();
+
+    // --- state ------------------------------------------------------------
+    Platform& p;
+    const ProgramTraits& traits;
+    SunModel model;
+    ColourTable colours{};
+    SetupSettings settings;  // PlaceName, UserName, ... as read and as changed in the run
+    float LatitudeRad = 0, LongitudeRad = 0;
+    bool SoundOn = false;
+    SunDataRecord sunData{};
+    SundialRecord sundial{};
+    SunTable sunTable;
+    ShadowTable shadowTable;
+    float SunDataPresent = 0, SundialPresent = 0, SunDataMark = -1, SundialMark = -1;
+    int PromptRow = 23;
+    float DeclLinesFlag = 0;
+    std::string nameSlot;  // name of a loaded design, shown in the title bar
+    ValuesAnswers values;
+
+    int dayCount() const { return static_cast<int>(sunData[SD_DayCount]); }
+    int hourCount() const { return static_cast<int>(sunData[SD_HourCount]); }
+
+    // --- screen kit --------------------------------------------------------
+    int C(int role) const { return colourOf(colours, role); }
+    void colour(int fgRole, int bgRole) { p.color(C(fgRole), C(bgRole)); }
+    void TitleFrame();
+    void TitleFrameInput();
+    void PromptLine();
+    void MessageLine();
+    void ClearPromptRows(int first, int last, int reopen);
+    void PressAKey();
+    void ProjectionNote();
+    void Beep();
+    void DrawOptions();
+    void PrintCredit();
+    // Prints at row, col in the colours in force.
+    void at(int row, int col, std::string_view s) { p.printAt(row, col, s); }
+    // Asks a number or text in the prompt box: the question at column 3 of
+    // PromptRow (after PromptLine), the field at fieldCol.
+    void ask(std::string_view question, int fieldCol, float lo, float hi, float& value, std::string& text, int maxlen = 0);
+
+    // --- listings ------------------------------------------------------------
+    std::unique_ptr<Channel> listing;  // channel 3, open from ChooseOutput to the menu top
+    float ScreenOutput = 0;
+    struct Selection {
+        int choice = 0, firstSlot = 1, lastSlot = 1, firstHour = 1, lastHour = 1, page = 1;
+    } selection;
+    int lineCounter = 0;
+    // False when the user pressed ESC.
+    bool ChooseOutput();
+    // The print menu over a sun table (the dial listing passes the dial's own
+    // copy); false on cancel.
+    bool PrintMenu(bool dialListing, const SunTable& table, int dayCount, int hourCount);
+    void SunDataListing();
+    void SunDataPageHeader();
+    void PlaceLine(float latitude, float longitude);
+    // Keyboard check between days: true when ESC stops the listing; SPACE on
+    // the screen pauses until the next key.
+    bool listingStopRequested();
+    // Counts one listed line and pages: on the screen a key wait after
+    // screenLimit lines, on the printer a form feed after 48; then header().
+    void countListingLine(int screenLimit, const std::function<void()>& header);
+
+    // --- design files ----------------------------------------------------------
+    // The design file of a kind: "<prefix><name>.gnm".
+    std::string designFileName(std::string_view prefix, std::string_view name) const;
+
+protected:
+    // --- what each program adds ------------------------------------------------
+    // Menu 6: NEW Calculation.
+    virtual void NewCalculation() {}
+    // Menu 8, print-menu choices 1..5 on the open channel.
+    virtual void SundialListing() {}
+    // Menu 9, after DrawOptions.
+    virtual void DrawSundial() {}
+    // F1.
+    virtual void HelpPages() {}
+    // The dial's part of a dial file; load returns false for a damaged one.
+    virtual std::string dialPayload() const { return {}; }
+    virtual bool loadDialPayload(std::string_view) { return false; }
+    // Whether menu 9 shows the projection note first.
+    virtual bool drawingIsProjection() const { return false; }
+
+    // Parts of the standard flow a program may replace.
+    virtual void StartUp();
+    virtual void ResetDefaults();
+    virtual void drawMenu();
+    virtual void NewValues();
+    void ChangePlace();
+    void EndSunCalc();
+
+    // Steps of the values dialogue, shared with the change of place.
+    // Each returns false on ESC (back to the menu top).
+    bool askUserName();
+    bool askPlace();
+    bool askLatitude();
+    bool askLongitude();
+    bool askTimeZone();
+
+    // Disk functions of the menu.
+    void loadOrDelete(bool dial);
+    void saveDesign(bool dial);
+    std::string sunPayload() const;
+    bool loadSunPayload(std::string_view payload);
+
+private:
+    void menuLoop();
+    bool menuAction(int code);
+};
+
+}  // namespace sundial

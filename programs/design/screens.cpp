@@ -1,0 +1,121 @@
+// The screen kit of the design programs: title bar and frame, the prompt box
+// on the bottom rows where every question is asked, key waits and the beep.
+#include <cmath>
+
+#include "beep.h"
+#include "program.h"
+
+namespace sundial {
+namespace {
+const std::string kFrameTop = "\xC9" + std::string(77, '\xCD') + "\xBB";
+const std::string kFrameSide = "\xBA" + std::string(77, ' ') + "\xBA";
+const std::string kFrameJoin = "\xCC" + std::string(77, '\xCD') + "\xB9";
+
+std::string padTo(std::string s, size_t width) {
+    if (s.size() < width) s.resize(width, ' ');
+    return s;
+}
+}  // namespace
+
+void DesignProgram::PrintCredit() { p.printLine(kCreditText); }
+
+void DesignProgram::TitleFrame() {
+    colour(TitleText, Highlight);
+    p.cls();
+    if (nameSlot.empty()) {
+        p.print(padTo(std::string(traits.title), 66));
+    } else {
+        std::string head(traits.title);
+        double gap = std::nearbyint((34.0 - static_cast<double>(nameSlot.size())) / 2.0);
+        head += std::string(static_cast<size_t>(std::max(0.0, gap)), ' ');
+        p.print(head);
+        p.color(1);
+        std::string name = "\xAF " + nameSlot + " \xAE";
+        p.print(name);
+        p.color(C(TitleText));
+        size_t used = head.size() + name.size();
+        if (used < 66) p.print(std::string(66 - used, ' '));
+    }
+    PrintCredit();
+    colour(FrameKey, Background);
+    p.printAt(2, 1, kFrameTop);
+    for (int r = 3; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+    colour(Text, Background);
+}
+
+void DesignProgram::TitleFrameInput() {
+    colour(TitleText, Highlight);
+    p.cls();
+    p.printLine(padTo(std::string(traits.title), 79));
+    colour(FrameKey, Background);
+    p.printAt(2, 1, kFrameTop);
+    for (int r = 4; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+    colour(Text, Background);
+}
+
+void DesignProgram::PromptLine() {
+    colour(FrameKey, Background);
+    p.printAt(PromptRow - 1, 1, kFrameJoin);
+    p.printAt(PromptRow, 1, kFrameSide);
+    p.locate(PromptRow, 3);
+    colour(Text, Background);
+}
+
+void DesignProgram::MessageLine() {
+    colour(FrameKey, Background);
+    p.printAt(PromptRow, 1, kFrameSide);
+    p.locate(PromptRow, 3);
+    colour(Text, Background);
+}
+
+void DesignProgram::ClearPromptRows(int first, int last, int reopen) {
+    int saved = PromptRow;
+    for (int r = first; r <= last; ++r) {
+        PromptRow = r;
+        MessageLine();
+    }
+    PromptRow = saved;
+    if (reopen != 0) {
+        PromptRow = reopen;
+        PromptLine();
+    }
+}
+
+void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
+
+void DesignProgram::PressAKey() {
+    PromptLine();
+    Beep();
+    p.print("Press a Key ");
+    GetKey(p);
+}
+
+void DesignProgram::ProjectionNote() {
+    PromptLine();
+    p.print("Drawing is the projection of the Sundial on x-y plane - Press a key");
+    Beep();
+    GetKey(p);
+}
+
+void DesignProgram::DrawOptions() {
+    while (true) {
+        PromptLine();
+        p.print("0 = Without   1 = With Decl. Lines   ");
+        int code = GetKey(p).code;
+        if (code == keycode::Esc) return;
+        if (code == keycode::Enter) code = '0';
+        if (code == '0' || code == '1') {
+            DeclLinesFlag = static_cast<float>(code - '0');
+            return;
+        }
+    }
+}
+
+void DesignProgram::ask(std::string_view question, int fieldCol, float lo, float hi, float& value, std::string& text,
+                        int maxlen) {
+    PromptLine();
+    p.print(question);
+    InputField(p, PromptRow, fieldCol, lo, hi, value, text, maxlen);
+}
+
+}  // namespace sundial

@@ -1,0 +1,24 @@
+// FLATDIAL: sundials on a plane of any inclination and azimuth, the time
+// marked by the shadow of a point.
+#include "flatdial.h"
+
+namespace sundial {
+
+const ProgramTraits kFlatDialTraits = {
+    .name = "FLATDIAL",
+    .title = "  PLANE SUNDIALS - ",
+    .listingTitle = "PLANE SUNDIAL - ",
+    .paletteCount = 16,
+    .soundRule = SoundRule::OnlyWhenSI,
+    .maxDays = 75,
+    .helpFile = "helpflat.hin",
+};
+
+FlatDial::FlatDial(Platform& p) : DesignProgram(p, kFlatDialTraits) {}
+
+int flatdial_main(Platform& p) {
+    FlatDial program(p);
+    return program.run();
+}
+
+}  // namespace sundial

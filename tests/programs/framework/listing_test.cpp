@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "flatdial.h"
+#include "machine.h"
+
+namespace sundial {
+namespace {
+using namespace testing;
+
+KeyScript valuesThen(std::string_view keys) { return defaultValues().type(" ").type(keys); }
+
+TEST(SunDataListing, FirstScreenPage) {
+    DesignMachine m;
+    m.run(flatdial_main, valuesThen("404"));
+    EXPECT_ROW(m, 1, 1, "PLANE SUNDIAL -     SUNDIAL DESIGN  -  SUN'S  DATA  ");
+    EXPECT_ROW(m, 1, 70, " pg.  1 ");
+    EXPECT_EQ(m.textAt(2, 1, 80), std::string(80, ' '));
+    EXPECT_ROW(m, 3, 1, cp437::toUtf8("Test Place             \xAF Latit.  45\xF8  0'  \xAF Longit.    0\xF8  0' West  \xAF TZ   0h"));
+    EXPECT_ROW(m, 5, 1, " DATE        HOUR          R.A.       DECL.      T.Eq.       Az.       Alt.");
+    EXPECT_EQ(m.textAt(7, 1, 80), std::string(80, '_'));
+    EXPECT_ROW(m, 8, 1, "JAN    1      6    0");
+    EXPECT_ROW(m, 9, 1, "              7    0");
+    EXPECT_EQ(m.textAt(21, 1, 80), std::string(80, ' '));
+    // The page waits when its counter passes 14: day 2's first line is there.
+    EXPECT_ROW(m, 22, 1, "JAN   31      6    0");
+}
+
+TEST(SunDataListing, PrinterPagesWithFormFeeds) {
+    DesignMachine m;
+    m.run(flatdial_main, valuesThen("414").pause().type("0"));
+    auto jobs = m.printerJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string& out = jobs[0];
+    EXPECT_EQ(out.substr(0, 80), "PLANE SUNDIAL -     SUNDIAL DESIGN  -  SUN'S  DATA  " + std::string(17, ' ') + " pg.  1 \n\r\n");
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 5);  // four full pages and the end
+    EXPECT_NE(out.find(" pg.  5 "), std::string::npos);
+    EXPECT_EQ(out.find(" pg.  6 "), std::string::npos);
+    EXPECT_NE(out.find("-------------------\r\nMAR   20 "), std::string::npos) << "the equinox slot is dated March 20";
+    EXPECT_NE(out.find("\r\nDEC   22 "), std::string::npos) << "the winter solstice slot prints 21.5 as 22";
+    // Back at the menu after the print menu's 0.
+    EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
+}
+
+TEST(SunDataListing, EscStopsBetweenDays) {
+    DesignMachine m;
+    m.run(flatdial_main, valuesThen("414").esc());
+    auto jobs = m.printerJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].find("JAN   31"), std::string::npos) << "stopped after the first day";
+    EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
+}
+
+TEST(SunDataListing, PrinterNotReadyKeepsTheProgram) {
+    DesignMachine m;
+    m.frontend.printerOn = false;
+    RunResult r = m.run(flatdial_main, valuesThen("41"));
+    EXPECT_TRUE(r.error.empty());
+    EXPECT_ROW(m, 23, 3, "Device fault - Press a Key");
+    m.frontend.printerOn = true;
+    m.frontend.feed(KeyScript(" 4"));
+}
+
+TEST(PrintMenu, DaySelection) {
+    // One hour of all days, and one day picked by date (nearest requested day).
+    DesignMachine m;
+    m.run(flatdial_main, valuesThen("411"));
+    EXPECT_ROW(m, 4, 4, "PRINT  DATA - At a given Hour - ALL Days (Hour-Line)");
+    EXPECT_ROW(m, 7, 4, " 1 )  6.00");
+    EXPECT_ROW(m, 7, 34, "13 ) 18.00");
+
+    DesignMachine d;
+    d.run(flatdial_main, valuesThen("412").type("116").enter().pause().type("0"));
+    auto jobs = d.printerJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    // Day 16 lies 15 days from day 1 and from day 31: the tie keeps day 1.
+    EXPECT_NE(jobs[0].find("\r\nJAN    1 "), std::string::npos);
+    EXPECT_EQ(jobs[0].find("\r\nJAN   31 "), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sundial

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flatdial.h"
+#include "machine.h"
+
+namespace sundial {
+namespace {
+using namespace testing;
+
+// Runs FLATDIAL on a script and keeps the program for inspection.
+struct FlatRun {
+    explicit FlatRun(const KeyScript& keys, const char* setup = kSetup45) : m(setup), program(m.platform) {
+        m.frontend.feed(keys);
+        try {
+            program.run();
+        } catch (const ScriptEnded&) {
+        }
+    }
+    DesignMachine m;
+    FlatDial program;
+};
+
+TEST(ValuesDialogue, OffersTheDefaultsAfterEnt) {
+    struct Step {
+        int enters;
+        const char* prompt;
+    } steps[] = {
+        {0, "Name    (ENT =Tester) "},
+        {1, "Place   (ENT =Test Place) "},
+        {2, "LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT = 45\xF8  0' ) "},
+        {3, "LONGITUDE - WEST   Deg.mm  (999 for Deg.dec)  (ENT =   0\xF8  0') "},
+        {4, "Time-Zone  / East (-) / West (+) / (ENT =  0 h ) "},
+        {5, "TIME EQUATION       0 = Without   1 = With "},
+        {6, "First Day   MMDD  (ENT = 101 ) "},
+        {7, "Last Day   MMDD  (ENT = 1231 )"},
+        {8, "Interval-Days  (integ.) (ENT = 30    ESC=Fixed Days)  "},
+        {9, "First Hour    HH.minuts (ENT = 6 ) "},
+        {10, "Last   Hour    HH.minuts  (ENT = 18 ) "},
+        {11, "Interval-Hour  HH.minuts  (ENT = 1 )"},
+    };
+    for (const auto& s : steps) {
+        KeyScript k("2");
+        for (int i = 0; i < s.enters; ++i) k.enter();
+        FlatRun r(k);
+        std::string expected = cp437::toUtf8(s.prompt);
+        EXPECT_EQ(r.m.textAt(23, 3, static_cast<int>(std::string(s.prompt).size())), expected) << s.prompt;
+    }
+}
+
+TEST(ValuesDialogue, DefaultsComputeThirteenDaysAndThirteenHours) {
+    FlatRun r(defaultValues());
+    FlatRun done(defaultValues().type(" "));
+    EXPECT_EQ(done.program.SunDataPresent, 1);
+    EXPECT_EQ(done.program.SunDataMark, 0);
+    const DesignProgram& p = r.program;
+    EXPECT_EQ(p.dayCount(), 13);
+    EXPECT_EQ(p.hourCount(), 13);
+    EXPECT_EQ(p.sunTable(1, kDayRow, 1), 1);
+    EXPECT_EQ(p.sunTable(13, kDayRow, 1), 361);
+    EXPECT_FLOAT_EQ(p.sunTable(14, kDayRow, 1), 79.2f);
+    EXPECT_EQ(p.sunTable(15, kDayRow, 1), 172);
+    EXPECT_EQ(p.sunTable(16, kDayRow, 1), 355.5f);
+    EXPECT_ROW(r.m, 11, 3, "Interval     30   d                  Num. of Days  =  13 ");
+    EXPECT_ROW(r.m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
+    EXPECT_ROW(r.m, 19, 3, "CALCULATION");
+    EXPECT_ROW(r.m, 23, 3, "Press a Key ");
+    // Summer solstice at noon, latitude 45: altitude 68.4388 degrees, due South.
+    EXPECT_NEAR(p.sunTable(15, 7, SunAltitude) * p.model.DegPerRad, 68.4388, 1e-3);
+    EXPECT_NEAR(p.sunTable(15, 7, SunAzimuth), 0, 1e-6);
+    EXPECT_EQ(p.SunDataPresent, 0) << "set once the key after the calculation is pressed";
+}
+
+TEST(ValuesDialogue, RefusesALatitudeBeyondThePole) {
+    // 90.30 converts to 90.5 degrees: asked again; 45.70 is 46 degrees 10 minutes.
+    FlatRun r(KeyScript("2").enter().enter().type("90.30").enter().type("45.70").enter());
+    EXPECT_FLOAT_EQ(r.program.settings.LatitudeDegMin, 45.70f);
+    EXPECT_NEAR(r.program.LatitudeRad * r.program.model.DegPerRad, 46.1667, 1e-3);
+    EXPECT_EQ(r.m.textAt(5, 3, 20), cp437::toUtf8("Lat.         46.17 \xF8"));
+}
+
+TEST(ValuesDialogue, DecimalDegreesWith999) {
+    FlatRun r(KeyScript("2").enter().enter().type("999").enter().type("45").enter());
+    EXPECT_FLOAT_EQ(r.program.LatitudeRad, static_cast<float>(45 / (180 / 3.1415926)));
+    EXPECT_FLOAT_EQ(r.program.settings.LatitudeDegMin, 45.0f);
+}
+
+TEST(ValuesDialogue, EquationOfTimeFlagIsZeroOrOne) {
+    KeyScript k("2");
+    for (int i = 0; i < 5; ++i) k.enter();
+    k.type(".5").enter();
+    FlatRun r(k);
+    EXPECT_EQ(r.program.sunData[SD_TimeEquationFlag], 1);
+    EXPECT_ROW(r.m, 6, 40, "With Time Equation ");
+}
+
+TEST(ValuesDialogue, TooManyDaysAsksTheIntervalAgain) {
+    KeyScript k("2");
+    for (int i = 0; i < 8; ++i) k.enter();
+    k.type("1").enter();
+    FlatRun r(k);
+    EXPECT_ROW(r.m, 23, 3, "TOO LITTLE - Press a Key  ");
+    FlatRun again(KeyScript(k).type(" "));
+    EXPECT_ROW(again.m, 23, 3, "Interval-Days  (integ.) (ENT =");
+}
+
+TEST(ValuesDialogue, HoursFromHalfPast) {
+    KeyScript k("2");
+    for (int i = 0; i < 9; ++i) k.enter();
+    k.type("6.30").enter().type("18.30").enter().enter();
+    FlatRun r(k);
+    EXPECT_EQ(r.program.hourCount(), 13);
+    EXPECT_FLOAT_EQ(r.program.sunTable(1, 1, SunClockHour), 6.5f);
+    EXPECT_ROW(r.m, 14, 3, "First         6 h 30 min.");
+}
+
+TEST(ValuesDialogue, FixedDaysOfEachMonth) {
+    // ESC at the interval: the fixed days; choice 3 from 0105 leaves January out.
+    KeyScript k("2");
+    for (int i = 0; i < 6; ++i) k.enter();
+    k.type("105").enter().enter().esc().type("3").enter().enter().enter();
+    FlatRun r(k);
+    EXPECT_EQ(r.program.dayCount(), 33);
+    EXPECT_EQ(r.program.sunTable(1, kDayRow, 1), 32);
+    EXPECT_EQ(r.program.sunData[SD_DayInterval], 10);
+    EXPECT_ROW(r.m, 11, 3, "Fixed Days                           Num. of Days  =  33 ");
+}
+
+TEST(ValuesDialogue, EscReturnsToTheMenu) {
+    FlatRun r(KeyScript("2").enter().esc());
+    EXPECT_ROW(r.m, 4, 3, "AZIMUTH-ALTITUDE");
+    EXPECT_EQ(r.program.SunDataPresent, 0);
+}
+
+TEST(ChangePlace, KeepsTheNewPlaceForTheRun) {
+    FlatRun r(KeyScript().ext(scan::F3).type("Roma").enter().type("41.54").enter().type("-12.29").enter().type("-1").enter().type(" "));
+    EXPECT_EQ(r.program.settings.PlaceName, "Roma");
+    EXPECT_FLOAT_EQ(r.program.settings.LatitudeDegMin, 41.54f);
+    EXPECT_FLOAT_EQ(r.program.settings.LongitudeDegMin, -12.29f);
+    EXPECT_EQ(r.program.settings.TimeZoneHours, -1);
+    EXPECT_ROW(r.m, 16, 22, " F3 - CHANGE Place - now : Roma");
+}
+
+}  // namespace
+}  // namespace sundial
