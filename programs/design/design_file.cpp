@@ -107,6 +107,16 @@ std::string RecordReader::getString() {
     return s;
 }
 
+std::string RecordReader::getBytes() {
+    int32_t n = getInt();
+    if (n < 0 || static_cast<size_t>(n) > in_.size() - pos_) fail_ = true;
+    std::string s;
+    if (fail_) return s;
+    s.resize(static_cast<size_t>(n));
+    take(s.data(), s.size());
+    return s;
+}
+
 void RecordReader::get(Table3& t) {
     if (getInt() != t.slots() || getInt() != t.rows() || getInt() != t.comps()) fail_ = true;
     if (fail_) return;

@@ -40,6 +40,9 @@ public:
     float getFloat();
     int32_t getInt();
     std::string getString();
+    // A run of bytes written by put(string_view) with no length limit but
+    // what remains: one record nested in another.
+    std::string getBytes();
     void get(Table3& t);
     template <size_t N>
     void get(std::array<float, N>& a) {

@@ -168,7 +168,7 @@ void DesignProgram::loadOrDelete(bool dial) {
         } else {
             // Sun data and dial are taken together or not at all.
             RecordReader r(*payload);
-            std::string sun = r.getString(), dialPart = r.getString();
+            std::string sun = r.getBytes(), dialPart = r.getBytes();
             if (!r.failed() && r.atEnd()) {
                 DesignProgram& self = *this;
                 auto savedSettings = settings;

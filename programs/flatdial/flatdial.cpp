@@ -14,7 +14,7 @@ const ProgramTraits kFlatDialTraits = {
     .helpFile = "helpflat.hin",
 };
 
-FlatDial::FlatDial(Platform& p) : DesignProgram(p, kFlatDialTraits) {}
+FlatDial::FlatDial(Platform& p) : PlaneDialProgram(p, kFlatDialTraits) {}
 
 int flatdial_main(Platform& p) {
     FlatDial program(p);

@@ -1,12 +1,12 @@
 // FLATDIAL as a design program: the framework plus the plane dial.
 #pragma once
-#include "program.h"
+#include "plane_dial_program.h"
 
 namespace sundial {
 
 extern const ProgramTraits kFlatDialTraits;
 
-class FlatDial : public DesignProgram {
+class FlatDial : public PlaneDialProgram {
 public:
     explicit FlatDial(Platform& p);
 };

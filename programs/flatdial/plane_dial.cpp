@@ -43,7 +43,8 @@ bool heightOverHorizontalRefused(const PlaneDialAnswers& a, float latitude) {
            std::sin(latitude) == 0;
 }
 
-PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table) {
+PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table,
+                                 const std::function<void(int slot, int hour)>& progress) {
     PlaneDialResult res(table.slots() - 4);
     SundialRecord& r = res.record;
     const float phi = sun[SD_Latitude];
@@ -145,6 +146,7 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
     ShadowTable& st = res.shadow;
     for (int i = 1; i <= days; ++i) {
         for (int h = 1; h <= hours; ++h) {
+            if (progress) progress(i, h);
             const float az = table(i, h, SunAzimuth), alt = table(i, h, SunAltitude);
             bool point = alt > 0;
             float x = 0, y = 0, z = 0;

@@ -2,6 +2,8 @@
 // marked by the shadow of a point G.  The answers of its dialogue and the
 // computation of its shadow points from the sun table.
 #pragma once
+#include <functional>
+
 #include "plane_frame.h"
 #include "tables.h"
 
@@ -92,8 +94,10 @@ struct PlaneDialResult {
 };
 
 // Places G and the centre C (record elements 9..31), then the shadow point
-// of G for every day slot and hour of the sun table.
-PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table);
+// of G for every day slot and hour of the sun table.  progress(slot, hour)
+// is called before each shadow point.
+PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table,
+                                 const std::function<void(int slot, int hour)>& progress = {});
 
 // Whether an inclination (radians) is listed as a vertical plane: 90 or -90
 // degrees within 1e-4 degrees (the stored radians never give exactly 90).

@@ -1,0 +1,44 @@
+// The questions that open the dialogue of every plane dial program: the
+// explanation box, the plane's inclination and azimuth and the system of the
+// results, with their echoes in the body of the screen.
+#pragma once
+#include <string_view>
+
+#include "program.h"
+
+namespace sundial {
+
+// What differs between the programs.
+struct PlaneQuestionTexts {
+    std::string_view markedBy = "The Time is marked by the shadow of the Point G";  // row 6
+    int alfaField = 67;
+    std::string_view systemPrompt = "Coord.Syst.: 0=O'x'y'z'(on plane)  1=Oxyz (Horz.-Vert.) (ENT =";
+};
+
+// A numeric answer asked in the prompt box: text + the answer in the plain
+// number form + ") ", the field at col.  The prompt row is opened with
+// PromptLine (or, with boxed false, cleared with MessageLine).  ENTER on an
+// empty field keeps the answer; false on ESC.
+bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed = true);
+bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, int& answer, bool boxed = true);
+// The same with the question already on the screen: only the field.
+bool askField(DesignProgram& d, int row, int col, float lo, float hi, float& answer);
+bool askField(DesignProgram& d, int row, int col, float lo, float hi, int& answer);
+
+// The title, the frame and the explanation box (rows 3..7).
+void planeDialogScreen(DesignProgram& d, std::string_view markedBy);
+
+// What the plane questions settle.
+struct PlaneSetting {
+    float betaDeg = 0;      // the inclination computed with (0.01 for a typed 0 at latitude 0)
+    bool horizontal = true; // results in Oxyz, no azimuth
+    int system = 1;         // the system of the results
+};
+
+// Asks BETA, ALFA and the system of the results (the last two not for a
+// horizontal plane) and echoes them in rows 8..10.  The answers are kept as
+// soon as each is accepted.  False on ESC.
+bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float latitude, float& beta, float& alfa,
+                       int& system, PlaneSetting& setting);
+
+}  // namespace sundial

@@ -1,0 +1,569 @@
+// The plane dial's dialogue, listing and dial files.
+#include "plane_dial_program.h"
+
+#include <cmath>
+
+#include "design_file.h"
+#include "format.h"
+
+namespace sundial {
+
+PlaneDialProgram::PlaneDialProgram(Platform& platform, const ProgramTraits& t, const PlaneDialLayout& l,
+                                   const PlaneQuestionTexts& q)
+    : DesignProgram(platform, t), dial(t.maxDays), layout(l), texts(q) {}
+
+void PlaneDialProgram::ResetDefaults() {
+    DesignProgram::ResetDefaults();
+    dialAnswers = defaultAnswers;
+}
+
+void PlaneDialProgram::NewValues() {
+    DesignProgram::NewValues();
+    // The dial keeps the counts it was computed with.
+    if (SundialPresent != 0) {
+        sundial[SR_DayCount] = dial.record[SR_DayCount];
+        sundial[SR_HourCount] = dial.record[SR_HourCount];
+    }
+}
+
+bool PlaneDialProgram::drawingIsProjection() const {
+    return dial.record[PD_System] == 1 && dial.record[PD_Beta] != 0;
+}
+
+// ---------------------------------------------------------------------------
+// The dialogue.  Each answer is kept as soon as it is accepted; ESC returns
+// to the menu with the dial as it was.
+
+bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
+    const float lat = sunData[SD_Latitude];
+    planeDialogScreen(*this, texts.markedBy);
+    PlaneSetting plane;
+    if (!askPlaneQuestions(*this, texts, lat, a.beta, a.alfa, a.system, plane)) return false;
+
+    PromptRow = 23;
+    if (!askAnswer(*this, "Coordinates : 0 = Rectangular    1 = Polar   (ENT =", 60, 0, 1, a.form)) return false;
+    colour(Text, Background);
+    at(10, layout.formCol, a.form == 1 ? "Polar " : "Rectangular ");
+
+    int centre = 0;
+    if (a.form == 1) {
+        PromptRow = 22;
+        PromptLine();
+        p.print("Polar Coord. Centre ");
+        PromptRow = 23;
+        if (!askAnswer(*this, "0=Origin of Coord. x'y'  1=Projection of G on plane (ENT =", 68, 0, 1, a.centre, false))
+            return false;
+        centre = a.centre;
+        colour(Text, Background);
+        at(11, 3, "Polar Coord. Centre  :  ");
+        if (centre == 0)
+            p.print(std::string("Origin Coord. System  ") + (plane.system == 1 ? "x y" : "x'y'"));
+        else
+            p.print("Projection of G on plane        ");
+    }
+
+    // The point G.
+    ClearPromptRows(21, 22, 0);
+    PromptRow = 20;
+    PromptLine();
+    p.print("Point G  : ");
+    PromptRow = 21;
+    MessageLine();
+    p.print("    0 = with x'G = y'G = 0   and   z'G = dist. from Sundial's plane");
+    float top = 2;
+    if (!(a.form == 1 && centre == 1)) {
+        PromptRow = 22;
+        MessageLine();
+        p.print("    1 = xG, yG, zG  given  (Horz. plane)");
+        PromptRow = 23;
+        MessageLine();
+        p.print("    2 = on Polar Straight Line             (ENT =" + plainNumber(static_cast<float>(a.gMode)) + ") ");
+    } else {
+        // Around the projection of G the polar line is not offered.
+        if (a.gMode == 2) a.gMode = 0;
+        top = 1;
+        PromptRow = 22;
+        MessageLine();
+        p.print("    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")");
+        PromptRow = 23;
+        MessageLine();
+    }
+    if (!askField(*this, 23, 60, 0, top, a.gMode)) return false;
+    colour(Text, Background);
+    at(12, 3, "Point G              :  ");
+    if (a.gMode == 2) p.print("on Polar Straight Line  ");
+    ClearPromptRows(19, 23, 0);
+    PromptRow = 23;
+
+    const int gc = layout.gCol;
+    if (a.gMode == 0) {
+        if (!askAnswer(*this, layout.zGPrompt, 40, -99999, 99999, a.zGPlane)) return false;
+        colour(Text, Background);
+        at(12, gc, "xG' = yG' =     0");
+        at(13, gc, Using("zG' =       #####.## ", {a.zGPlane}));
+        return true;
+    }
+    if (a.gMode == 1) {
+        struct Q {
+            const char* prompt;
+            const char* echo;
+            float* value;
+        } qs[] = {{"xG   (ENT =", "xG = #####.## ", &a.xG},
+                  {"yG  (ENT =", "yG = #####.## ", &a.yG},
+                  {"zG  (ENT =", "zG = #####.## ", &a.zG}};
+        for (int i = 0; i < 3; ++i) {
+            if (!askAnswer(*this, qs[i].prompt, 40, -99999, 99999, *qs[i].value)) return false;
+            colour(Text, Background);
+            at(12 + i, gc, Using(qs[i].echo, {*qs[i].value}));
+        }
+        return true;
+    }
+
+    // G on the polar line, through a point P given in Oxyz or P' in the plane system.
+    int pointMode = 0;
+    if (plane.system == 1) {
+        colour(Text, Background);
+        at(15, 3, "Polar Straight Line trough point P with  :");
+    } else {
+        PromptRow = 21;
+        PromptLine();
+        p.print("Polar Line trough point :");
+        PromptRow = 22;
+        MessageLine();
+        p.print(" 0 -  P (xP ,yP ,zP )");
+        PromptRow = 23;
+        MessageLine();
+        p.print(" 1 -  P'(x'P,y'P,z'P)          (ENT =" + plainNumber(static_cast<float>(a.pointMode)) + ") ");
+        if (!askField(*this, 23, 60, 0, 1, a.pointMode)) return false;
+        colour(Text, Background);
+        at(15, 3, "Polar Straight Line trough point P with  :");
+        ClearPromptRows(20, 23, 0);
+        pointMode = a.pointMode;
+    }
+    PromptRow = 23;
+    {
+        const char* prompts[2][3] = {{"xP     (ENT =", "yP     (ENT =", "zP     (ENT ="},
+                                     {"x'P    (ENT =", "y'P    (ENT =", "z'P    (ENT ="}};
+        const std::string_view labels[2][3] = {{"xP  = ", "yP  = ", "zP  = "},
+                                               {layout.pPlaneLabels[0], layout.pPlaneLabels[1], layout.pPlaneLabels[2]}};
+        float* values[2][3] = {{&a.xP, &a.yP, &a.zP}, {&a.xPPlane, &a.yPPlane, &a.zPPlane}};
+        for (int i = 0; i < 3; ++i) {
+            float& v = *values[pointMode][i];
+            if (!askAnswer(*this, prompts[pointMode][i], 40, -99999, 99999, v)) return false;
+            colour(Text, Background);
+            at(15 + i, 50, std::string(labels[pointMode][i]) + plainNumber(v));
+        }
+    }
+
+    // Where G lies on the line.
+    while (true) {
+        PromptRow = 21;
+        PromptLine();
+        p.print("G on Polar Straight Line is  :");
+        PromptRow = 22;
+        MessageLine();
+        p.print("     0 - At a given Distance from P on the  Line");
+        PromptRow = 23;
+        MessageLine();
+        p.print("     1 - At a given Height   from Sundial's plane   (ENT =" +
+                plainNumber(static_cast<float>(a.placing)) + ") ");
+        if (!askField(*this, 23, 70, 0, 1, a.placing)) return false;
+        ClearPromptRows(20, 23, 0);
+        colour(Text, Background);
+        at(18, 2, std::string(77, ' '));
+        at(18, 3, std::string("G  is") + (a.placing == 0 ? " at the distance from  P =" : " at the Height from "));
+        PromptRow = 23;
+        if (a.placing == 0) {
+            if (!askAnswer(*this, "G - Distance  from point P    (ENT =", 60, -99999, 99999, a.distance)) return false;
+            colour(Text, Background);
+            at(18, layout.distanceCol, Using("#####.##", {a.distance}));
+            return true;
+        }
+        int ref = 0;
+        if (!plane.horizontal) {
+            PromptRow = 22;
+            PromptLine();
+            p.print("0 = Dist. from Horz. plane   ");
+            PromptRow = 23;
+            MessageLine();
+            p.print("1 = Dist.from Sundial's plane  (ENT =" + plainNumber(static_cast<float>(a.heightRef)) + ") ");
+            if (!askField(*this, 23, 65, 0, 1, a.heightRef)) return false;
+            ClearPromptRows(21, 23, 0);
+            ref = a.heightRef;
+        }
+        colour(Text, Background);
+        at(18, 28, ref == 0 ? " Horizontal Plane  " : " Sundial's Plane ");
+        PromptRow = 23;
+        if (heightOverHorizontalRefused(a, lat)) {
+            // At latitude 0 the polar line is horizontal: no height places G on it.
+            PromptLine();
+            Beep();
+            p.print("Latitude 0 : no Height from Horizontal plane - Press a Key ");
+            GetKey(p);
+            continue;
+        }
+        if (!askAnswer(*this, "Distance from plane     (ENT =", 60, -99999, 99999, a.height)) return false;
+        colour(Text, Background);
+        at(18, layout.heightCol, Using("=#####.##", {a.height}));
+        return true;
+    }
+}
+
+void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
+    dial.record = r.record;
+    dial.shadow = r.shadow;
+    dial.sun = sunTable;
+    dial.centre = r.centre;
+    dial.placeName = settings.PlaceName;
+    dial.timeZone = settings.TimeZoneHours;
+    dial.zodiacDays = values.fixedDays != 0 && values.fixedChoice == 4;
+    dial.answers = dialAnswers;
+    sundial = r.record;
+    shadowTable = r.shadow;
+    SundialPresent = 1;
+    SundialMark = 0;
+}
+
+void PlaneDialProgram::NewCalculation() {
+    if (!askDialogue(dialAnswers)) return;
+    PromptRow = 23;
+    PromptLine();
+    p.print("SUNDIAL'S CALCULATION");
+    at(23, 50, "Day Num.          Hour  ");
+    int shownSlot = 0;
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sunData, sunTable, [&](int slot, int hour) {
+        if (slot != shownSlot) {
+            at(23, 60, Using("##", {slot}));
+            shownSlot = slot;
+        }
+        at(23, 75, Using("##", {hour}));
+    });
+    if (r.status != PlaneDialStatus::Computed) return;
+    keepComputedDial(r);
+    for (int i = 0; i < 10 && p.inkey(); ++i) {
+    }
+    PressAKey();
+}
+
+// ---------------------------------------------------------------------------
+// The sundial listing.
+
+namespace {
+
+// Restores the place of the settings when it goes out of scope.
+struct PlaceSwap {
+    SetupSettings& s;
+    std::string name;
+    int16_t tz;
+    PlaceSwap(SetupSettings& settings, const std::string& place, int timeZone)
+        : s(settings), name(settings.PlaceName), tz(settings.TimeZoneHours) {
+        s.PlaceName = place;
+        s.TimeZoneHours = static_cast<int16_t>(timeZone);
+    }
+    ~PlaceSwap() {
+        s.PlaceName = name;
+        s.TimeZoneHours = tz;
+    }
+};
+
+// A table value: printed between -9999 and 99999, else eight blanks.
+std::string tableValue(double v) {
+    if (v >= -9999 && v <= 99999) return Using("#####.# ", {v});
+    return std::string(8, ' ');
+}
+
+}  // namespace
+
+void PlaneDialProgram::DialPlaceLine() {
+    listing->lineEnd();
+    PlaceSwap swap(settings, dial.placeName, dial.timeZone);
+    PlaceLine(dial.record[SD_Latitude], dial.record[SD_Longitude]);
+}
+
+void PlaneDialProgram::SundialListingHeader() {
+    Channel& ch = *listing;
+    ch.write(traits.listingTitle);
+    ch.tab(35);
+    ch.writeLine("for  " + settings.UserName);
+    ch.writeLine(kCreditText);
+    ch.lineEnd();
+    DialPlaceLine();
+}
+
+void PlaneDialProgram::SundialListing() {
+    while (PrintMenu(true, dial.sun, dial.dayCount(), dial.hourCount())) {
+        if (selection.choice == 5)
+            DialDataSheet();
+        else
+            DialTables();
+    }
+}
+
+void PlaneDialProgram::DialDataSheet() {
+    Channel& ch = *listing;
+    const SundialRecord& r = dial.record;
+    const double degPerRad = model.DegPerRad;
+    if (ScreenOutput == 1) p.cls();
+    SundialListingHeader();
+    if (layout.equationLine) {
+        ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
+        ch.write("\n");
+        ch.lineEnd();
+    }
+    if (r[PD_Beta] == 0) {
+        ch.writeLine("Horizontal Plane");
+    } else {
+        if (isVerticalPlane(r[PD_Beta]))
+            ch.write("Vertical Plane");
+        else
+            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, "\xF8"}));
+        ch.tab(40);
+        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, "\xF8"}));
+    }
+    ch.lineEnd();
+    ch.writeLine(std::string(r[PD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
+    if (r[PD_System] != 1) {
+        ch.writeLine("Coordinates System   O'x'y' on Sundial's  Plane with");
+        ch.writeLine("    x' ->  Left      y' ->  Down        ");
+    } else {
+        ch.writeLine("Coordinates System   Oxy    on Horizontal Plane with");
+        ch.writeLine("    x  ->  North     y  ->  West    z ->  Zenith");
+    }
+    ch.lineEnd();
+    const int gMode = static_cast<int>(r[PD_GMode]);
+    if (gMode == 1) {
+        ch.writeLine("Projecting Point G with a given distance from Sundial's Plane");
+    } else if (gMode == 2) {
+        ch.writeLine("Projecting Point G  given");
+    } else {
+        ch.writeLine("Projecting Point G  on Polar straight Line");
+        ch.writeLine("Polar Line passing trough the point A with :");
+        if (r[PD_PointMode] != 2)
+            ch.writeLine(Using("x   = #####.##   y   = #####.##   z   = #####.##", {r[PD_PX], r[PD_PX + 1], r[PD_PX + 2]}));
+        else
+            ch.writeLine(Using("x'  = #####.##   y'  = #####.##   z'  = #####.##",
+                               {r[PD_PPlaneX], r[PD_PPlaneX + 1], r[PD_PPlaneX + 2]}));
+        ch.lineEnd();
+        ch.writeLine(Using("A-G distance = #####.##      G-Plane distance = #####.#", {r[PD_Distance], r[PD_GPlaneX + 2]}));
+    }
+    ch.writeLine(Using("xG  = #####.##   yG  = #####.##   zG  = #####.##", {r[PD_GX], r[PD_GX + 1], r[PD_GX + 2]}));
+    ch.writeLine(Using("x'G = #####.##   y'G = #####.##   z'G = #####.##",
+                       {r[PD_GPlaneX], r[PD_GPlaneX + 1], r[PD_GPlaneX + 2]}));
+    ch.write("\n");
+    ch.writeLine("Intersection of Polar Line with Sundial's Plane  ( Sundial's Centre C ) :");
+    ch.writeLine(Using("x'C = #####.##   y'C = #####.##  ", {r[PD_CentreX], r[PD_CentreY]}));
+    const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
+    ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
+    ch.lineEnd();
+    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
+    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
+                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
+    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
+                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    if (ScreenOutput == 1) {
+        Beep();
+        p.waitKey();
+    } else {
+        ch.write("\f");
+    }
+}
+
+void PlaneDialProgram::DateHourHeader(int blockStart, int blockEnd, bool& headerPrinted) {
+    Channel& ch = *listing;
+    const int choice = selection.choice;
+    if (choice == 2 && headerPrinted) {
+        ch.write("\n");
+        ch.lineEnd();
+    } else {
+        headerPrinted = true;
+        ch.write(std::string(traits.listingTitle) + "   " + std::string(kCreditText));
+        if (choice != 2) {
+            ch.tab(70);
+            ch.write(" pg. " + plainNumber(static_cast<float>(selection.page)));
+        }
+        ch.lineEnd();
+        if (dial.zodiacDays && choice != 3) {
+            ch.lineEnd();
+            ch.writeLine("Calculated at the beginning of Zoodiacal Signs");
+        }
+        DialPlaceLine();
+    }
+    ch.write("Date / Hour");
+    for (int h = blockStart; h <= blockEnd; ++h) {
+        const float T = dial.sun(1, h, SunClockHour);
+        const float hours = std::floor(T);
+        ch.write(Using("  ##h##m", {hours, std::floor((T - hours) * 60)}));
+    }
+    ch.lineEnd();
+    ch.writeLine(std::string(80, '_'));
+    lineCounter = 0;
+}
+
+void PlaneDialProgram::DialTables() {
+    Channel& ch = *listing;
+    const SundialRecord& r = dial.record;
+    const int days = dial.dayCount();
+    const int choice = selection.choice;
+    const bool polar = r[PD_Form] == 1;
+    const bool withZ = r[PD_System] == 1 && r[PD_Beta] != 0;
+    bool headerPrinted = false;
+    if (ScreenOutput == 1) p.cls();
+    int blockStart = selection.firstHour - 8, blockEnd = 0;
+    while (true) {
+        if (blockEnd == 0 || choice == 2) {
+            ch.lineEnd();
+        } else {
+            ch.write("\f");
+            ++selection.page;
+        }
+        blockStart += 8;
+        blockEnd = std::min(blockStart + 7, selection.lastHour);
+        auto header = [&] { DateHourHeader(blockStart, blockEnd, headerPrinted); };
+        header();
+        for (int i = selection.firstSlot; i <= selection.lastSlot; ++i) {
+            float d = dial.sun(i, kDayRow, 1);
+            if (i == days + 1) {
+                d = 79;
+                if (choice == 1 || choice == 4) ch.writeLine("----------------------------");
+            } else if (i == days + 2) {
+                d = 172;
+            } else if (i == days + 3) {
+                d = 355;
+            }
+            const Date date = DayToDate(d);
+            ch.write(Using("\\ \\ ##  ", {date.abbr, date.day}));
+            std::string line = polar ? "r = " : "x = ";
+            for (int h = blockStart; h <= blockEnd; ++h) line += tableValue(dial.shadow(i, h, 1));
+            ch.writeLine(line);
+            line = polar ? "       ang= " : "        y = ";
+            for (int h = blockStart; h <= blockEnd; ++h) {
+                const double v = dial.shadow(i, h, 2);
+                line += tableValue(polar ? v * model.DegPerRad : v);
+            }
+            ch.writeLine(line);
+            if (withZ) {
+                line = "        z = ";
+                for (int h = blockStart; h <= blockEnd; ++h) line += tableValue(dial.shadow(i, h, 3));
+                ch.writeLine(line);
+                ++lineCounter;
+            }
+            ch.lineEnd();
+            lineCounter += 3;
+            if (ScreenOutput == 0) {
+                if (lineCounter > 48) {
+                    ++selection.page;
+                    ch.write("\f");
+                    header();
+                }
+            } else if (lineCounter > 16) {
+                p.waitKey();
+                p.cls();
+                header();
+            }
+            if (listingStopRequested()) {
+                ch.write("\f");
+                return;
+            }
+        }
+        if (ScreenOutput == 1) {
+            Beep();
+            p.waitKey();
+        }
+        if (blockEnd >= selection.lastHour) {
+            ch.write("\f");
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The dial's part of a dial file.
+
+namespace {
+
+void putAnswers(RecordWriter& w, const PlaneDialAnswers& a) {
+    w.put(a.beta).put(a.alfa).put(int32_t{a.system}).put(int32_t{a.form}).put(int32_t{a.centre});
+    w.put(int32_t{a.gMode}).put(a.xG).put(a.yG).put(a.zG).put(a.zGPlane).put(int32_t{a.pointMode});
+    w.put(a.xP).put(a.yP).put(a.zP).put(a.xPPlane).put(a.yPPlane).put(a.zPPlane);
+    w.put(int32_t{a.placing}).put(a.distance).put(int32_t{a.heightRef}).put(a.height);
+}
+
+PlaneDialAnswers getAnswers(RecordReader& r) {
+    PlaneDialAnswers a;
+    a.beta = r.getFloat();
+    a.alfa = r.getFloat();
+    a.system = r.getInt();
+    a.form = r.getInt();
+    a.centre = r.getInt();
+    a.gMode = r.getInt();
+    a.xG = r.getFloat();
+    a.yG = r.getFloat();
+    a.zG = r.getFloat();
+    a.zGPlane = r.getFloat();
+    a.pointMode = r.getInt();
+    a.xP = r.getFloat();
+    a.yP = r.getFloat();
+    a.zP = r.getFloat();
+    a.xPPlane = r.getFloat();
+    a.yPPlane = r.getFloat();
+    a.zPPlane = r.getFloat();
+    a.placing = r.getInt();
+    a.distance = r.getFloat();
+    a.heightRef = r.getInt();
+    a.height = r.getFloat();
+    return a;
+}
+
+bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+bool isChoice(int v, int hi) { return v >= 0 && v <= hi; }
+bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
+
+bool answersValid(const PlaneDialAnswers& a) {
+    const float coords[] = {a.xG, a.yG, a.zG, a.zGPlane, a.xP, a.yP, a.zP, a.xPPlane, a.yPPlane, a.zPPlane,
+                            a.distance, a.height};
+    for (float c : coords)
+        if (!inRange(c, -99999, 99999)) return false;
+    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
+           isChoice(a.centre, 1) && isChoice(a.gMode, 2) && isChoice(a.pointMode, 1) && isChoice(a.placing, 1) &&
+           isChoice(a.heightRef, 1);
+}
+
+}  // namespace
+
+std::string PlaneDialProgram::dialPayload() const {
+    RecordWriter w;
+    putAnswers(w, dial.answers);
+    w.put(dial.record).put(dial.shadow).put(dial.sun);
+    w.put(int32_t{dial.centre}).put(dial.placeName).put(int32_t{dial.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    return w.bytes();
+}
+
+bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
+    RecordReader rd(payload);
+    PlaneDialCopy c(traits.maxDays);
+    c.answers = getAnswers(rd);
+    rd.get(c.record);
+    rd.get(c.shadow);
+    rd.get(c.sun);
+    c.centre = rd.getInt();
+    c.placeName = rd.getString();
+    c.timeZone = rd.getInt();
+    const int32_t zodiac = rd.getInt();
+    if (rd.failed() || !rd.atEnd()) return false;
+    const SundialRecord& r = c.record;
+    for (float v : r)
+        if (!std::isfinite(v)) return false;
+    if (!answersValid(c.answers) || !isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) ||
+        !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
+        !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || c.timeZone < -23 || c.timeZone > 23 ||
+        !isChoice(zodiac, 1))
+        return false;
+    c.zodiacDays = zodiac == 1;
+    dial = c;
+    dialAnswers = c.answers;
+    sundial = c.record;
+    shadowTable = c.shadow;
+    return true;
+}
+
+}  // namespace sundial
