@@ -72,8 +72,6 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
     values = v;
     sunData = sd;
     sunTable = table;
-    sundial[SR_HourCount] = hours;
-    sundial[SR_DayCount] = days;
     SunDataPresent = 1;
     SunDataMark = 0;
     return true;
@@ -170,27 +168,28 @@ void DesignProgram::loadOrDelete(bool dial) {
             RecordReader r(*payload);
             std::string sun = r.getBytes(), dialPart = r.getBytes();
             if (!r.failed() && r.atEnd()) {
-                DesignProgram& self = *this;
-                auto savedSettings = settings;
-                auto savedValues = values;
-                auto savedSunData = sunData;
-                auto savedTable = sunTable;
-                float savedLat = LatitudeRad, savedLon = LongitudeRad, present = SunDataPresent, mark = SunDataMark;
-                auto savedSundial = sundial;
-                ok = self.loadSunPayload(sun) && loadDialPayload(dialPart);
+                // A dial file is taken whole or not at all: the sun data
+                // loaded first are put back when the dial part is refused.
+                struct Saved {
+                    SetupSettings settings;
+                    ValuesAnswers values;
+                    SunDataRecord sunData;
+                    SunTable sunTable;
+                    float lat, lon, present, mark;
+                } saved{settings, values, sunData, sunTable, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
+                ok = loadSunPayload(sun) && loadDialPayload(dialPart);
                 if (ok) {
                     SundialPresent = 1;
                     SundialMark = 0;
                 } else {
-                    settings = savedSettings;
-                    values = savedValues;
-                    sunData = savedSunData;
-                    sunTable = savedTable;
-                    LatitudeRad = savedLat;
-                    LongitudeRad = savedLon;
-                    SunDataPresent = present;
-                    SunDataMark = mark;
-                    sundial = savedSundial;
+                    settings = saved.settings;
+                    values = saved.values;
+                    sunData = saved.sunData;
+                    sunTable = saved.sunTable;
+                    LatitudeRad = saved.lat;
+                    LongitudeRad = saved.lon;
+                    SunDataPresent = saved.present;
+                    SunDataMark = saved.mark;
                 }
             }
         }

@@ -6,7 +6,7 @@
 namespace sundial {
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
-    : p(platform), traits(t), model(makeSunModel()), sunTable(t.maxDays), shadowTable(t.maxDays) {}
+    : p(platform), traits(t), model(makeSunModel()), sunTable(t.maxDays) {}
 
 int DesignProgram::run() {
     StartUp();

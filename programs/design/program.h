@@ -59,9 +59,9 @@ public:
     float LatitudeRad = 0, LongitudeRad = 0;
     bool SoundOn = false;
     SunDataRecord sunData{};
-    SundialRecord sundial{};
     SunTable sunTable;
-    ShadowTable shadowTable;
+    // Each program keeps its dial (SundialRecord, ShadowTable and what it
+    // was computed from) in its own copy, so new values never change it.
     float SunDataPresent = 0, SundialPresent = 0, SunDataMark = -1, SundialMark = -1;
     int PromptRow = 23;
     float DeclLinesFlag = 0;

@@ -198,7 +198,6 @@ void DesignProgram::NewValues() {
                 at(11, 3, Using("Interval     ##   d                  Num. of Days  =  ## ", {interval, count}));
                 colour(Text, Background);
                 sunData[SD_DayCount] = static_cast<float>(count);
-                sundial[SR_DayCount] = static_cast<float>(count);
                 sunData[SD_DayInterval] = static_cast<float>(interval);
                 step = FirstHour;
                 break;
@@ -264,7 +263,6 @@ void DesignProgram::NewValues() {
                 at(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, hours.count}));
                 colour(Text, Background);
                 sunData[SD_HourCount] = static_cast<float>(hours.count);
-                sundial[SR_HourCount] = static_cast<float>(hours.count);
                 sunData[SD_FirstHour] = hours.first;
                 sunData[SD_LastHour] = hours.last;
                 sunData[SD_HourInterval] = hours.interval;
@@ -284,7 +282,6 @@ void DesignProgram::NewValues() {
     if (values.fixedDays) {
         n = fillFixedDays(sunTable, days, values.fixedChoice);
         sunData[SD_DayCount] = static_cast<float>(n);
-        sundial[SR_DayCount] = static_cast<float>(n);
         sunData[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);
         at(11, 3, Using("Fixed Days                           Num. of Days  =  ## ", {n}));
     } else {

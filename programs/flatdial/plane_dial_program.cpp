@@ -17,15 +17,6 @@ void PlaneDialProgram::ResetDefaults() {
     dialAnswers = defaultAnswers;
 }
 
-void PlaneDialProgram::NewValues() {
-    DesignProgram::NewValues();
-    // The dial keeps the counts it was computed with.
-    if (SundialPresent != 0) {
-        sundial[SR_DayCount] = dial.record[SR_DayCount];
-        sundial[SR_HourCount] = dial.record[SR_HourCount];
-    }
-}
-
 bool PlaneDialProgram::drawingIsProjection() const {
     return dial.record[PD_System] == 1 && dial.record[PD_Beta] != 0;
 }
@@ -218,8 +209,6 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
     dial.timeZone = settings.TimeZoneHours;
     dial.zodiacDays = values.fixedDays != 0 && values.fixedChoice == 4;
     dial.answers = dialAnswers;
-    sundial = r.record;
-    shadowTable = r.shadow;
     SundialPresent = 1;
     SundialMark = 0;
 }
@@ -561,8 +550,6 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     c.zodiacDays = zodiac == 1;
     dial = c;
     dialAnswers = c.answers;
-    sundial = c.record;
-    shadowTable = c.shadow;
     return true;
 }
 

@@ -61,7 +61,6 @@ protected:
     void SundialListing() override;
     bool drawingIsProjection() const override;
     void ResetDefaults() override;
-    void NewValues() override;
 
     // The listing's pieces.
     void DialDataSheet();

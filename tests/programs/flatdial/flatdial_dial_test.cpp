@@ -362,7 +362,7 @@ TEST(DialDialogue, NewValuesLeaveTheDialAsComputed) {
 SundialRecord gLastRecord{};
 struct RecordProbe : FlatDial {
     using FlatDial::FlatDial;
-    ~RecordProbe() override { gLastRecord = sundial; }
+    ~RecordProbe() override { gLastRecord = dial.record; }
 };
 int probeMain(Platform& p) {
     RecordProbe d(p);
@@ -418,7 +418,7 @@ TEST(DialFiles, DialPartOutOfRangeIsRefusedAndChangesNothing) {
         ASSERT_TRUE(target.loadDialPayload(source.dialPayload()));
         EXPECT_EQ(target.dial.shadow(1, 1, 1), 42);
         EXPECT_EQ(target.dialAnswers.beta, 33) << "a loaded dial's answers are offered again";
-        EXPECT_EQ(target.sundial[SR_HourCount], 5);
+        EXPECT_EQ(target.dial.record[SR_HourCount], 5);
     }
     const PayloadCase cases[] = {
         {"G mode 4", [](PlaneDialCopy& c) { c.record[PD_GMode] = 4; }},
