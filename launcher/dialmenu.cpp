@@ -4,6 +4,7 @@
 
 #include "keyfield.h"
 #include "setup_files.h"
+#include "text_frame.h"
 
 namespace sundial {
 namespace {
@@ -45,10 +46,6 @@ constexpr MenuNote kNotes[] = {
     {18, 27, "      Latitude, Longitude, Video Card, Printer, etc."},
 };
 
-const std::string kFrameTop = "\xC9" + std::string(77, '\xCD') + "\xBB";
-const std::string kFrameSide = "\xBA" + std::string(77, ' ') + "\xBA";
-const std::string kFrameJoin = "\xCC" + std::string(77, '\xCD') + "\xB9";
-
 constexpr int kPromptRow = 23;
 constexpr int kLoadingColour = 17;  // blinking blue
 
@@ -79,13 +76,8 @@ private:
     void titleFrame() {
         p.cls();
         colour(TitleText, Highlight);
-        std::string title = "  SUNDIALS";
-        title.resize(66, ' ');
-        p.print(title);
-        p.printLine(kCreditText);  // fills column 80; the line end adds no row
-        colour(FrameKey, Background);
-        p.printAt(2, 1, kFrameTop);
-        for (int r = 3; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+        TitleBar(p, "  SUNDIALS");
+        FrameBody(p, c(FrameKey), c(Background));
         colour(Text, Background);
     }
 
@@ -101,10 +93,7 @@ private:
     }
 
     void promptBox() {
-        colour(FrameKey, Background);
-        p.printAt(kPromptRow - 1, 1, kFrameJoin);
-        p.printAt(kPromptRow, 1, kFrameSide);
-        p.locate(kPromptRow, 3);
+        PromptBox(p, kPromptRow, c(FrameKey), c(Background));
         colour(Text, Background);
     }
 

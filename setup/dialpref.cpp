@@ -9,6 +9,7 @@
 #include "items.h"
 #include "keyfield.h"
 #include "prompt_field.h"
+#include "text_frame.h"
 
 namespace sundial {
 namespace dialpref {
@@ -28,9 +29,6 @@ SetupSettings builtInSettings() {
 
 namespace {
 
-const std::string kFrameTop = "\xC9" + std::string(77, '\xCD') + "\xBB";
-const std::string kFrameSide = "\xBA" + std::string(77, ' ') + "\xBA";
-const std::string kFrameJoin = "\xCC" + std::string(77, '\xCD') + "\xB9";
 
 constexpr int kPromptRow = 23;
 constexpr int kValueCol = 40;
@@ -110,13 +108,8 @@ private:
         colour(TitleText, Highlight);
         std::string title = "  SUNDIALS";
         title.resize(41, ' ');
-        title += "SETUP";
-        title.resize(66, ' ');
-        p.print(title);
-        p.printLine(kCreditText);  // fills column 80; the line end adds no row
-        colour(FrameKey, Background);
-        p.printAt(2, 1, kFrameTop);
-        for (int r = 3; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+        TitleBar(p, title + "SETUP");
+        FrameBody(p, c(FrameKey), c(Background));
         colour(Text, Background);
 
         const std::string video = s.VideoCard == 2 ? "VGA" : "EGA";
@@ -140,10 +133,7 @@ private:
             p.color(kWarningColour, c(Background));
             p.printAt(24, 3, "SETUP.GNM missing or incomplete: built-in values shown, ESC writes them");
         }
-        colour(FrameKey, Background);
-        p.printAt(kPromptRow - 1, 1, kFrameJoin);
-        p.printAt(kPromptRow, 1, kFrameSide);
-        p.locate(kPromptRow, 3);
+        PromptBox(p, kPromptRow, c(FrameKey), c(Background));
         colour(Text, Background);
     }
 
@@ -180,9 +170,7 @@ private:
     // The entry box one row higher than the prompt box, its line in the
     // warning colour, the field below it in the entry colour.
     void entryBox(std::string_view line) {
-        colour(FrameKey, Background);
-        p.printAt(kPromptRow - 2, 1, kFrameJoin);
-        p.printAt(kPromptRow - 1, 1, kFrameSide);
+        PromptBox(p, kPromptRow - 1, c(FrameKey), c(Background));
         p.printAt(kPromptRow, 3, std::string(75, ' '));
         p.locate(kPromptRow - 1, 3);
         p.color(kWarningColour);

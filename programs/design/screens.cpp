@@ -4,13 +4,10 @@
 
 #include "beep.h"
 #include "program.h"
+#include "text_frame.h"
 
 namespace sundial {
 namespace {
-const std::string kFrameTop = "\xC9" + std::string(77, '\xCD') + "\xBB";
-const std::string kFrameSide = "\xBA" + std::string(77, ' ') + "\xBA";
-const std::string kFrameJoin = "\xCC" + std::string(77, '\xCD') + "\xB9";
-
 std::string padTo(std::string s, size_t width) {
     if (s.size() < width) s.resize(width, ' ');
     return s;
@@ -23,7 +20,7 @@ void DesignProgram::TitleFrame() {
     colour(TitleText, Highlight);
     p.cls();
     if (nameSlot.empty()) {
-        p.print(padTo(std::string(traits.title), 66));
+        TitleBar(p, traits.title);
     } else {
         std::string head(traits.title);
         double gap = std::nearbyint((34.0 - static_cast<double>(nameSlot.size())) / 2.0);
@@ -35,11 +32,9 @@ void DesignProgram::TitleFrame() {
         p.color(C(TitleText));
         size_t used = head.size() + name.size();
         if (used < 66) p.print(std::string(66 - used, ' '));
+        PrintCredit();
     }
-    PrintCredit();
-    colour(FrameKey, Background);
-    p.printAt(2, 1, kFrameTop);
-    for (int r = 3; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+    FrameBody(p, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
@@ -47,24 +42,17 @@ void DesignProgram::TitleFrameInput() {
     colour(TitleText, Highlight);
     p.cls();
     p.printLine(padTo(std::string(traits.title), 79));
-    colour(FrameKey, Background);
-    p.printAt(2, 1, kFrameTop);
-    for (int r = 4; r <= 21; ++r) p.printAt(r, 1, kFrameSide);
+    FrameBody(p, C(FrameKey), C(Background), 4);
     colour(Text, Background);
 }
 
 void DesignProgram::PromptLine() {
-    colour(FrameKey, Background);
-    p.printAt(PromptRow - 1, 1, kFrameJoin);
-    p.printAt(PromptRow, 1, kFrameSide);
-    p.locate(PromptRow, 3);
+    PromptBox(p, PromptRow, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
 void DesignProgram::MessageLine() {
-    colour(FrameKey, Background);
-    p.printAt(PromptRow, 1, kFrameSide);
-    p.locate(PromptRow, 3);
+    MessageRow(p, PromptRow, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
