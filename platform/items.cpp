@@ -78,7 +78,19 @@ int16_t ItemReader::readInt16() {
 }
 
 ItemWriter& ItemWriter::text(std::string_view s) {
-    out_ += s;
+    // Bare, an empty text, a comma, edge blanks or a leading end-of-file
+    // mark would not read back as written (and would shift every later
+    // item): such a text is quoted.  A text that holds a quote is never
+    // one of those when it was read from a file, so it stays bare.
+    const bool bare = !s.empty() && s.find(',') == std::string_view::npos && s.front() != ' ' &&
+                      s.front() != '\t' && s.back() != ' ' && s.front() != '\x1a';
+    if (bare || s.find('"') != std::string_view::npos) {
+        out_ += s;
+    } else {
+        out_ += '"';
+        out_ += s;
+        out_ += '"';
+    }
     out_ += "\r\n";
     return *this;
 }

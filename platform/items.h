@@ -31,7 +31,8 @@ private:
     size_t pos_ = 0;
 };
 
-// Writes items one per line with CR LF line ends.
+// Writes items one per line with CR LF line ends; a text that would not
+// read back as itself bare (empty, a comma, edge blanks) is quoted.
 class ItemWriter {
 public:
     ItemWriter& text(std::string_view s);

@@ -53,6 +53,26 @@ TEST(SetupFile, ReadsItemsByTheOldRules) {
     EXPECT_EQ(r.VideoCard, -1);
 }
 
+TEST(SetupFile, TextsReadFromAnyFileAreWrittenBackWhole) {
+    // DIALPREF writes back what it read.  A quoted text with a comma, an
+    // empty text or one with edge blanks, written bare, would read back
+    // shifted or changed: every item after it would move.
+    const char* places[] = {"\"Roma, centro\"", "\"\"", ",", "\"  Aosta  \"", "\"\x1a\""};
+    for (const char* place : places) {
+        TempFolder dir;
+        Folder f(dir.path());
+        dir.write("SETUP.GNM", std::string(place) + "\r\n 41.54 \r\n-12.29 \r\n\"\"\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n");
+        const SetupSettings first = readSetup(f);
+        writeSetup(f, first);
+        const SetupSettings back = readSetup(f);
+        EXPECT_EQ(back.PlaceName, first.PlaceName) << place;
+        EXPECT_EQ(back.UserName, first.UserName) << place;
+        EXPECT_EQ(back.LatitudeDegMin, 41.54f) << place;
+        EXPECT_EQ(back.TimeZoneHours, -1) << place;
+        EXPECT_EQ(back.SoundSwitch, "SI") << place;
+    }
+}
+
 TEST(SetupFile, ReportsTheErrors) {
     struct Case {
         const char* content;  // nullptr: no file
