@@ -75,6 +75,11 @@ public:
     }
     // Printer jobs written so far, in order, as bytes.
     std::vector<std::string> printerJobs() const;
+    // The graphics screen as its pixels are, and the text screen rendered
+    // with the font (640 x 400), as PNG files.  False when the file cannot
+    // be written or there is no graphics screen.
+    bool saveGraphicsPng(const std::filesystem::path& file) const;
+    bool saveTextPng(const std::filesystem::path& file) const;
 
     TempFolder folder;
     HeadlessFrontend frontend;

@@ -9,6 +9,12 @@ namespace sundial {
 Platform::Platform(Frontend& frontend, fs::path currentDir, fs::path programDir)
     : frontend_(frontend), folder_(std::move(currentDir)), programDir_(std::move(programDir)) {}
 
+void Platform::setScreenMode(ScreenMode mode) {
+    video_.mode = mode;
+    video_.graphics.setMode(mode);
+    if (mode == ScreenMode::Text) video_.text.clear();
+}
+
 KeyEvent Platform::waitKey() {
     if (pending_) {
         KeyEvent k = *pending_;

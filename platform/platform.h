@@ -24,26 +24,49 @@ public:
     // printer jobs).  programDir: where the suite's executables are.
     Platform(Frontend& frontend, std::filesystem::path currentDir, std::filesystem::path programDir);
 
-    // --- text screen ---------------------------------------------------
+    // --- screen ------------------------------------------------------------
+    // The calls below write on the text screen in text mode and on the
+    // graphics screen in the graphics modes (there in the drawing colour,
+    // the background being colour 0).
     Video& video() { return video_; }
     TextScreen& text() { return video_.text; }
-    void cls() { video_.text.clear(); }
-    void locate(int row, int col) { video_.text.locate(row, col); }
-    void color(int fg, int bg) { video_.text.setColour(fg, bg); }
-    void color(int fg) { video_.text.setForeground(fg); }
+    GraphicsScreen& graphics() { return video_.graphics; }
+    ScreenMode screenMode() const { return video_.mode; }
+    // Switches the screen mode; every switch clears the screen it shows.
+    void setScreenMode(ScreenMode mode);
+    void cls() {
+        if (graphicsMode()) video_.graphics.clear();
+        else video_.text.clear();
+    }
+    void locate(int row, int col) {
+        if (graphicsMode()) video_.graphics.locate(row, col);
+        else video_.text.locate(row, col);
+    }
+    void color(int fg, int bg) {
+        if (graphicsMode()) video_.graphics.setColour(fg);
+        else video_.text.setColour(fg, bg);
+    }
+    void color(int fg) {
+        if (graphicsMode()) video_.graphics.setColour(fg);
+        else video_.text.setForeground(fg);
+    }
     // Prints CP437 text at the cursor; printLine also ends the line.
-    void print(std::string_view s) { video_.text.print(s); }
+    void print(std::string_view s) {
+        if (graphicsMode()) video_.graphics.print(s);
+        else video_.text.print(s);
+    }
     void printLine(std::string_view s = {}) {
-        video_.text.print(s);
-        video_.text.newLine();
+        print(s);
+        if (graphicsMode()) video_.graphics.newLine();
+        else video_.text.newLine();
     }
     void printAt(int row, int col, std::string_view s) {
         locate(row, col);
         print(s);
     }
     void showCursor(bool on) { video_.text.showCursor(on); }
-    int cursorRow() const { return video_.text.row(); }
-    int cursorCol() const { return video_.text.col(); }
+    int cursorRow() const { return graphicsMode() ? video_.graphics.row() : video_.text.row(); }
+    int cursorCol() const { return graphicsMode() ? video_.graphics.col() : video_.text.col(); }
 
     // --- keyboard --------------------------------------------------------
     // Waits for the next key (the screen is shown first).
@@ -76,6 +99,8 @@ public:
     void present() { frontend_.present(video_); }
 
 private:
+    bool graphicsMode() const { return video_.mode != ScreenMode::Text; }
+
     Frontend& frontend_;
     Video video_;
     Folder folder_;

@@ -1,15 +1,15 @@
-// What the screen shows: the screen mode and the text screen (the graphics
-// screen sits beside it).
+// What the screen shows: the screen mode, the text screen and the graphics
+// screen.
 #pragma once
+#include "graphics_screen.h"
 #include "text_screen.h"
 
 namespace sundial {
 
-enum class ScreenMode { Text, Ega640x350, Vga640x480 };
-
 struct Video {
     ScreenMode mode = ScreenMode::Text;
     TextScreen text;
+    GraphicsScreen graphics;
 };
 
 }  // namespace sundial

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev xfonts-terminus-dos
+  libsdl2-dev libx11-dev xfonts-terminus-dos
   tmux xvfb xdotool
 )
 missing=()
