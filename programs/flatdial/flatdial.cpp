@@ -2,6 +2,8 @@
 // marked by the shadow of a point.
 #include "flatdial.h"
 
+#include "flatinfo.h"
+
 namespace sundial {
 
 const ProgramTraits kFlatDialTraits = {
@@ -15,6 +17,8 @@ const ProgramTraits kFlatDialTraits = {
 };
 
 FlatDial::FlatDial(Platform& p) : PlaneDialProgram(p, kFlatDialTraits) {}
+
+void FlatDial::HelpPages() { ShowHelpPages(*this, flatDialHelp()); }
 
 int flatdial_main(Platform& p) {
     FlatDial program(p);

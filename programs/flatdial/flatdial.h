@@ -9,6 +9,9 @@ extern const ProgramTraits kFlatDialTraits;
 class FlatDial : public PlaneDialProgram {
 public:
     explicit FlatDial(Platform& p);
+
+protected:
+    void HelpPages() override;
 };
 
 int flatdial_main(Platform& p);
