@@ -142,6 +142,9 @@ std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_
     at += 16;
     if (getU32(bytes, at) != kDesignFileVersion) return std::nullopt;
     uint32_t length = getU32(bytes, at + 4), crc = getU32(bytes, at + 8);
+    // The rest of the header is reserved: a writer that used it would be one
+    // this reader does not know.
+    if (bytes.substr(at + 12, kHeaderSize - at - 12).find_first_not_of('\0') != std::string_view::npos) return std::nullopt;
     std::string_view payload = bytes.substr(kHeaderSize);
     if (payload.size() != length || crc32(payload) != crc) return std::nullopt;
     return std::string(payload);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "design_file.h"
 #include "flatdial.h"
 #include "machine.h"
 
@@ -48,6 +49,17 @@ TEST(DesignFiles, DamagedOrForeignFileIsRefusedAndChangesNothing) {
         again.folder.write("azimb.gnm", bad);
         again.run(flatdial_main, KeyScript("10").type("1").enter().type(" 4"));
         EXPECT_ROW(again, 23, 3, "Select ") << "4 is still refused: nothing was loaded";
+    }
+}
+
+TEST(DesignFiles, HeaderIsCheckedInEveryByte) {
+    const std::string good = encodeDesignFile("FLATDIAL", "SUNDATA", "payload");
+    ASSERT_TRUE(decodeDesignFile(good, "FLATDIAL", "SUNDATA"));
+    // Each byte of the header changed alone makes the file another's.
+    for (size_t i = 0; i < 64; ++i) {
+        std::string bad = good;
+        bad[i] ^= 0x01;
+        EXPECT_FALSE(decodeDesignFile(bad, "FLATDIAL", "SUNDATA")) << "byte " << i;
     }
 }
 
