@@ -1,5 +1,7 @@
 // The terminal front-end.  The 80 x 25 text screen is drawn at the top left
-// of the terminal with ANSI sequences, CP437 shown as UTF-8; keys are read in
+// of the terminal with ANSI sequences, CP437 shown as UTF-8; the graphics
+// screens in braille characters scaled to the terminal, with the text printed
+// on them as real characters (term_picture.h); keys are read in
 // raw mode and decoded to what the PC keyboard delivered.  The terminal is
 // put back as it was on every way out: destructor, exit(), program start,
 // std::terminate and fatal signals.
@@ -27,6 +29,7 @@
 #include <thread>
 
 #include "cp437.h"
+#include "term_picture.h"
 
 namespace sundial {
 namespace {
@@ -272,7 +275,17 @@ public:
     ~TerminalFrontend() override { restoreTerminal(); }
 
     void present(const Video& video) override {
-        // Graphics modes are not drawn here yet; the text screen still is.
+        video_ = &video;
+        if (video.mode != ScreenMode::Text && video.graphics.height() > 0) {
+            fitOrWait();
+            drawGraphics();
+            return;
+        }
+        if (graphicsShown_) {
+            // Back from a graphics screen: the text screen anew, all of it.
+            graphicsShown_ = false;
+            repaintAll_ = true;
+        }
         const TextScreen& t = video.text;
         if (t.version() != version_) {
             for (int r = 1; r <= kTextRows; ++r)
@@ -291,7 +304,8 @@ public:
         for (;;) {
             if (gResized) {
                 fitOrWait();
-                draw();
+                if (graphicsShown_) drawGraphics();
+                else draw();
             }
             if (!input_.empty()) {
                 Decoded d = decodeKey(input_, false);
@@ -399,6 +413,59 @@ private:
         repaintAll_ = true;
     }
 
+    // The graphics screen in braille with its text, from the top left.
+    // Only the cells that differ from what the terminal shows are written.
+    void drawGraphics() {
+        const GraphicsScreen& g = video_->graphics;
+        int rows = kTextRows, cols = kTextCols;
+        terminalFits(rows, cols);
+        bool fresh = !graphicsShown_ || repaintAll_;
+        if (fresh || g.version() != graphicsVersion_ || rows != graphicsTermRows_ || cols != graphicsTermCols_) {
+            TermPicture pic = graphicsToCells(g, rows, cols);
+            if (pic.rows != picture_.rows || pic.cols != picture_.cols) fresh = true;
+            picture_ = std::move(pic);
+            graphicsVersion_ = g.version();
+            graphicsTermRows_ = rows;
+            graphicsTermCols_ = cols;
+        } else {
+            return;
+        }
+        std::string out;
+        if (termCursorShown_ != 0) out += "\x1b[?25l";
+        termCursorShown_ = 0;
+        termCursorRow_ = -1;
+        if (fresh) {
+            out += "\x1b[0m\x1b[2J";
+            pictureShown_.assign(picture_.cells.size(), TermCell{U'\0', 255, 255});
+        }
+        int atRow = -1, atCol = -1;
+        bool sgrKnown = false;
+        TermCell sgr{};
+        for (int r = 0; r < picture_.rows; ++r) {
+            for (int c = 0; c < picture_.cols; ++c) {
+                const TermCell& cell = picture_.at(r, c);
+                TermCell& was = pictureShown_[static_cast<size_t>(r * picture_.cols + c)];
+                if (cell == was) continue;
+                if (r != atRow || c != atCol) appendMove(out, r + 1, c + 1);
+                if (!sgrKnown || cell.fg != sgr.fg || cell.bg != sgr.bg) {
+                    out += "\x1b[0;38;5;" + std::to_string(ansiColour(cell.fg & 15)) + ";48;5;" +
+                           std::to_string(ansiColour(cell.bg & 15)) + "m";
+                    sgr = cell;
+                    sgrKnown = true;
+                }
+                cp437::appendUtf8(out, cell.ch);
+                was = cell;
+                atRow = r;
+                atCol = c + 1;
+                if (cell.ch >= 0x80 && wcwidth(static_cast<wchar_t>(cell.ch)) != 1) atRow = -1;
+            }
+        }
+        if (sgrKnown) out += "\x1b[0m";
+        graphicsShown_ = true;
+        repaintAll_ = false;
+        if (!out.empty()) writeAll(out);
+    }
+
     // Brings the terminal in line with want_ and the cursor state.
     void draw() {
         std::string cells;
@@ -492,6 +559,13 @@ private:
     int termCursorRow_ = -1, termCursorCol_ = -1;
     std::string input_;
     std::chrono::steady_clock::time_point lastBell_{};
+    // The graphics screen: the last video presented and the picture shown.
+    const Video* video_ = nullptr;
+    bool graphicsShown_ = false;
+    uint64_t graphicsVersion_ = 0;
+    int graphicsTermRows_ = 0, graphicsTermCols_ = 0;
+    TermPicture picture_;
+    std::vector<TermCell> pictureShown_;
 };
 
 // wcwidth() needs a UTF-8 character type.  Only LC_CTYPE is taken from the
