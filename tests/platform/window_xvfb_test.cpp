@@ -22,6 +22,10 @@
 
 #include "headless.h"
 #include "png.h"
+#ifdef SUITE_WITH_LAUNCHER
+#include "dialmenu.h"
+#include "dialpref.h"
+#endif
 #include "render.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
@@ -187,7 +191,7 @@ protected:
     }
 
     // The demo's window, once it is shown.
-    static Window findWindow() {
+    static Window findWindow(const char* title = "GFXDEMO") {
         Window root = DefaultRootWindow(dpy_), parent, *children = nullptr;
         unsigned n = 0;
         Window found = 0;
@@ -196,7 +200,7 @@ protected:
                 char* name = nullptr;
                 XWindowAttributes a;
                 if (XFetchName(dpy_, children[i], &name) && name) {
-                    if (std::strcmp(name, "GFXDEMO") == 0 && XGetWindowAttributes(dpy_, children[i], &a) &&
+                    if (std::strcmp(name, title) == 0 && XGetWindowAttributes(dpy_, children[i], &a) &&
                         a.map_state == IsViewable)
                         found = children[i];
                     XFree(name);
@@ -261,11 +265,12 @@ protected:
 
     // Waits until the window shows the expected screen; on failure both
     // pictures are left as PNG files for a look.
-    static bool waitFor(const Video& v, const std::string& what, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    static bool waitFor(const Video& v, const std::string& what, const char* title = "GFXDEMO",
+                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
         auto until = Clock::now() + timeout;
         Grab last;
         do {
-            last = grab(findWindow());
+            last = grab(findWindow(title));
             if (shows(last, v)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } while (Clock::now() < until);
@@ -280,8 +285,8 @@ protected:
         return false;
     }
 
-    static void keys(const std::vector<std::string>& args) {
-        Window w = findWindow();
+    static void keys(const std::vector<std::string>& args, const char* title = "GFXDEMO") {
+        Window w = findWindow(title);
         ASSERT_NE(w, 0u);
         std::vector<std::string> argv = {xdotool_, "windowfocus", "--sync", std::to_string(w)};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -378,6 +383,35 @@ TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
     XFlush(dpy_);
     EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0);
 }
+
+#ifdef SUITE_WITH_LAUNCHER
+// The suite's own first programs: DIALMENU in a window, S starts DIALPREF
+// in its place, ESC there writes the settings and brings DIALMENU back.
+TEST_F(XvfbWindowTest, LauncherAndSetupRunInWindows) {
+    const fs::path suite = SUITE_DIR;
+    for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(suite / f, *work_ / f, fs::copy_options::overwrite_existing);
+    auto headless = [](ProgramEntry entry, const KeyScript& keys) {
+        HeadlessMachine m;
+        for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(fs::path(SUITE_DIR) / f, m.folder.path() / f);
+        m.installProgram("DIALPREF");
+        m.installProgram("DIALMENU");
+        m.run(entry, keys);
+        return m.platform.video();
+    };
+    auto* menu = new Child;
+    std::unique_ptr<Child> owner(menu);
+    ASSERT_TRUE(menu->start({(suite / "DIALMENU").string()}, *work_, {"DISPLAY=" + display_, "WAYLAND_DISPLAY"},
+                            *work_ / "dialmenu.log"));
+    ASSERT_TRUE(waitFor(headless(dialmenu_main, {}), "dialmenu", "DIALMENU"));
+    keys({"key", "S"}, "DIALMENU");
+    ASSERT_TRUE(waitFor(headless(dialpref_main, {}), "dialpref", "DIALPREF"));
+    EXPECT_EQ(findWindow("DIALMENU"), 0u);
+    keys({"key", "Escape"}, "DIALPREF");
+    ASSERT_TRUE(waitFor(headless(dialmenu_main, {}), "dialmenu-again", "DIALMENU"));
+    keys({"key", "0"}, "DIALMENU");
+    EXPECT_EQ(menu->wait(std::chrono::seconds(10)), 0);
+}
+#endif
 
 TEST_F(XvfbWindowTest, UnreachableDisplayFallsBackWithoutHanging) {
     // A display that is named but not there: no window, and without a
