@@ -120,7 +120,10 @@ public:
     // colour 0; wraps after column 80 and scrolls the screen below the last row.
     void print(std::string_view text);
     void newLine();
+    // The character printed at a cell; an unused cell outside the screen.
     const TextCell& textCell(int row, int col) const {
+        static const TextCell kNone{};
+        if (row < 1 || row > textRows() || col < 1 || col > kGraphicsCols) return kNone;
         return cells_[static_cast<size_t>((row - 1) * kGraphicsCols + (col - 1))];
     }
 

@@ -108,6 +108,7 @@ TEST(GraphicsScreen, TextModeDrawsNothing) {
     EXPECT_EQ(g.pixels().size(), 0u);
     EXPECT_EQ(g.pixel(0, 0), 0);
     EXPECT_EQ(g.point(0, 0), -1);
+    EXPECT_FALSE(g.textCell(1, 1).used);
 }
 
 // --- world window ------------------------------------------------------------
