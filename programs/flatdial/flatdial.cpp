@@ -2,6 +2,7 @@
 // marked by the shadow of a point.
 #include "flatdial.h"
 
+#include "flatdraw.h"
 #include "flatinfo.h"
 
 namespace sundial {
@@ -17,6 +18,8 @@ const ProgramTraits kFlatDialTraits = {
 };
 
 FlatDial::FlatDial(Platform& p) : PlaneDialProgram(p, kFlatDialTraits) {}
+
+void FlatDial::DrawSundial() { DrawPlaneDial(*this); }
 
 void FlatDial::HelpPages() { ShowHelpPages(*this, flatDialHelp()); }
 

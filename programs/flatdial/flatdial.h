@@ -12,6 +12,7 @@ public:
 
 protected:
     void HelpPages() override;
+    void DrawSundial() override;
 };
 
 int flatdial_main(Platform& p);

@@ -1,0 +1,124 @@
+// A plane dial computed without the dialogue, and everything its drawing is
+// given, on a headless machine.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "../framework/machine.h"
+#include "day_list.h"
+#include "drawing_screen.h"
+#include "plane_dial.h"
+#include "setup_files.h"
+#include "sun_model.h"
+
+namespace sundial::testing {
+
+struct DialFixture {
+    HeadlessMachine m;
+    ColourTable colours{};
+    int16_t printerKind = 2;
+    int videoCard = 2;
+    float declLines = 0;
+    bool sound = false;
+    SunDataRecord sunData{};
+    SunTable sun{75};
+    SundialRecord record{};
+    ShadowTable shadow{75};
+    int centre = 0;
+
+    DialFixture() {
+        m.folder.write("palette.std", readSource("data/palette.std"));
+        colours = readColourTable(m.platform.folder(), 16);
+    }
+
+    // The values of the default dialogue at latitude 45 (days 1 January to
+    // 31 December every 30 days, hours 6 to 18), then the dial.
+    void computeDial(const PlaneDialAnswers& a, float latitudeDeg = 45, float firstHour = 6, float lastHour = 18,
+                     float hourInterval = 1, float dayInterval = 30) {
+        const SunModel model = makeSunModel();
+        const DayNumbers days = dayNumbers(101, 1231);
+        const int interval = static_cast<int>(dayInterval);
+        const int n = intervalDayCount(days, interval);
+        const HourRange hours = hourRange(firstHour, lastHour, hourInterval);
+        sunData = {};
+        sunData[SD_Latitude] = static_cast<float>(latitudeDeg / model.DegPerRad);
+        sunData[SD_FirstDay] = days.first;
+        sunData[SD_LastDay] = days.last;
+        sunData[SD_DayInterval] = dayInterval;
+        sunData[SD_FirstHour] = hours.first;
+        sunData[SD_LastHour] = hours.last;
+        sunData[SD_HourInterval] = hours.interval;
+        sunData[SD_DayCount] = static_cast<float>(n);
+        sunData[SD_HourCount] = static_cast<float>(hours.count);
+        sunData[SD_DayOffset] = 0.5f;
+        sun.clear();
+        fillIntervalDays(sun, days, interval, n, model.EquinoxDay);
+        fillSpecialDays(sun, n, model.EquinoxDay);
+        const SunPlace place{sunData[SD_Latitude], 0, 0, 0};
+        for (int i = 1; i <= n + 3; ++i) SunPositionForDay(model, place, hours, sun, i);
+        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
+        record = r.record;
+        shadow = r.shadow;
+        centre = r.centre;
+    }
+
+    // A dial in the plane system drawn from hand-made points: every cell
+    // without a point, G at (0, 0, 100), C at (0, -100), clock hour h + 7 on
+    // hour row h and day number 30 i on day slot i.
+    void emptyDial(int days, int hours) {
+        record = {};
+        record[SR_DayCount] = static_cast<float>(days);
+        record[SR_HourCount] = static_cast<float>(hours);
+        record[3] = 1;
+        record[4] = 365;
+        record[12] = 1.5707963f;
+        record[14] = 0;
+        record[15] = 0;
+        record[PD_CentreY] = -100;
+        record[PD_GPlaneX + 2] = 100;
+        shadow.clear();
+        sun.clear();
+        for (int i = 0; i < shadow.slots(); ++i)
+            for (int h = 0; h < shadow.rows(); ++h)
+                for (int c = 1; c <= 3; ++c) shadow(i, h, c) = kNoPoint;
+        for (int i = 1; i <= days + 3; ++i) {
+            sun(i, kDayRow, 1) = static_cast<float>(30 * i);
+            for (int h = 1; h <= hours; ++h) sun(i, h, SunClockHour) = static_cast<float>(h + 7);
+        }
+    }
+    void setPoint(int slot, int hour, float x, float y) {
+        shadow(slot, hour, 1) = x;
+        shadow(slot, hour, 2) = y;
+        shadow(slot, hour, 3) = 0;
+    }
+
+    DrawingContext ctx() {
+        return DrawingContext{m.platform, colours, sound, printerKind, videoCard, declLines, record, shadow, sun};
+    }
+    void keys(const KeyScript& k) { m.frontend.feed(k); }
+
+    const GraphicsScreen& screen() { return m.platform.graphics(); }
+    int pixel(int x, int y) { return screen().pixel(x, y); }
+    // The characters of the graphics screen's text cells, as UTF-8.
+    std::string textAt(int row, int col, int len) {
+        std::string s;
+        for (int c = col; c < col + len && c <= 80; ++c) {
+            const auto& cell = screen().textCell(row, c);
+            s += cell.used ? static_cast<char>(cell.ch) : ' ';
+        }
+        return cp437::toUtf8(s);
+    }
+};
+
+// Runs a drawing until its keys run out (true) or it returns (false).
+template <class D>
+bool runUntilKeysEnd(D& drawing) {
+    try {
+        drawing.run();
+    } catch (const ScriptEnded&) {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace sundial::testing
