@@ -6,9 +6,8 @@
 
 namespace sundial {
 
-SetupSettings readSetup(const Folder& folder) {
+void readSetupInto(const Folder& folder, SetupSettings& s) {
     ItemReader in(folder.read(kSetupFile));
-    SetupSettings s;
     s.PlaceName = in.readText();
     s.LatitudeDegMin = in.readSingle();
     s.LongitudeDegMin = in.readSingle();
@@ -17,6 +16,11 @@ SetupSettings readSetup(const Folder& folder) {
     s.VideoCard = in.readInt16();
     s.PrinterKind = in.readInt16();
     s.SoundSwitch = in.readText();
+}
+
+SetupSettings readSetup(const Folder& folder) {
+    SetupSettings s;
+    readSetupInto(folder, s);
     return s;
 }
 

@@ -30,6 +30,8 @@ struct SetupSettings {
 // Reads the eight items in file order.  RunError FileNotFound, InputPastEnd
 // or Overflow as the file gives cause.
 SetupSettings readSetup(const Folder& folder);
+// The same into s, item by item: the items before a failing one are kept.
+void readSetupInto(const Folder& folder, SetupSettings& s);
 // The file's bytes: one item per line, CR LF, numbers in the plain form.
 std::string setupFileBytes(const SetupSettings& s);
 // Writes SETUP.GNM whole (temporary file, then renamed over the old one).

@@ -78,15 +78,7 @@ private:
         const SetupSettings builtIn = builtInSettings();
         s = builtIn;
         try {
-            ItemReader in(p.folder().read(kSetupFile));
-            s.PlaceName = in.readText();
-            s.LatitudeDegMin = in.readSingle();
-            s.LongitudeDegMin = in.readSingle();
-            s.UserName = in.readText();
-            s.TimeZoneHours = in.readInt16();
-            s.VideoCard = in.readInt16();
-            s.PrinterKind = in.readInt16();
-            s.SoundSwitch = in.readText();
+            readSetupInto(p.folder(), s);
         } catch (const RunError&) {
             builtInUsed = true;
         }
