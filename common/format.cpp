@@ -110,8 +110,17 @@ std::string Using(std::string_view t, std::initializer_list<UsingValue> values) 
 }
 
 Date DayToDate(float d) {
-    while (d > 365) d = d - 365;
-    while (d < 0) d = d + 365;
+    // Whole years off at once: a day number read from a damaged file may be
+    // so large that taking 365 away leaves it unchanged.  The results are
+    // those of taking 365 away (or adding it) until within 0..365.
+    if (d > 365) {
+        d = std::fmod(d, 365.0f);
+        if (d == 0) d = 365;
+    } else if (d < 0) {
+        d = std::fmod(d, 365.0f);
+        if (d < 0) d += 365;
+        d += 0.0f;  // no negative zero
+    }
     for (int m = 1; m <= 13; ++m) {
         if (MonthStart[static_cast<size_t>(m)] >= d) {
             if (m == 1) break;  // day 0 lies before every month

@@ -91,5 +91,19 @@ TEST(DayToDate, DatesOfTheYear) {
     EXPECT_EQ(Using("##", {DayToDate(355.5f).day}), "22");
 }
 
+TEST(DayToDate, DayNumbersFarOutsideTheYearEnd) {
+    // From a damaged file: taking a year away at a time would never end.
+    struct Case {
+        float day;
+        int month;
+    } cases[] = {{1e30f, -1}, {-1e30f, -1}, {730, 12}, {-365, 0}, {365 * 3 + 32, 2}, {3e38f, -1}, {-7e9f, -1}};
+    for (const auto& c : cases) {
+        Date d = DayToDate(c.day);
+        EXPECT_GE(d.month, 0) << c.day;
+        EXPECT_LE(d.month, 12) << c.day;
+        if (c.month >= 0) EXPECT_EQ(d.month, c.month) << c.day;
+    }
+}
+
 }  // namespace
 }  // namespace sundial
