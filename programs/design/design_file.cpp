@@ -27,7 +27,9 @@ uint32_t crc32(std::string_view data) {
 }
 
 void putU32(std::string& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>((v >> 24) & 0xFF)};
+    out.append(bytes, 4);
 }
 
 uint32_t getU32(std::string_view in, size_t at) {
@@ -64,6 +66,7 @@ RecordWriter& RecordWriter::put(std::string_view s) {
 
 RecordWriter& RecordWriter::put(const Table3& t) {
     put(static_cast<int32_t>(t.slots())).put(static_cast<int32_t>(t.rows())).put(static_cast<int32_t>(t.comps()));
+    out_.reserve(out_.size() + 4 * t.values().size());
     for (float v : t.values()) put(v);
     return *this;
 }
