@@ -208,8 +208,16 @@ void DesignProgram::SunDataListing() {
             if (i == n + 1 && (selection.choice == 1 || selection.choice == 4)) ch.writeLine("-------------------");
             Date date = DayToDate(sunTable(i, kDayRow, 1));
             float v = static_cast<float>(sunTable(i, kSunRow, SunRightAscension) * degPerRad / 15);
-            while (v < 0) v += 24;
-            while (v > 24) v -= 24;
+            // Into 0..24 as adding or taking 24 hours at a time would give, in
+            // one step: a value read from a file may be too large for steps.
+            if (v < 0) {
+                v = std::fmod(v, 24.0f);
+                if (v < 0) v += 24;
+                v += 0.0f;  // no negative zero
+            } else if (v > 24) {
+                v = std::fmod(v, 24.0f);
+                if (v == 0) v = 24;
+            }
             float raH = std::floor(v), raM = (v - raH) * 60;
             v = static_cast<float>(sunTable(i, kSunRow, SunDeclination) * degPerRad);
             const char* declSign = v < 0 ? "-" : " ";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "design_file.h"
 #include "flatdial.h"
 #include "machine.h"
 
@@ -25,6 +26,31 @@ TEST(SunDataListing, FirstScreenPage) {
     EXPECT_EQ(m.textAt(21, 1, 80), std::string(80, ' '));
     // The page waits when its counter passes 14: day 2's first line is there.
     EXPECT_ROW(m, 22, 1, "JAN   31      6    0");
+}
+
+// A design program whose file payloads can be made and read directly.
+struct OpenDial : FlatDial {
+    using FlatDial::FlatDial;
+    using DesignProgram::loadSunPayload;
+    using DesignProgram::sunPayload;
+};
+
+TEST(SunDataListing, FinishesWhateverRightAscensionAFileHolds) {
+    // A sun-data file can hold any finite value; reducing a huge right
+    // ascension 24 hours at a time would never end.
+    DesignMachine source;
+    source.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
+    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "FLATDIAL", "SUNDATA");
+    ASSERT_TRUE(payload);
+    for (float ra : {1e30f, -1e30f}) {
+        DesignMachine m;
+        OpenDial d(m.platform);
+        ASSERT_TRUE(d.loadSunPayload(*payload));
+        d.sunTable(1, kSunRow, SunRightAscension) = ra;
+        m.folder.write("azimb.gnm", encodeDesignFile("FLATDIAL", "SUNDATA", d.sunPayload()));
+        m.run(flatdial_main, KeyScript("10").type("1").enter().type(" 404"));
+        EXPECT_ROW(m, 8, 1, "JAN    1      6    0") << ra;
+    }
 }
 
 TEST(SunDataListing, PrinterPagesWithFormFeeds) {
