@@ -1,24 +1,12 @@
 #include "png.h"
 
-#include <array>
 #include <fstream>
 #include <stdexcept>
 
+#include "checksum.h"
+
 namespace sundial::png {
 namespace {
-
-const std::array<uint32_t, 256>& crcTable() {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
 
 void put32(std::string& out, uint32_t v) {
     for (int s = 24; s >= 0; s -= 8) out += static_cast<char>((v >> s) & 0xFF);
@@ -71,21 +59,6 @@ void checkSize(int width, int height, size_t have) {
 }
 
 }  // namespace
-
-uint32_t crc32(std::string_view bytes, uint32_t crc) {
-    crc = ~crc;
-    for (unsigned char b : bytes) crc = crcTable()[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-uint32_t adler32(std::string_view bytes, uint32_t adler) {
-    uint32_t a = adler & 0xFFFF, b = adler >> 16;
-    for (unsigned char c : bytes) {
-        a = (a + c) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
 
 std::string encodeIndexed(int width, int height, std::span<const uint8_t> pixels, std::span<const uint32_t> palette) {
     checkSize(width, height, pixels.size());

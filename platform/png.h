@@ -15,7 +15,4 @@ std::string encodeRgb(int width, int height, std::span<const uint32_t> pixels);
 // Writes bytes to a file; false when it cannot.
 bool writeFile(const std::filesystem::path& path, const std::string& bytes);
 
-uint32_t crc32(std::string_view bytes, uint32_t crc = 0);
-uint32_t adler32(std::string_view bytes, uint32_t adler = 1);
-
 }  // namespace sundial::png

@@ -1,5 +1,7 @@
 #include "design_file.h"
 
+#include "checksum.h"
+
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -10,21 +12,6 @@ namespace {
 constexpr std::string_view kMagic = "SUNDIAL DESIGN FILE\x1a";  // 20 bytes
 constexpr size_t kHeaderSize = 64;
 constexpr size_t kMaxString = 4096;
-
-uint32_t crc32(std::string_view data) {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : data) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 void putU32(std::string& out, uint32_t v) {
     const char bytes[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),

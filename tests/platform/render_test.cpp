@@ -10,6 +10,7 @@
 
 #include "font.h"
 #include "headless.h"
+#include "checksum.h"
 #include "png.h"
 
 namespace sundial {
@@ -156,10 +157,10 @@ TEST(ComposeFrame, TextModeCellsJoinAndSitBetweenBlackBands) {
 // --- PNG ----------------------------------------------------------------------------
 
 TEST(Png, ChecksumsMatchTheirStandards) {
-    EXPECT_EQ(png::crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(png::adler32("Wikipedia"), 0x11E60398u);
-    EXPECT_EQ(png::crc32(""), 0u);
-    EXPECT_EQ(png::adler32(""), 1u);
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(adler32("Wikipedia"), 0x11E60398u);
+    EXPECT_EQ(crc32(""), 0u);
+    EXPECT_EQ(adler32(""), 1u);
 }
 
 uint32_t be32(const std::string& s, size_t at) {
@@ -183,7 +184,7 @@ DecodedPng decode(const std::string& f) {
         uint32_t len = be32(f, pos);
         std::string type = f.substr(pos + 4, 4);
         std::string data = f.substr(pos + 8, len);
-        EXPECT_EQ(be32(f, pos + 8 + len), png::crc32(type + data)) << type;
+        EXPECT_EQ(be32(f, pos + 8 + len), crc32(type + data)) << type;
         if (type == "IHDR") {
             d.width = be32(data, 0);
             d.height = be32(data, 4);
@@ -205,7 +206,7 @@ DecodedPng decode(const std::string& f) {
         d.raw += idat.substr(pos + 5, n);
         pos += 5 + n;
     }
-    EXPECT_EQ(be32(idat, pos), png::adler32(d.raw));
+    EXPECT_EQ(be32(idat, pos), adler32(d.raw));
     return d;
 }
 
