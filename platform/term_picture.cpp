@@ -77,9 +77,17 @@ TermPicture graphicsToCells(const GraphicsScreen& g, int termRows, int termCols)
     // the picture, which may have been drawn over them.  A run is written
     // side by side from its first character on, without the blanks at its
     // ends.
+    // On a terminal with fewer rows than the screen has text rows, rows in
+    // the upper half keep their row and rows in the lower half their
+    // distance from the bottom: headers and legends stay apart and readable.
+    const bool squeezed = pic.rows < textRows;
     for (int tr = 1; tr <= textRows; ++tr) {
-        const int r = static_cast<int>(static_cast<long>(tr - 1) * pic.rows / textRows);
-        const int rEnd = std::max(r + 1, static_cast<int>(static_cast<long>(tr) * pic.rows / textRows));
+        int r = static_cast<int>(static_cast<long>(tr - 1) * pic.rows / textRows);
+        int rEnd = std::max(r + 1, static_cast<int>(static_cast<long>(tr) * pic.rows / textRows));
+        if (squeezed) {
+            r = tr <= textRows / 2 ? std::min(tr - 1, pic.rows - 1) : std::max(pic.rows - 1 - (textRows - tr), 0);
+            rEnd = r + 1;
+        }
         for (int tc = 1; tc <= kGraphicsCols; ++tc) {
             const auto& cell = g.textCell(tr, tc);
             if (!cell.used || cell.ch == ' ') continue;

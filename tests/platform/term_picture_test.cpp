@@ -120,5 +120,20 @@ TEST(TermPicture, SqueezedRowsStillShowTheBottomRows) {
     EXPECT_EQ(rowText(p, 24).substr(1, 4), "KEYS");
 }
 
+TEST(TermPicture, SqueezedHeaderAndLegendRowsStayApart) {
+    // A drawing's header (rows 1..4) and its shadow, label and legend rows
+    // (26..30) each keep a terminal row of their own on 25 rows.
+    GraphicsScreen g = screen(ScreenMode::Vga640x480);
+    const int rows[] = {1, 2, 3, 4, 26, 27, 28, 29, 30};
+    for (int r : rows) {
+        g.locate(r, 1);
+        g.print("R" + std::to_string(r));
+    }
+    TermPicture p = graphicsToCells(g, 25, 80);
+    const int expected[] = {0, 1, 2, 3, 20, 21, 22, 23, 24};
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(rowText(p, expected[i]).substr(0, 3), ("R" + std::to_string(rows[i]) + "  ").substr(0, 3)) << rows[i];
+}
+
 }  // namespace
 }  // namespace sundial
