@@ -3,7 +3,7 @@
 # only those not installed yet.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libx11-dev xfonts-terminus-dos
   tmux xvfb xdotool

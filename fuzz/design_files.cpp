@@ -1,0 +1,205 @@
+// The design-file reader, over any bytes: the header check alone, then the
+// whole load of FLATDIAL's menu (LOAD from disk) over a file whose header
+// and checksum are made right, so the payload reader sees every mutation.
+// What must hold: a refused file changes nothing in memory; a loaded file,
+// saved again, gives the same bytes; what was loaded can be listed and
+// offered again in the dialogue without a fault.
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "design_file.h"
+#include "design_keys.h"
+#include "flatdial.h"
+#include "fuzz_check.h"
+#include "headless.h"
+
+using namespace sundial;
+
+namespace {
+
+constexpr std::string_view kProgram = "FLATDIAL";
+constexpr size_t kHeaderSize = 64;
+
+class Probe : public FlatDial {
+public:
+    using FlatDial::FlatDial;
+    void start() {
+        StartUp();
+        ResetDefaults();
+    }
+    void load(bool dial) { loadOrDelete(dial); }
+    void save(bool dial) { saveDesign(dial); }
+    void newValues() { NewValues(); }
+    void dialListing() { SundialListing(); }
+
+    // Everything a load may change, as copies.
+    struct State {
+        SetupSettings settings;
+        float lat, lon, sunPresent, dialPresent, sunMark, dialMark, declLines;
+        SunDataRecord sunData;
+        SunTable sunTable;
+        ValuesAnswers values;
+        std::string nameSlot;
+        PlaneDialCopy dial;
+        PlaneDialAnswers dialAnswers;
+    };
+    State state() const {
+        return {settings, LatitudeRad, LongitudeRad, SunDataPresent, SundialPresent, SunDataMark, SundialMark,
+                DeclLinesFlag, sunData, sunTable, values, nameSlot, dial, dialAnswers};
+    }
+    void restore(const State& s) {
+        settings = s.settings;
+        LatitudeRad = s.lat;
+        LongitudeRad = s.lon;
+        SunDataPresent = s.sunPresent;
+        SundialPresent = s.dialPresent;
+        SunDataMark = s.sunMark;
+        SundialMark = s.dialMark;
+        DeclLinesFlag = s.declLines;
+        sunData = s.sunData;
+        sunTable = s.sunTable;
+        values = s.values;
+        nameSlot = s.nameSlot;
+        dial = s.dial;
+        dialAnswers = s.dialAnswers;
+    }
+};
+
+bool same(const SetupSettings& a, const SetupSettings& b) {
+    return a.PlaceName == b.PlaceName && a.LatitudeDegMin == b.LatitudeDegMin && a.LongitudeDegMin == b.LongitudeDegMin &&
+           a.UserName == b.UserName && a.TimeZoneHours == b.TimeZoneHours && a.VideoCard == b.VideoCard &&
+           a.PrinterKind == b.PrinterKind && a.SoundSwitch == b.SoundSwitch;
+}
+
+bool same(const ValuesAnswers& a, const ValuesAnswers& b) {
+    return a.firstDay == b.firstDay && a.lastDay == b.lastDay && a.dayInterval == b.dayInterval &&
+           a.firstHour == b.firstHour && a.lastHour == b.lastHour && a.hourInterval == b.hourInterval &&
+           a.fixedDays == b.fixedDays && a.fixedChoice == b.fixedChoice;
+}
+
+bool same(const PlaneDialCopy& a, const PlaneDialCopy& b) {
+    return a.record == b.record && a.shadow == b.shadow && a.sun == b.sun && a.centre == b.centre &&
+           a.placeName == b.placeName && a.timeZone == b.timeZone && a.zodiacDays == b.zodiacDays &&
+           a.answers == b.answers;
+}
+
+bool same(const Probe::State& a, const Probe::State& b) {
+    return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && a.sunPresent == b.sunPresent &&
+           a.dialPresent == b.dialPresent && a.sunMark == b.sunMark && a.dialMark == b.dialMark &&
+           a.declLines == b.declLines && a.sunData == b.sunData && a.sunTable == b.sunTable && same(a.values, b.values) &&
+           a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct World {
+    HeadlessMachine m;
+    std::string baseSun, baseDial;
+    std::optional<Probe::State> base;  // what loading both base files gives
+    World() {
+        m.folder.write("palette.std", readFile(std::string(SOURCE_DIR) + "/data/palette.std"));
+        m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
+        m.run(flatdial_main, fuzzing::savedDesignKeys("base"));
+        FUZZ_CHECK(m.folder.exists("azimbase.gnm") && m.folder.exists("gnmipbase.gnm"), "FLATDIAL saves no design files");
+        baseSun = m.folder.read("azimbase.gnm");
+        baseDial = m.folder.read("gnmipbase.gnm");
+    }
+    void keys(const KeyScript& k) {
+        m.frontend.keys.clear();
+        m.frontend.feed(k);
+    }
+};
+
+// Keys of the file dialogue: LOAD, the file of that number, the key after.
+KeyScript loadKeys(int number) { return KeyScript("0").type(std::to_string(number)).enter().type(" "); }
+
+KeyScript xs(KeyScript k, int n) { return k.repeat(charKey('x'), n); }
+
+// Lists and asks again what was loaded; only faults matter here.
+void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
+    try {
+        const int hours = dial ? pr.dial.hourCount() : pr.hourCount();
+        KeyScript k("0");  // on the screen
+        if (dial) k = xs(k.type("5"), 20);
+        k = xs(k.type("1").type(std::to_string(1 + pick % std::max(hours, 1))).enter(), 40);
+        k = xs(k.type("2").type(pick & 1 ? "0621" : "1104").enter(), 40);
+        k = xs(k.type("3"), 40).esc();
+        w.keys(k);
+        if (pr.ChooseOutput()) {
+            if (dial) pr.dialListing();
+            else pr.SunDataListing();
+        }
+    } catch (const ScriptEnded&) {
+    }
+    pr.listing.reset();
+    try {
+        w.keys(KeyScript().repeat(charKey(kEnter), 16).pause().type(" "));
+        pr.newValues();
+    } catch (const ScriptEnded&) {
+    }
+}
+
+void loadFile(World& w, const std::string& file, bool dial, uint8_t pick) {
+    const Folder& folder = w.m.platform.folder();
+    const std::string prefix = dial ? "gnmip" : "azim";
+    folder.remove("*fuzz.gnm");
+    folder.remove("*out.gnm");
+
+    Probe pr(w.m.platform);
+    pr.start();
+    if (!w.base) {
+        w.keys(loadKeys(1));
+        pr.load(false);
+        w.keys(loadKeys(1));
+        pr.load(true);
+        FUZZ_CHECK(pr.nameSlot == "base" && pr.SundialPresent == 1, "the base design did not load");
+        w.base = pr.state();
+    }
+    pr.restore(*w.base);
+
+    const Probe::State before = pr.state();
+    folder.writeAtomic(prefix + "fuzz.gnm", file);
+    w.keys(loadKeys(2));
+    pr.load(dial);
+    const bool loaded = pr.nameSlot == "fuzz";
+    if (!loaded) FUZZ_CHECK(same(pr.state(), before), "a refused file changed what the program holds");
+
+    // Saved again: the very bytes that were loaded (or the base design).
+    w.keys(KeyScript("out").enter().type(" "));
+    pr.save(dial);
+    const std::string saved = folder.read(prefix + "out.gnm");
+    FUZZ_CHECK(saved == (loaded ? file : (dial ? w.baseDial : w.baseSun)), "saved again, the file differs");
+
+    if (loaded) useLoaded(w, pr, dial, pick);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static World w;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+
+    // The header check alone: what it takes is exactly what would be written.
+    bool decoded = false;
+    for (std::string_view kind : {"SUNDATA", "SUNDIAL"}) {
+        if (auto payload = decodeDesignFile(bytes, kProgram, kind)) {
+            FUZZ_CHECK(encodeDesignFile(kProgram, kind, *payload) == bytes, "a header that is not ours was taken");
+            decoded = true;
+        }
+    }
+    // The kind the file names; anything else is taken as sun data.
+    const bool dial = size >= 36 && bytes.compare(28, 8, "SUNDIAL ") == 0;
+    const std::string file =
+        decoded ? bytes
+                : encodeDesignFile(kProgram, dial ? "SUNDIAL" : "SUNDATA", size >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes);
+    loadFile(w, file, dial, size ? data[size - 1] : 0);
+    return 0;
+}

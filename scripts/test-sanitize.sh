@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The sanitizer job: builds the suite with AddressSanitizer and UBSan (no
+# recovery: the first fault stops the test) in build-asan and runs every test
+# there, the long random-key storms included; then runs every fuzz target
+# for FUZZ_SECONDS each (default 60; 0 skips the fuzzing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+# Benchmarks are left out: their timings mean nothing under the sanitizers.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNDIAL_SANITIZE=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+cmake --build build-asan
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+seconds=${FUZZ_SECONDS:-60}
+if [ "$seconds" != 0 ]; then
+  scripts/fuzz.sh "$seconds"
+fi
