@@ -2,8 +2,8 @@
 // whole load of FLATDIAL's menu (LOAD from disk) over a file whose header
 // and checksum are made right, so the payload reader sees every mutation.
 // What must hold: a refused file changes nothing in memory; a loaded file,
-// saved again, gives the same bytes; what was loaded can be listed and
-// offered again in the dialogue without a fault.
+// saved again, gives the same bytes; what was loaded can be listed, drawn
+// and offered again in the dialogue without a fault.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -34,6 +34,11 @@ public:
     void save(bool dial) { saveDesign(dial); }
     void newValues() { NewValues(); }
     void dialListing() { SundialListing(); }
+    void draw() {
+        DrawOptions();
+        if (drawingIsProjection()) ProjectionNote();
+        DrawSundial();
+    }
 
     // Everything a load may change, as copies.
     struct State {
@@ -140,6 +145,15 @@ void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
     } catch (const ScriptEnded&) {
     }
     pr.listing.reset();
+    if (dial) {
+        try {
+            // With the day lines, the projection note's key, out at once.
+            w.keys(KeyScript("1 ").pause().esc().pause().esc().pause().esc());
+            pr.draw();
+        } catch (const ScriptEnded&) {
+        }
+        w.m.platform.setScreenMode(ScreenMode::Text);
+    }
     try {
         w.keys(KeyScript().repeat(charKey(kEnter), 16).pause().type(" "));
         pr.newValues();
