@@ -60,7 +60,13 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
     SunTable table(traits.maxDays);
     r.get(table);
     const float days = sd[SD_DayCount], hours = sd[SD_HourCount];
-    if (r.failed() || !r.atEnd() || tz < -23 || tz > 23 || days < 1 || days > static_cast<float>(traits.maxDays) ||
+    // The answers are offered again by the values dialogue: only what it
+    // takes itself (a day MMDD, an interval of days, hours HH.mm).
+    auto within = [](float x, float lo, float hi) { return x >= lo && x <= hi; };
+    const bool answersTaken = within(v.firstDay, 101, 1231) && within(v.lastDay, 101, 1331) &&
+                              within(v.dayInterval, 0, 365) && within(v.firstHour, 0, 24) &&
+                              within(v.lastHour, 0, 24) && within(v.hourInterval, 0, 24);
+    if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 || days > static_cast<float>(traits.maxDays) ||
         days != static_cast<float>(static_cast<int>(days)) || hours < 1 || hours > kMaxHours ||
         hours != static_cast<float>(static_cast<int>(hours)) || (v.fixedDays != 0 && v.fixedDays != 1) ||
         v.fixedChoice < 0 || v.fixedChoice > 4)

@@ -63,6 +63,57 @@ TEST(DesignFiles, HeaderIsCheckedInEveryByte) {
     }
 }
 
+// A design program whose file payloads can be made and read directly.
+struct OpenDial : FlatDial {
+    using FlatDial::FlatDial;
+    using DesignProgram::loadSunPayload;
+    using DesignProgram::sunPayload;
+};
+
+TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
+    // The loaded answers are offered again by NEW Values; a first day of
+    // 1.7e12 would be cast to a month there, beyond any int.
+    DesignMachine source;
+    source.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
+    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "FLATDIAL", "SUNDATA");
+    ASSERT_TRUE(payload);
+    struct Case {
+        const char* what;
+        void (*damage)(ValuesAnswers&);
+    } cases[] = {
+        {"first day 1.7e12", [](ValuesAnswers& v) { v.firstDay = 1.7351e12f; }},
+        {"first day 100", [](ValuesAnswers& v) { v.firstDay = 100; }},
+        {"last day 1332", [](ValuesAnswers& v) { v.lastDay = 1332; }},
+        {"interval -1", [](ValuesAnswers& v) { v.dayInterval = -1; }},
+        {"first hour 25", [](ValuesAnswers& v) { v.firstHour = 25; }},
+        {"last hour -3e30", [](ValuesAnswers& v) { v.lastHour = -3e30f; }},
+        {"hour interval 1e9", [](ValuesAnswers& v) { v.hourInterval = 1e9f; }},
+    };
+    for (const auto& c : cases) {
+        HeadlessMachine h;
+        OpenDial d(h.platform);
+        ASSERT_TRUE(d.loadSunPayload(*payload));
+        c.damage(d.values);
+        const std::string bad = d.sunPayload();
+        OpenDial target(h.platform);
+        EXPECT_FALSE(target.loadSunPayload(bad)) << c.what;
+        EXPECT_EQ(target.values.firstDay, 101) << c.what;
+
+        // The whole way: the file is refused and NEW Values takes the
+        // default first day.
+        DesignMachine m;
+        m.folder.write("azimb.gnm", encodeDesignFile("FLATDIAL", "SUNDATA", bad));
+        m.run(flatdial_main, KeyScript("10").type("1").enter().type(" 2").repeat(charKey(kEnter), 7));
+        EXPECT_ROW(m, 9, 3, "First         1    1") << c.what;
+    }
+    // In range, they load.
+    OpenDial d(source.platform);
+    ASSERT_TRUE(d.loadSunPayload(*payload));
+    d.values = ValuesAnswers{1231, 1331, 365, 0, 24, 24};
+    OpenDial target(source.platform);
+    EXPECT_TRUE(target.loadSunPayload(d.sunPayload()));
+}
+
 TEST(DesignFiles, DeleteAsksOnceMore) {
     DesignMachine m;
     m.folder.write("azimone.gnm", "x");
