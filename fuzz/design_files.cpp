@@ -3,7 +3,8 @@
 // and checksum are made right, so the payload reader sees every mutation.
 // What must hold: a refused file changes nothing in memory; a loaded file,
 // saved again, gives the same bytes; what was loaded can be listed, drawn
-// and offered again in the dialogue without a fault.
+// (a dial computed from loaded sun data too) and offered again in the
+// dialogue without a fault.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -33,6 +34,7 @@ public:
     void load(bool dial) { loadOrDelete(dial); }
     void save(bool dial) { saveDesign(dial); }
     void newValues() { NewValues(); }
+    void newCalculation() { NewCalculation(); }
     void dialListing() { SundialListing(); }
     void draw() {
         DrawOptions();
@@ -145,7 +147,15 @@ void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
     } catch (const ScriptEnded&) {
     }
     pr.listing.reset();
-    if (dial) {
+    if (!dial) {
+        // A dial computed from the loaded sun data, with the default answers.
+        try {
+            w.keys(KeyScript().repeat(charKey(kEnter), 12).pause().type(" "));
+            pr.newCalculation();
+        } catch (const ScriptEnded&) {
+        }
+    }
+    if (pr.SundialPresent == 1) {
         try {
             // With the day lines, the projection note's key, out at once.
             w.keys(KeyScript("1 ").pause().esc().pause().esc().pause().esc());
