@@ -52,6 +52,8 @@ namespace {
 constexpr const char* kSetup45 = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 constexpr const char* kSetupPole = "North Pole\r\n 90 \r\n-179.59 \r\nTester\r\n-12 \r\n 1 \r\n 2 \r\nNO\r\n";
 constexpr const char* kSetupEquator = "Quito\r\n 0 \r\n 78.3 \r\nTester\r\n 23 \r\n 2 \r\n 2 \r\nSI\r\n";
+// Read without a fault, yet nothing DIALPREF would write.
+constexpr const char* kSetupOdd = "\"\"\r\n 1E+30 \r\n-3.4E+38 \r\n\"\"\r\n 32767 \r\n-32768 \r\n 99 \r\n\"\"\r\n";
 
 struct StormProgram {
     const char* name;     // the test's name
@@ -75,6 +77,8 @@ const StormProgram kPrograms[] = {
     {"FLATDIAL_pole", flatdial_main, designFiles(kFlatDialTraits), kSetupPole, 14},
     {"FLATDIAL_equator", flatdial_main, designFiles(kFlatDialTraits), kSetupEquator, 15},
     {"FLATDIAL_no_printer", flatdial_main, designFiles(kFlatDialTraits), kSetup45, 16, false},
+    {"FLATDIAL_odd_setup", flatdial_main, designFiles(kFlatDialTraits), kSetupOdd, 17},
+    {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
 };
 
 // The programs DIALMENU may start: present in the program folder.
