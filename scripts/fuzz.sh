@@ -31,7 +31,8 @@ for t in "${targets[@]}"; do
   [ -n "${FUZZ_JOBS:-}" ] && args+=(-fork="$FUZZ_JOBS")
   start=$(date +%s)
   if build-fuzz/fuzz/fuzz_"$t" "${args[@]}" "$corpus" fuzz/"$t" >build-fuzz/fuzz_"$t".log 2>&1; then
-    echo "   clean: $(grep -E 'stat::number_of_executed_units|^#[0-9]+.*DONE' build-fuzz/fuzz_"$t".log | tail -1) in $(( $(date +%s) - start ))s"
+    # The inputs run: the final count, or the last status line with -fork.
+    echo "   clean: $(grep -E 'stat::number_of_executed_units|^#[0-9]+' build-fuzz/fuzz_"$t".log | tail -1) in $(( $(date +%s) - start ))s"
   else
     failed+=("$t")
     grep -E "check failed|ERROR|SUMMARY|runtime error|Test unit written" build-fuzz/fuzz_"$t".log || tail -20 build-fuzz/fuzz_"$t".log
