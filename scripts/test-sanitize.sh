@@ -7,12 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 # Benchmarks are left out: their timings mean nothing under the sanitizers.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUNDIAL_SANITIZE=ON \
+# -O1 with line tables only: what the sanitizers need, built in half the time.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DSUNDIAL_SANITIZE=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
 cmake --build build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+# The window tests check the SDL front-end against the screen, not memory
+# safety, and time out under the sanitizers' slowness: the normal job runs them.
+ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -E XvfbWindowTest
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" != 0 ]; then
   scripts/fuzz.sh "$seconds"

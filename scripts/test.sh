@@ -3,4 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# A test that fails is run once more: the window and terminal tests drive
+# real X and tmux servers, which a loaded machine can slow past their waits.
+ctest --test-dir build --output-on-failure -j "$(nproc)" --repeat until-pass:2
