@@ -122,9 +122,11 @@ bool DesignProgram::menuAction(int code) {
                 break;
         }
     } catch (const RunError& e) {
-        // A printer that is not ready (or a failing write) stops the listing,
-        // not the program: every value is kept.
-        if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull) throw;
+        // A printer that is not ready, or a design file that cannot be
+        // written, stops the action, not the program: every value is kept.
+        if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull &&
+            e.code() != ErrorCode::PathAccess)
+            throw;
         listing.reset();
         p.video().mode = ScreenMode::Text;
         PromptRow = 23;

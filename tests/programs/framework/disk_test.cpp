@@ -24,6 +24,17 @@ TEST(DesignFiles, SaveLoadAndTheNameInTheTitleBar) {
     EXPECT_NE(m2.row(1).find("» summer1 «"), std::string::npos);
 }
 
+TEST(DesignFiles, AFailedSaveKeepsTheProgramAndItsValues) {
+    // A folder of the file's name stands where the file should go: the
+    // rename fails, the program says so and goes on with the sun data.
+    DesignMachine m;
+    std::filesystem::create_directory(m.folder.path() / "azimx.gnm");
+    RunResult r = m.run(flatdial_main, defaultValues().type(" 3").type("x").enter().pause().type(" 4"));
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_ROW(m, 23, 3, "Display / Printer  0/1  ") << "the sun data are still there";
+    EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty()) << "no temporary file left behind";
+}
+
 TEST(DesignFiles, NamesAreLettersAndDigitsOnly) {
     DesignMachine m;
     m.run(flatdial_main, defaultValues().type(" 3").type("../x").enter());
