@@ -4,6 +4,7 @@
 // differences given as data (ProgramTraits) and its dial as overrides.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,10 @@ public:
     void PromptLine();
     void MessageLine();
     void ClearPromptRows(int first, int last, int reopen);
+    // Lines of choices in the prompt box: the first at firstRow under its
+    // separator, one line a row below it, the last on row 23 (PromptRow ends
+    // there).
+    void OptionBox(int firstRow, std::initializer_list<std::string> lines);
     void PressAKey();
     void ProjectionNote();
     void Beep();

@@ -69,6 +69,18 @@ void DesignProgram::ClearPromptRows(int first, int last, int reopen) {
     }
 }
 
+void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> lines) {
+    PromptRow = firstRow;
+    bool first = true;
+    for (const std::string& line : lines) {
+        if (!first) ++PromptRow;
+        if (first) PromptLine();
+        else MessageLine();
+        p.print(line);
+        first = false;
+    }
+}
+
 void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
 
 void DesignProgram::PressAKey() {

@@ -55,29 +55,18 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 
     // The point G.
     ClearPromptRows(21, 22, 0);
-    PromptRow = 20;
-    PromptLine();
-    p.print("Point G  : ");
-    PromptRow = 21;
-    MessageLine();
-    p.print("    0 = with x'G = y'G = 0   and   z'G = dist. from Sundial's plane");
     float top = 2;
+    const std::string pointG = "Point G  : ";
+    const std::string onNormal = "    0 = with x'G = y'G = 0   and   z'G = dist. from Sundial's plane";
     if (!(a.form == 1 && centre == 1)) {
-        PromptRow = 22;
-        MessageLine();
-        p.print("    1 = xG, yG, zG  given  (Horz. plane)");
-        PromptRow = 23;
-        MessageLine();
-        p.print("    2 = on Polar Straight Line             (ENT =" + plainNumber(static_cast<float>(a.gMode)) + ") ");
+        OptionBox(20, {pointG, onNormal, "    1 = xG, yG, zG  given  (Horz. plane)",
+                       "    2 = on Polar Straight Line             (ENT =" + plainNumber(static_cast<float>(a.gMode)) + ") "});
     } else {
         // Around the projection of G the polar line is not offered.
         if (a.gMode == 2) a.gMode = 0;
         top = 1;
-        PromptRow = 22;
-        MessageLine();
-        p.print("    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")");
-        PromptRow = 23;
-        MessageLine();
+        OptionBox(20, {pointG, onNormal,
+                       "    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")", ""});
     }
     if (!askField(*this, 23, 60, 0, top, a.gMode)) return false;
     colour(Text, Background);
@@ -116,15 +105,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         colour(Text, Background);
         at(15, 3, "Polar Straight Line trough point P with  :");
     } else {
-        PromptRow = 21;
-        PromptLine();
-        p.print("Polar Line trough point :");
-        PromptRow = 22;
-        MessageLine();
-        p.print(" 0 -  P (xP ,yP ,zP )");
-        PromptRow = 23;
-        MessageLine();
-        p.print(" 1 -  P'(x'P,y'P,z'P)          (ENT =" + plainNumber(static_cast<float>(a.pointMode)) + ") ");
+        OptionBox(21, {"Polar Line trough point :", " 0 -  P (xP ,yP ,zP )",
+                       " 1 -  P'(x'P,y'P,z'P)          (ENT =" + plainNumber(static_cast<float>(a.pointMode)) + ") "});
         if (!askField(*this, 23, 60, 0, 1, a.pointMode)) return false;
         colour(Text, Background);
         at(15, 3, "Polar Straight Line trough point P with  :");
@@ -148,16 +130,9 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 
     // Where G lies on the line.
     while (true) {
-        PromptRow = 21;
-        PromptLine();
-        p.print("G on Polar Straight Line is  :");
-        PromptRow = 22;
-        MessageLine();
-        p.print("     0 - At a given Distance from P on the  Line");
-        PromptRow = 23;
-        MessageLine();
-        p.print("     1 - At a given Height   from Sundial's plane   (ENT =" +
-                plainNumber(static_cast<float>(a.placing)) + ") ");
+        OptionBox(21, {"G on Polar Straight Line is  :", "     0 - At a given Distance from P on the  Line",
+                       "     1 - At a given Height   from Sundial's plane   (ENT =" +
+                           plainNumber(static_cast<float>(a.placing)) + ") "});
         if (!askField(*this, 23, 70, 0, 1, a.placing)) return false;
         ClearPromptRows(20, 23, 0);
         colour(Text, Background);
@@ -172,12 +147,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         }
         int ref = 0;
         if (!plane.horizontal) {
-            PromptRow = 22;
-            PromptLine();
-            p.print("0 = Dist. from Horz. plane   ");
-            PromptRow = 23;
-            MessageLine();
-            p.print("1 = Dist.from Sundial's plane  (ENT =" + plainNumber(static_cast<float>(a.heightRef)) + ") ");
+            OptionBox(22, {"0 = Dist. from Horz. plane   ",
+                           "1 = Dist.from Sundial's plane  (ENT =" + plainNumber(static_cast<float>(a.heightRef)) + ") "});
             if (!askField(*this, 23, 65, 0, 1, a.heightRef)) return false;
             ClearPromptRows(21, 23, 0);
             ref = a.heightRef;

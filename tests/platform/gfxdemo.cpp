@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_frame.h"
 #include "platform.h"
 
 namespace sundial {
@@ -17,19 +18,7 @@ namespace {
 
 void textScreen(Platform& p, const std::vector<std::string>& log) {
     p.setScreenMode(ScreenMode::Text);
-    p.color(15, 1);
-    p.cls();
-    const std::string bar(78, '\xCD');
-    p.printAt(1, 1, "\xC9" + bar + "\xBB");
-    for (int r = 2; r <= 24; ++r) {
-        p.printAt(r, 1, "\xBA");
-        p.printAt(r, 80, "\xBA");
-    }
-    p.printAt(25, 1, "\xC8" + bar + "\xBC");
-    p.color(14, 4);
-    p.printAt(2, 3, "GFXDEMO");
-    p.color(16 + 12, 1);
-    p.printAt(2, 13, "BLINK");
+    drawDemoFrame(p, "GFXDEMO");
     p.color(10, 1);
     p.printAt(3, 3, "\xDA\xC4\xBF \xB0\xB1\xB2\xDB \xF8\xE1\xE0 \x80\x82\x85");
     p.color(15, 1);

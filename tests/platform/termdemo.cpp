@@ -7,24 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "demo_frame.h"
 #include "platform.h"
 
 namespace sundial {
 
 int termdemo_main(Platform& p) {
-    p.color(15, 1);
-    p.cls();
-    const std::string bar(78, '\xCD');
-    p.printAt(1, 1, "\xC9" + bar + "\xBB");
-    for (int r = 2; r <= 24; ++r) {
-        p.printAt(r, 1, "\xBA");
-        p.printAt(r, 80, "\xBA");
-    }
-    p.printAt(25, 1, "\xC8" + bar + "\xBC");
-    p.color(14, 4);
-    p.printAt(2, 3, "TERMDEMO");
-    p.color(16 + 12, 1);
-    p.printAt(2, 13, "BLINK");
+    drawDemoFrame(p, "TERMDEMO");
     p.color(15, 1);
     p.printAt(4, 3, "Press keys, 0 ends: ");
     p.showCursor(true);
