@@ -89,7 +89,7 @@ bool same(const ValuesAnswers& a, const ValuesAnswers& b) {
 
 bool same(const PlaneDialCopy& a, const PlaneDialCopy& b) {
     return a.record == b.record && a.shadow == b.shadow && a.sun == b.sun && a.centre == b.centre &&
-           a.placeName == b.placeName && a.timeZone == b.timeZone && a.zodiacDays == b.zodiacDays &&
+           a.place.name == b.place.name && a.place.timeZone == b.place.timeZone && a.zodiacDays == b.zodiacDays &&
            a.answers == b.answers;
 }
 

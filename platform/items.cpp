@@ -50,8 +50,9 @@ std::string ItemReader::readText() {
         // Whatever follows the closing quote up to the separator is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) ++pos_;
     } else {
+        // Leading blanks are skipped, trailing ones belong to the text: "NO "
+        // is not "NO".
         while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) s += data_[pos_++];
-        s.erase(s.find_last_not_of(' ') + 1);
     }
     skipSeparator();
     return s;

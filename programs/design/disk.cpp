@@ -25,13 +25,17 @@ std::string DesignProgram::designFileName(std::string_view prefix, std::string_v
 }
 
 std::string DesignProgram::sunPayload() const {
+    // The place and answers the sun data were computed from, not the ones a
+    // later F3 or unfinished NEW Values left in the settings.
     RecordWriter w;
-    w.put(settings.PlaceName).put(settings.UserName);
-    w.put(settings.LatitudeDegMin).put(settings.LongitudeDegMin).put(static_cast<int32_t>(settings.TimeZoneHours));
-    w.put(LatitudeRad).put(LongitudeRad);
-    w.put(values.firstDay).put(values.lastDay).put(values.dayInterval);
-    w.put(values.firstHour).put(values.lastHour).put(values.hourInterval);
-    w.put(static_cast<int32_t>(values.fixedDays)).put(static_cast<int32_t>(values.fixedChoice));
+    const Place& at = sunPlace;
+    const ValuesAnswers& v = sunAnswers;
+    w.put(at.name).put(settings.UserName);
+    w.put(at.latitudeDegMin).put(at.longitudeDegMin).put(static_cast<int32_t>(at.timeZone));
+    w.put(at.latitudeRad).put(at.longitudeRad);
+    w.put(v.firstDay).put(v.lastDay).put(v.dayInterval);
+    w.put(v.firstHour).put(v.lastHour).put(v.hourInterval);
+    w.put(static_cast<int32_t>(v.fixedDays)).put(static_cast<int32_t>(v.fixedChoice));
     w.put(sunData).put(sunTable);
     return w.bytes();
 }
@@ -73,11 +77,14 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
         return false;
     s.TimeZoneHours = static_cast<int16_t>(tz);
     settings = s;
+    // A loaded design's place is the place from now on, as after NEW Values.
     LatitudeRad = lat;
     LongitudeRad = lon;
     values = v;
     sunData = sd;
     sunTable = table;
+    sunPlace = currentPlace();
+    sunAnswers = v;
     SunDataPresent = 1;
     SunDataMark = 0;
     return true;
@@ -181,8 +188,11 @@ void DesignProgram::loadOrDelete(bool dial) {
                     ValuesAnswers values;
                     SunDataRecord sunData;
                     SunTable sunTable;
+                    Place place;
+                    ValuesAnswers answers;
                     float lat, lon, present, mark;
-                } saved{settings, values, sunData, sunTable, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
+                } saved{settings, values,  sunData,     sunTable,    sunPlace,
+                        sunAnswers, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
                 ok = loadSunPayload(sun) && loadDialPayload(dialPart);
                 if (ok) {
                     SundialPresent = 1;
@@ -192,6 +202,8 @@ void DesignProgram::loadOrDelete(bool dial) {
                     values = saved.values;
                     sunData = saved.sunData;
                     sunTable = saved.sunTable;
+                    sunPlace = saved.place;
+                    sunAnswers = saved.answers;
                     LatitudeRad = saved.lat;
                     LongitudeRad = saved.lon;
                     SunDataPresent = saved.present;

@@ -123,6 +123,9 @@ bool DesignProgram::PrintMenu(bool dial, const SunTable& table, int days, int ho
                     float day = v - 100.0f * static_cast<float>(month);
                     if (month < 1 || month > 12) continue;
                     float d = static_cast<float>(MonthStart[static_cast<size_t>(month)]) + day;
+                    // Days that run across the new year hold January as days
+                    // above 365: a date before the first day is next year's.
+                    if (days > 1 && table(days, kDayRow, 1) > 365 && d < table(1, kDayRow, 1)) d += 365;
                     slot = days == 1 ? 1 : nearestSlot(table, days, d);
                 }
                 s.firstSlot = s.lastSlot = slot;
@@ -133,7 +136,8 @@ bool DesignProgram::PrintMenu(bool dial, const SunTable& table, int days, int ho
     return false;
 }
 
-void DesignProgram::PlaceLine(float latitude, float longitude) {
+void DesignProgram::PlaceLine(const Place& place) {
+    const float latitude = place.latitudeRad, longitude = place.longitudeRad;
     auto split = [&](float angle, float& deg, float& min) {
         float v = static_cast<float>(angle * model.DegPerRad);
         deg = std::floor(std::fabs(v));
@@ -148,8 +152,8 @@ void DesignProgram::PlaceLine(float latitude, float longitude) {
     split(latitude, latDeg, latMin);
     split(longitude, lonDeg, lonMin);
     listing->write(Using("\\                  \\   \xAF Latit. ###! ##!  \xAF Longit. ####! ##! \\   \\ \xAF TZ ###h",
-                         {settings.PlaceName, latDeg, "\xF8", latMin, "'", lonDeg, "\xF8", lonMin, "'",
-                          longitude < 0 ? "East " : "West ", settings.TimeZoneHours}));
+                         {place.name, latDeg, "\xF8", latMin, "'", lonDeg, "\xF8", lonMin, "'",
+                          longitude < 0 ? "East " : "West ", place.timeZone}));
     listing->write("\n");
     listing->lineEnd();
 }
@@ -162,11 +166,11 @@ void DesignProgram::SunDataPageHeader() {
     ch.write(" pg. " + plainNumber(static_cast<float>(selection.page)));
     ch.write("\n");
     ch.lineEnd();
-    if (values.fixedDays && values.fixedChoice == 4 && selection.choice != 3) {
+    if (sunAnswers.fixedDays && sunAnswers.fixedChoice == 4 && selection.choice != 3) {
         ch.write("Calculated at the beginning of Zoodiacal Signs\n");
         ch.lineEnd();
     }
-    PlaceLine(sunData[SD_Latitude], sunData[SD_Longitude]);
+    PlaceLine(sunPlace);
     ch.writeLine(" DATE        HOUR          R.A.       DECL.      T.Eq.       Az.       Alt.");
     ch.writeLine(" m.   d.     h.   m.      h.  m.      \xF8   '      m.  s.       \xF8         \xF8");
     ch.writeLine(std::string(80, '_'));

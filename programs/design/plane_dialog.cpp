@@ -71,7 +71,10 @@ bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float 
     d.colour(Text, Background);
     d.at(8, 3, "Plane's Inclinat. BETA   ");
     d.at(8, 50, Using("     ####.##  Deg", {beta}));
-    setting.betaDeg = beta == 0 && latitude == 0 ? 0.01f : beta;
+    // At the equator a horizontal plane is tilted by 0.01 degrees, and the
+    // answer offered again is the one computed.
+    if (beta == 0 && latitude == 0) beta = 0.01f;
+    setting.betaDeg = beta;
     setting.horizontal = setting.betaDeg == 0;
     if (setting.horizontal) {
         setting.system = 1;

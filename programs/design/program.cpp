@@ -25,6 +25,11 @@ void DesignProgram::StartUp() {
     AngleConv(settings.LongitudeDegMin, LongitudeRad, 0);
 }
 
+Place DesignProgram::currentPlace() const {
+    return {settings.PlaceName, settings.LatitudeDegMin, settings.LongitudeDegMin,
+            LatitudeRad,        LongitudeRad,            settings.TimeZoneHours};
+}
+
 void DesignProgram::ResetDefaults() {
     sunData[SD_DayOffset] = 0.5f;
     SunDataPresent = 0;

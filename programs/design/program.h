@@ -43,6 +43,16 @@ struct ValuesAnswers {
     int fixedChoice = 0;     // 1..4
 };
 
+// A place as the values dialogue takes it.  What was computed keeps the
+// place it was computed for: the sun data and the dial hold their own copy,
+// whatever F3 or an unfinished NEW Values change afterwards.
+struct Place {
+    std::string name;
+    float latitudeDegMin = 0, longitudeDegMin = 0;  // packed degrees.minutes, as typed
+    float latitudeRad = 0, longitudeRad = 0;        // North and West positive
+    int16_t timeZone = 0;                           // whole hours, West positive
+};
+
 class DesignProgram {
 public:
     DesignProgram(Platform& p, const ProgramTraits& traits);
@@ -67,7 +77,14 @@ public:
     int PromptRow = 23;
     float DeclLinesFlag = 0;
     std::string nameSlot;  // name of a loaded design, shown in the title bar
-    ValuesAnswers values;
+    ValuesAnswers values;  // offered again by the next NEW Values
+    // What the sun data were computed from: their listing, the dials
+    // computed from them and their file show this place and these answers.
+    Place sunPlace;
+    ValuesAnswers sunAnswers;
+
+    // The place of the settings as the dialogues have left it.
+    Place currentPlace() const;
 
     int dayCount() const { return static_cast<int>(sunData[SD_DayCount]); }
     int hourCount() const { return static_cast<int>(sunData[SD_HourCount]); }
@@ -75,6 +92,7 @@ public:
     // --- screen kit --------------------------------------------------------
     int C(int role) const { return colourOf(colours, role); }
     void colour(int fgRole, int bgRole) { p.color(C(fgRole), C(bgRole)); }
+    void ClearScreen();
     void TitleFrame();
     void TitleFrameInput();
     void PromptLine();
@@ -109,7 +127,7 @@ public:
     bool PrintMenu(bool dialListing, const SunTable& table, int dayCount, int hourCount);
     void SunDataListing();
     void SunDataPageHeader();
-    void PlaceLine(float latitude, float longitude);
+    void PlaceLine(const Place& place);
     // Keyboard check between days: true when ESC stops the listing; SPACE on
     // the screen pauses until the next key.
     bool listingStopRequested();

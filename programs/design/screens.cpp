@@ -16,9 +16,16 @@ std::string padTo(std::string s, size_t width) {
 
 void DesignProgram::PrintCredit() { p.printLine(kCreditText); }
 
-void DesignProgram::TitleFrame() {
-    colour(TitleText, Highlight);
+// Clears the whole screen black, as the launcher's is: the frame covers
+// columns 1..79 and rows 1..23, so column 80 and rows 24-25 stay black.
+void DesignProgram::ClearScreen() {
+    p.color(7, 0);
     p.cls();
+}
+
+void DesignProgram::TitleFrame() {
+    ClearScreen();
+    colour(TitleText, Highlight);
     if (nameSlot.empty()) {
         TitleBar(p, traits.title);
     } else {
@@ -39,8 +46,8 @@ void DesignProgram::TitleFrame() {
 }
 
 void DesignProgram::TitleFrameInput() {
+    ClearScreen();
     colour(TitleText, Highlight);
-    p.cls();
     p.printLine(padTo(std::string(traits.title), 79));
     FrameBody(p, C(FrameKey), C(Background), 4);
     colour(Text, Background);

@@ -72,8 +72,11 @@ DaySun SunSeriesForDay(const SunModel& m, float D) {
 }
 
 double HourAngleFlat(const SunModel& m, float T, int timeZone, float longitude, float timeEquationFlag, double E) {
+    // The longitude is scaled like the clock time, so that the final factor
+    // 0.99727 undoes both alike: H is 0 whenever T - 12 + time zone equals
+    // the longitude in hours.
     double H = (static_cast<double>(T) - 12.0 + timeZone) * m.SiderealFactor * 15.0 / m.DegPerRad -
-               static_cast<double>(longitude);
+               static_cast<double>(longitude) * m.SiderealFactor;
     if (std::fabs(H) < kMeridianSnap) H = 0;
     if (timeEquationFlag != 0) {
         H = H - E * m.SiderealFactor;

@@ -98,8 +98,10 @@ struct DaySun {
 DaySun SunSeriesForDay(const SunModel& model, float D);
 
 // Hour angle (radians, negative before noon) of the plane-dial programs for
-// clock hour T: time zone and longitude, optionally the equation of time E,
-// the 0.001 snaps to the meridian and the factor 0.99727.  OLDHOURS counts
+// clock hour T: time zone and longitude (both scaled by the sidereal factor,
+// so the sun is on the meridian when T - 12 + time zone equals the longitude
+// in hours), optionally the equation of time E, the 0.001 snaps to the
+// meridian and the factor 0.99727.  OLDHOURS counts
 // its hours differently and replaces only this step.
 double HourAngleFlat(const SunModel& model, float T, int timeZone, float longitude, float timeEquationFlag,
                      double E);

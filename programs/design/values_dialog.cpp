@@ -100,24 +100,18 @@ bool DesignProgram::askLongitude() {
         AngleConv(v, LongitudeRad, 0);
         break;
     }
-    sunData[SD_Latitude] = LatitudeRad;
-    sunData[SD_Longitude] = LongitudeRad;
     std::string_view word = LongitudeRad == 0 ? " " : (LongitudeRad > 0 ? "West" : "East");
     at(5, 40, Using("Long.     ####.## \xF8 \\   \\", {std::fabs(LongitudeRad * degPerRad), word}));
     return true;
 }
 
 bool DesignProgram::askTimeZone() {
-    sunData[SD_TimeZone] = settings.TimeZoneHours;
     float v;
     std::string t;
     ask(Using("Time-Zone  / East (-) / West (+) / (ENT =### h ) ", {static_cast<double>(settings.TimeZoneHours)}), 60,
         -23, 23, v, t);
     if (isEsc(v, t)) return false;
-    if (!keepsAnswer(t)) {
-        settings.TimeZoneHours = static_cast<int16_t>(std::floor(v));
-        sunData[SD_TimeZone] = settings.TimeZoneHours;
-    }
+    if (!keepsAnswer(t)) settings.TimeZoneHours = static_cast<int16_t>(std::floor(v));
     at(6, 3, Using("Time-Zone   ### h ", {static_cast<double>(settings.TimeZoneHours)}));
     return true;
 }
@@ -126,6 +120,9 @@ void DesignProgram::NewValues() {
     PromptRow = 23;
     TitleFrame();
     if (!askUserName() || !askPlace() || !askLatitude() || !askLongitude() || !askTimeZone()) return;
+    // The answers build a new record; the sun data keep theirs until the
+    // calculation has run, so an ESC part-way leaves them whole.
+    SunDataRecord rec = sunData;
 
     float v;
     std::string t;
@@ -134,7 +131,7 @@ void DesignProgram::NewValues() {
     ask("TIME EQUATION       0 = Without   1 = With ", 50, 0, 1, v, t);
     if (isEsc(v, t)) return;
     float flag = (t == "C" || v == 0) ? 0.0f : 1.0f;
-    sunData[SD_TimeEquationFlag] = flag;
+    rec[SD_TimeEquationFlag] = flag;
     at(6, 40, flag == 0 ? "Without Time Equation " : "With Time Equation ");
 
     // Days and hours, with the ESC steps back of the dialogue.
@@ -172,8 +169,8 @@ void DesignProgram::NewValues() {
                 at(10, 3, Using("Last         ##   ##", {md.month, md.day}));
                 colour(Text, Background);
                 days = dayNumbers(values.firstDay, values.lastDay);
-                sunData[SD_FirstDay] = days.first;
-                sunData[SD_LastDay] = days.last;
+                rec[SD_FirstDay] = days.first;
+                rec[SD_LastDay] = days.last;
                 step = Interval;
                 break;
             }
@@ -197,8 +194,8 @@ void DesignProgram::NewValues() {
                 p.color(15);
                 at(11, 3, Using("Interval     ##   d                  Num. of Days  =  ## ", {interval, count}));
                 colour(Text, Background);
-                sunData[SD_DayCount] = static_cast<float>(count);
-                sunData[SD_DayInterval] = static_cast<float>(interval);
+                rec[SD_DayCount] = static_cast<float>(count);
+                rec[SD_DayInterval] = static_cast<float>(interval);
                 step = FirstHour;
                 break;
             }
@@ -249,8 +246,9 @@ void DesignProgram::NewValues() {
                     step = FirstHour;
                     break;
                 }
-                if (!keepsAnswer(t)) values.hourInterval = v;
-                hours = hourRange(values.firstHour, values.lastHour, values.hourInterval);
+                // A refused interval is not kept: ENTER offers the last one taken.
+                const float entry = keepsAnswer(t) ? values.hourInterval : v;
+                hours = hourRange(values.firstHour, values.lastHour, entry);
                 if (hours.count > kMaxHours) {
                     MessageLine();
                     p.print("TOO  LITTLE - Press a Key ");
@@ -262,10 +260,10 @@ void DesignProgram::NewValues() {
                 p.color(15);
                 at(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, hours.count}));
                 colour(Text, Background);
-                sunData[SD_HourCount] = static_cast<float>(hours.count);
-                sunData[SD_FirstHour] = hours.first;
-                sunData[SD_LastHour] = hours.last;
-                sunData[SD_HourInterval] = hours.interval;
+                rec[SD_HourCount] = static_cast<float>(hours.count);
+                rec[SD_FirstHour] = hours.first;
+                rec[SD_LastHour] = hours.last;
+                rec[SD_HourInterval] = hours.interval;
                 step = Done;
                 break;
             }
@@ -281,22 +279,29 @@ void DesignProgram::NewValues() {
     int n = 0;
     if (values.fixedDays) {
         n = fillFixedDays(sunTable, days, values.fixedChoice);
-        sunData[SD_DayCount] = static_cast<float>(n);
-        sunData[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);
+        rec[SD_DayCount] = static_cast<float>(n);
+        rec[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);
         at(11, 3, Using("Fixed Days                           Num. of Days  =  ## ", {n}));
     } else {
-        n = dayCount();
-        fillIntervalDays(sunTable, days, static_cast<int>(sunData[SD_DayInterval]), n, model.EquinoxDay);
+        n = static_cast<int>(rec[SD_DayCount]);
+        fillIntervalDays(sunTable, days, static_cast<int>(rec[SD_DayInterval]), n, model.EquinoxDay);
     }
     fillSpecialDays(sunTable, n, model.EquinoxDay);
 
-    const SunPlace place{LatitudeRad, LongitudeRad, settings.TimeZoneHours, sunData[SD_TimeEquationFlag]};
+    // The place of the record is the one the table is computed for.
+    rec[SD_Latitude] = LatitudeRad;
+    rec[SD_Longitude] = LongitudeRad;
+    rec[SD_TimeZone] = settings.TimeZoneHours;
+    const SunPlace place{LatitudeRad, LongitudeRad, settings.TimeZoneHours, rec[SD_TimeEquationFlag]};
     auto showHour = [&](int h) { at(19, 46, plainNumber(static_cast<float>(h))); };
     for (int i = 1; i <= n + 3; ++i) {
         if (i <= n) at(19, 26, plainNumber(static_cast<float>(i)));
         else at(19, 17, i == n + 1 ? "Equinox      " : (i == n + 2 ? "Summer Solst." : "Winter Solst."));
         SunPositionForDay(model, place, hours, sunTable, i, showHour);
     }
+    sunData = rec;
+    sunPlace = currentPlace();
+    sunAnswers = values;
     EndSunCalc();
 }
 

@@ -95,8 +95,13 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
             const Vec3 up = polarAxisInPlane(f, phi);
             if (a.placing == 0) {
                 r[PD_Distance] = a.distance;
-                // A positive distance places G in front of an inclined plane.
-                const float t = f.horizontal ? a.distance : -a.distance;
+                // A positive distance places G in front of the plane: along
+                // the polar axis where it leaves the plane's front face, against
+                // it where it enters.  A polar line parallel to the plane keeps
+                // the plain rule (forward on a horizontal plane, back otherwise).
+                const float outward = f.nx * cp + f.nz * sp;  // z' of the polar axis
+                const bool forward = outward != 0 ? outward > 0 : f.horizontal;
+                const float t = forward ? a.distance : -a.distance;
                 if (c.system == 1) {
                     g = plus(pt, t, u);
                     gp = toPlane(f, g);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "design_file.h"
 #include "format.h"
 
@@ -176,9 +177,8 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
     dial.shadow = r.shadow;
     dial.sun = sunTable;
     dial.centre = r.centre;
-    dial.placeName = settings.PlaceName;
-    dial.timeZone = settings.TimeZoneHours;
-    dial.zodiacDays = values.fixedDays != 0 && values.fixedChoice == 4;
+    dial.place = sunPlace;
+    dial.zodiacDays = sunAnswers.fixedDays != 0 && sunAnswers.fixedChoice == 4;
     dial.answers = dialAnswers;
     SundialPresent = 1;
     SundialMark = 0;
@@ -210,22 +210,6 @@ void PlaneDialProgram::NewCalculation() {
 
 namespace {
 
-// Restores the place of the settings when it goes out of scope.
-struct PlaceSwap {
-    SetupSettings& s;
-    std::string name;
-    int16_t tz;
-    PlaceSwap(SetupSettings& settings, const std::string& place, int timeZone)
-        : s(settings), name(settings.PlaceName), tz(settings.TimeZoneHours) {
-        s.PlaceName = place;
-        s.TimeZoneHours = static_cast<int16_t>(timeZone);
-    }
-    ~PlaceSwap() {
-        s.PlaceName = name;
-        s.TimeZoneHours = tz;
-    }
-};
-
 // A table value: printed between -9999 and 99999, else eight blanks.
 std::string tableValue(double v) {
     if (v >= -9999 && v <= 99999) return Using("#####.# ", {v});
@@ -236,8 +220,7 @@ std::string tableValue(double v) {
 
 void PlaneDialProgram::DialPlaceLine() {
     listing->lineEnd();
-    PlaceSwap swap(settings, dial.placeName, dial.timeZone);
-    PlaceLine(dial.record[SD_Latitude], dial.record[SD_Longitude]);
+    PlaceLine(dial.place);
 }
 
 void PlaneDialProgram::SundialListingHeader() {
@@ -494,7 +477,7 @@ std::string PlaneDialProgram::dialPayload() const {
     RecordWriter w;
     putAnswers(w, dial.answers);
     w.put(dial.record).put(dial.shadow).put(dial.sun);
-    w.put(int32_t{dial.centre}).put(dial.placeName).put(int32_t{dial.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    w.put(int32_t{dial.centre}).put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
     return w.bytes();
 }
 
@@ -506,8 +489,8 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.shadow);
     rd.get(c.sun);
     c.centre = rd.getInt();
-    c.placeName = rd.getString();
-    c.timeZone = rd.getInt();
+    c.place.name = rd.getString();
+    const int32_t timeZone = rd.getInt();
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
@@ -515,10 +498,17 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
         if (!std::isfinite(v)) return false;
     if (!answersValid(c.answers) || !isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) ||
         !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
-        !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || c.timeZone < -23 || c.timeZone > 23 ||
+        !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || timeZone < -23 || timeZone > 23 ||
         !isChoice(zodiac, 1))
         return false;
     c.zodiacDays = zodiac == 1;
+    // The dial's place: its name and zone as saved, its coordinates those
+    // of its record.
+    c.place.timeZone = static_cast<int16_t>(timeZone);
+    c.place.latitudeRad = r[SD_Latitude];
+    c.place.longitudeRad = r[SD_Longitude];
+    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
+    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
     dial = c;
     dialAnswers = c.answers;
     return true;

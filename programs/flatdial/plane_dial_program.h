@@ -30,8 +30,7 @@ struct PlaneDialCopy {
     ShadowTable shadow;
     SunTable sun;               // day numbers, clock hours and sun positions of the dial
     int centre = 0;             // polar centre used: 0 origin, 1 projection of G
-    std::string placeName;      // the place it was computed for
-    int timeZone = 0;
+    Place place;                // the place it was computed for
     bool zodiacDays = false;    // the days were the beginnings of the zodiac signs
     PlaneDialAnswers answers;   // the answers it was computed from
 

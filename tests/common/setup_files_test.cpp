@@ -53,6 +53,21 @@ TEST(SetupFile, ReadsItemsByTheOldRules) {
     EXPECT_EQ(r.VideoCard, -1);
 }
 
+TEST(SetupFile, TrailingBlanksBelongToTheText) {
+    // Only leading blanks are skipped: "SI " is not "SI", so it does not
+    // switch the sound on.
+    TempFolder dir;
+    Folder f(dir.path());
+    dir.write("SETUP.GNM", "  Aosta  \r\n 45.44 \r\n-7.19 \r\nLuca \r\n-1 \r\n 2 \r\n 1 \r\nSI \r\n");
+    const SetupSettings r = readSetup(f);
+    EXPECT_EQ(r.PlaceName, "Aosta  ");
+    EXPECT_EQ(r.UserName, "Luca ");
+    EXPECT_EQ(r.SoundSwitch, "SI ");
+    EXPECT_FALSE(soundOn(SoundRule::OnlyWhenSI, r.SoundSwitch));
+    writeSetup(f, r);
+    EXPECT_EQ(readSetup(f).SoundSwitch, "SI ");
+}
+
 TEST(SetupFile, TextsReadFromAnyFileAreWrittenBackWhole) {
     // DIALPREF writes back what it read.  A quoted text with a comma, an
     // empty text or one with edge blanks, written bare, would read back

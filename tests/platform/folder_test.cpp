@@ -52,7 +52,7 @@ TEST(Wildcard, Matches) {
 TEST(ItemReader, NumbersTextsAndEnd) {
     ItemReader r(" 12 , abc ,\"q,r\"\r\n\r\n-7.5E2\r\n3.5,");
     EXPECT_EQ(r.readNumber(), 12);
-    EXPECT_EQ(r.readText(), "abc");
+    EXPECT_EQ(r.readText(), "abc ");  // leading blanks are skipped, trailing ones kept
     EXPECT_EQ(r.readText(), "q,r");
     EXPECT_EQ(r.readNumber(), -750);
     EXPECT_EQ(r.readInt16(), 4);  // 3.5 rounds to the even 4

@@ -140,8 +140,11 @@ TEST(HourAngleFlat, MeridianAndSigns) {
         {"one hour later", 13.0f, 0, 0, 0, 0, perHour, 1e-12},
         {"one hour earlier", 11.0f, 0, 0, 0, 0, -perHour, 1e-12},
         {"zone +1 (West) is an hour later in sun time", 12.0f, 1, 0, 0, 0, perHour, 1e-12},
-        {"15 E (longitude -15) is an hour later in sun time", 12.0f, 0, -15.0f, 0, 0,
-         (15.0 / kModel.DegPerRad) * static_cast<double>(0.99727f), 1e-7},
+        {"15 E (longitude -15) is an hour later in sun time", 12.0f, 0, -15.0f, 0, 0, perHour, 1e-7},
+        {"120 W in zone +8: on the meridian at clock noon", 12.0f, 8, 120.0f, 0, 0, 0.0, 0},
+        {"120 W in zone +8: one hour later", 13.0f, 8, 120.0f, 0, 0, perHour, 1e-7},
+        {"150 E in zone -10: on the meridian at clock noon", 12.0f, -10, -150.0f, 0, 0, 0.0, 0},
+        {"120 W in zone +8, 8 minutes off the meridian", 12.0f, 8, 122.0f, 0, 0, -perHour * 2 / 15, 1e-6},
         {"equation of time subtracts E x 1.00273791", 12.0f, 0, 0, 1, 0.01,
          -0.01 * kModel.SiderealFactor * static_cast<double>(0.99727f), 1e-15},
         {"equation of time: any non-zero flag", 12.0f, 0, 0, 0.5f, 0.01,
@@ -171,6 +174,22 @@ TEST(HourAngleFlat, MeridianCrossingWithTheEquationOfTime) {
         SunTable t = computeDay(D, SunPlace{lat, 0, 0, 1}, singleHour(T));
         EXPECT_EQ(t(1, 1, SunAzimuth), 0.0f);
         EXPECT_NEAR(t(1, 1, SunAltitude), (kModel.Pi / 2 - lat + s.declination), 1e-6);
+    }
+}
+
+TEST(HourAngleFlat, LongitudeAndTimeZoneCancelAtLocalNoon) {
+    // Wherever the zone's meridian is the place's own, the sun is due South
+    // at clock noon (equation of time off), to the last bit.
+    const float lat = latitudeDegMin(45.0f);
+    const struct {
+        float longitudeDeg;
+        int timeZone;
+    } places[] = {{0, 0}, {120, 8}, {-120, -8}, {75, 5}, {-135, -9}, {180, 12}};
+    for (const auto& c : places) {
+        SCOPED_TRACE(testing::Message() << "longitude " << c.longitudeDeg << " zone " << c.timeZone);
+        const float lon = static_cast<float>(c.longitudeDeg / kModel.DegPerRad);
+        SunTable t = computeDay(172.0f, SunPlace{lat, lon, c.timeZone, 0}, singleHour(12.0f));
+        EXPECT_EQ(t(1, 1, SunAzimuth), 0.0f);
     }
 }
 

@@ -178,7 +178,8 @@ void install(PlaneDialProgram& d, int days, int hours, std::function<float(int s
     r[SR_DayCount] = static_cast<float>(days);
     r[SR_HourCount] = static_cast<float>(hours);
     d.dial.record = r;
-    d.dial.placeName = "Test Place";
+    d.dial.place.name = "Test Place";
+    d.dial.place.latitudeRad = r[SD_Latitude];
     for (int i = 1; i <= days + 3; ++i) {
         d.dial.sun(i, kDayRow, 1) = i <= days ? 1 + 30.0f * static_cast<float>(i - 1) : 0;
         for (int h = 1; h <= hours; ++h) {
@@ -329,6 +330,18 @@ TEST(DialDialogue, HeightAboveTheHorizontalPlaneRefusedAtTheEquator) {
     again.run(flatdial_main, k.type(" "));
     EXPECT_ROW(again, 21, 3, "G on Polar Straight Line is  :") << "the placing of G is asked again";
     EXPECT_ROW(again, 23, 3, "     1 - At a given Height   from Sundial's plane   (ENT = 1 ) ");
+}
+
+TEST(DialDialogue, TheEquatorsTiltIsWhatIsOfferedAgain) {
+    // At latitude 0 a BETA of 0 is computed as 0.01 degrees: that is the
+    // answer offered by the next NEW Calculation.
+    KeyScript k("2");
+    k.enter().enter().type("0").enter();
+    for (int i = 0; i < 9; ++i) k.enter();
+    k.pause().type(" 6").type(answers("0")).esc().type("6");
+    DesignMachine m;
+    m.run(flatdial_main, k);
+    EXPECT_ROW(m, 23, 3, "Plane's Inclination  BETA (Horiz.pl.= 0)  Deg.dec  (ENT = .01 ) ");
 }
 
 TEST(DialDialogue, EscKeepsTheAnswersButNotADialOfThem) {

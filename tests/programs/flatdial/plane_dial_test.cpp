@@ -486,5 +486,40 @@ TEST(PlaneDial, VerticalPlaneWithinATenThousandthOfADegree) {
     for (const auto& c : cases) EXPECT_EQ(isVerticalPlane(c.betaRad), c.vertical) << c.betaRad;
 }
 
+TEST(PlaneDial, APositiveDistanceOnThePolarLinePutsGInFrontOfThePlane) {
+    struct Case {
+        double lat;
+        float beta, alfa;
+        double zGPlane;  // expected z'G for P' at the origin and a distance of 10000; 0: only its sign
+    } cases[] = {
+        {40, 50, 70, 0},   // the polar axis leaves the plane's back face
+        {52, 0, 0, 7880.1},
+        {52, 0.01f, 0, 7879.0},
+        {45, 90, 0, 0},    // south wall: the plain rule already held
+        {45, 90, 180, 0},  // north wall
+        {45, 120, 30, 0},
+        {10, 170, -60, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "latitude " << c.lat << " BETA " << c.beta << " ALFA " << c.alfa);
+        SunSky s = fixedSun(c.lat, {{0, 40}, {0, 40}, {0, 40}, {0, 40}});
+        for (int system : {0, 1}) {
+            PlaneDialAnswers a = plane(c.beta, c.alfa, system);
+            a.gMode = 2;
+            a.pointMode = 1;
+            a.placing = 0;
+            a.distance = 10000;
+            const PlaneDialResult r = computePlaneDial(a, s.data, s.table);
+            ASSERT_EQ(r.status, PlaneDialStatus::Computed);
+            const float zG = r.record[PD_GPlaneX + 2];
+            EXPECT_GT(zG, 0) << "results in system " << system;
+            if (c.zGPlane != 0) {
+                EXPECT_NEAR(zG, c.zGPlane, 0.5) << "results in system " << system;
+            }
+            EXPECT_EQ(r.record[PD_Distance], 10000);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sundial

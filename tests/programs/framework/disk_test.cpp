@@ -104,7 +104,7 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
         HeadlessMachine h;
         OpenDial d(h.platform);
         ASSERT_TRUE(d.loadSunPayload(*payload));
-        c.damage(d.values);
+        c.damage(d.sunAnswers);
         const std::string bad = d.sunPayload();
         OpenDial target(h.platform);
         EXPECT_FALSE(target.loadSunPayload(bad)) << c.what;

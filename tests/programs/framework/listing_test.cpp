@@ -105,5 +105,25 @@ TEST(PrintMenu, DaySelection) {
     EXPECT_EQ(jobs[0].find("\r\nJAN   31 "), std::string::npos);
 }
 
+TEST(PrintMenu, DaySelectionAcrossTheNewYear) {
+    // 1 December to 31 January every 10 days: January is held as days 370,
+    // 380, 390 and a typed 0120 means the coming January, not December.
+    struct Case {
+        const char* typed;
+        const char* listed;
+    } cases[] = {{"120", "\r\nJAN   20 "}, {"1215", "\r\nDEC   11 "}, {"1201", "\r\nDEC    1 "}, {"131", "\r\nJAN   30 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DesignMachine m;
+        KeyScript k("2");
+        for (int i = 0; i < 6; ++i) k.enter();
+        k.type("1201").enter().type("131").enter().type("10").enter().enter().enter().enter().pause();
+        m.run(flatdial_main, k.type(" 412").type(c.typed).enter().pause().type("0"));
+        auto jobs = m.printerJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        EXPECT_NE(jobs[0].find(c.listed), std::string::npos) << jobs[0].substr(0, 400);
+    }
+}
+
 }  // namespace
 }  // namespace sundial

@@ -29,6 +29,21 @@ TEST(DesignMenu, ShowsTheMenuWithItsTextsAndColours) {
     EXPECT_EQ(t.at(4, 26).fg, 15);
 }
 
+TEST(DesignMenu, ColumnEightyAndTheLastRowsStayBlack) {
+    // The frame covers columns 1..79 and rows 1..23: the rest of the screen
+    // is cleared black, on the first screen and on every later one.
+    for (const char* keys : {"", "2", "2\x1b"}) {
+        SCOPED_TRACE(::testing::Message() << "keys \"" << keys << "\"");
+        DesignMachine m;
+        m.run(flatdial_main, KeyScript(keys));
+        const auto& t = m.platform.text();
+        for (int row = 2; row <= 25; ++row) EXPECT_EQ(t.at(row, 80).bg, 0) << "row " << row;
+        for (int row = 24; row <= 25; ++row)
+            for (int col = 1; col <= 80; ++col) ASSERT_EQ(t.at(row, col).bg, 0) << "row " << row << " column " << col;
+        EXPECT_EQ(t.at(3, 40).bg, 1) << "inside the frame: Background";
+    }
+}
+
 TEST(DesignMenu, GatesKeysByWhatIsComputed) {
     // After start-up 4, 6, 8, 9 and letters are refused: the menu stays.
     DesignMachine m;

@@ -90,7 +90,8 @@ TEST(ValuesDialogue, EquationOfTimeFlagIsZeroOrOne) {
     KeyScript k("2");
     for (int i = 0; i < 5; ++i) k.enter();
     k.type(".5").enter();
-    FlatRun r(k);
+    for (int i = 0; i < 6; ++i) k.enter();
+    FlatRun r(k.pause());
     EXPECT_EQ(r.program.sunData[SD_TimeEquationFlag], 1);
     EXPECT_ROW(r.m, 6, 40, "With Time Equation ");
 }
@@ -103,6 +104,20 @@ TEST(ValuesDialogue, TooManyDaysAsksTheIntervalAgain) {
     EXPECT_ROW(r.m, 23, 3, "TOO LITTLE - Press a Key  ");
     FlatRun again(KeyScript(k).type(" "));
     EXPECT_ROW(again.m, 23, 3, "Interval-Days  (integ.) (ENT =");
+}
+
+TEST(ValuesDialogue, TooManyHoursOffersTheLastIntervalTaken) {
+    // An interval of 10 minutes from 6 to 18 is 73 rows: refused, and ENTER
+    // then takes the interval of 1 hour offered before, not the refused one.
+    KeyScript k("2");
+    for (int i = 0; i < 11; ++i) k.enter();
+    k.type(".10").enter();
+    FlatRun r(k);
+    EXPECT_ROW(r.m, 23, 3, "TOO  LITTLE - Press a Key ");
+    FlatRun again(KeyScript(k).type(" "));
+    EXPECT_ROW(again.m, 23, 3, "Interval-Hour  HH.minuts  (ENT = 1 )");
+    FlatRun done(KeyScript(k).type(" ").enter().pause());
+    EXPECT_EQ(done.program.hourCount(), 13);
 }
 
 TEST(ValuesDialogue, HoursFromHalfPast) {
