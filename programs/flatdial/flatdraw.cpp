@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "plane_dial.h"
-#include "plane_dial_program.h"
 
 namespace sundial {
 
@@ -54,8 +53,12 @@ void PlaneDialDrawing::clipCentre() {
         cx_ = r[PD_CentreX];
         cy_ = r[PD_CentreY];
     } else {
-        cx_ = r[PD_PolarFootX];
-        cy_ = gy_;
+        // Oxyz results of an inclined plane are the dial's points seen from
+        // above: the hour lines meet at the dial's centre C seen the same
+        // way, not where the polar line reaches the horizontal plane.
+        const Vec3 c = toHoriz(PlaneFrame::fromAngles(r[PD_Beta], r[PD_Alfa]), {r[PD_CentreX], r[PD_CentreY], 0});
+        cx_ = c.x;
+        cy_ = c.y;
     }
     const float L = limit_;
     if (std::fabs(cx_) > L && std::fabs(cx_) > std::fabs(cy_)) {
@@ -72,6 +75,9 @@ void PlaneDialDrawing::clipCentre() {
 PlaneDialDrawing::Meridian PlaneDialDrawing::meridian() const {
     const SundialRecord& r = ctx_.record;
     const float L = limit_, zg = r[PD_GPlaneX + 2];
+    // Seen from above, the noon line of an inclined plane lies in the
+    // meridian plane through G: it runs North-South from C, past G's foot.
+    if (resultSystem_ == 1 && r[PD_Beta] != 0) return {{gx_ < cx_ ? -L : L, cy_}, true};
     const float sa = std::sin(r[PD_Alfa]), ca = std::cos(r[PD_Alfa]);
     const float sb = std::sin(r[PD_Beta]), cb = std::cos(r[PD_Beta]);
     float px, py;
@@ -266,12 +272,6 @@ void PlaneDialDrawing::DrawPerspectiveShadow() {
         const WPoint gt = projected(cx_ + t * (gx_ - cx_), cy_ + t * (gy_ - cy_), t * gz_);
         seg(gt, WPoint{pc.x + t * (s.x - pc.x), pc.y + t * (s.y - pc.y)});
     }
-}
-
-void DrawPlaneDial(PlaneDialProgram& prog) {
-    PlaneDialDrawing drawing(drawingContext(prog, prog.dial.record, prog.dial.shadow, prog.dial.sun),
-                             prog.dial.centre);
-    drawing.run();
 }
 
 }  // namespace sundial

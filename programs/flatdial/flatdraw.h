@@ -10,7 +10,6 @@
 
 namespace sundial {
 
-class PlaneDialProgram;
 
 // Sines and cosines of the perspective's view azimuth and elevation, each
 // taken as 0 below 0.0001 in magnitude.
@@ -88,8 +87,5 @@ protected:
     std::vector<Projected> projectedPoints_;
     int projectedHours_ = 0;
 };
-
-// FLATDIAL's menu 9: the dial of the last computation or load.
-void DrawPlaneDial(PlaneDialProgram& prog);
 
 }  // namespace sundial

@@ -5,6 +5,7 @@
 
 #include "angles.h"
 #include "design_file.h"
+#include "flatdraw.h"
 #include "format.h"
 
 namespace sundial {
@@ -512,6 +513,12 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     dial = c;
     dialAnswers = c.answers;
     return true;
+}
+
+void DrawPlaneDial(PlaneDialProgram& prog) {
+    PlaneDialDrawing drawing(drawingContext(prog, prog.dial.record, prog.dial.shadow, prog.dial.sun),
+                             prog.dial.centre);
+    drawing.run();
 }
 
 }  // namespace sundial

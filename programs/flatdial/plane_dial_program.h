@@ -76,4 +76,8 @@ private:
     void keepComputedDial(const PlaneDialResult& r);
 };
 
+// Menu 9 of the plane dial programs: the dial of the last computation or
+// load, in the plane dial drawing.
+void DrawPlaneDial(PlaneDialProgram& prog);
+
 }  // namespace sundial

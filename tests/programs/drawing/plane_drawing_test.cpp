@@ -152,6 +152,49 @@ TEST(PlaneDial, MeridianLineRunsAlongTheMeridian) {
     }
 }
 
+TEST(PlaneDial, OxyzResultsOfAnInclinedPlaneMarkCWhereTheHourLinesMeet) {
+    // A plane inclined 60 degrees facing 20 West, results in Oxyz: the dial's
+    // points seen from above.  Where two hour lines meet, found from the
+    // shadow points alone, the cross of C is drawn, with the noon line
+    // running North-South from it.
+    PlaneDialAnswers a;
+    a.beta = 60;
+    a.alfa = 20;
+    a.system = 1;
+    DialFixture f;
+    f.computeDial(a);
+    // Least-squares line through the points of one hour row: y = p + q x.
+    auto fit = [&](int hour) {
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (int i = 1; i <= static_cast<int>(f.record[SR_DayCount]); ++i) {
+            const double x = f.shadow(i, hour, 1), y = f.shadow(i, hour, 2);
+            if (x == kNoPoint) continue;
+            n += 1, sx += x, sy += y, sxx += x * x, sxy += x * y;
+        }
+        const double q = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+        return std::pair{(sy - q * sx) / n, q};
+    };
+    const auto [p1, q1] = fit(3);  // 8 h
+    const auto [p2, q2] = fit(9);  // 14 h
+    const double mx = (p2 - p1) / (q1 - q2), my = p1 + q1 * mx;
+    EXPECT_NEAR(mx, 237.3, 0.5);
+
+    f.keys(KeyScript("1"));
+    PlaneDialDrawing d(f.ctx(), 0);
+    ASSERT_TRUE(runUntilKeysEnd(d));
+    const float half = 400 / 1.228f;
+    const Picture pic{f, {-half, -0.75f * half, half, 0.75f * half}};
+    const double arm = 2 * half / 100 * 0.4;
+    EXPECT_TRUE(pic.near(-mx, my, 12));
+    EXPECT_TRUE(pic.near(-mx - arm, my, 12));
+    EXPECT_TRUE(pic.near(-mx, my + arm, 12));
+    EXPECT_TRUE(pic.near(-mx, my - arm, 12));
+    // The polar line's foot on the horizontal plane carries no cross.
+    const double foot = f.record[PD_PolarFootX];
+    EXPECT_NEAR(foot, -131.4, 0.5);
+    EXPECT_FALSE(pic.near(-foot, my + arm, 12, 0) && pic.near(-foot, my - arm, 12, 0));
+}
+
 TEST(Perspective, HoursWithoutAShadowPointAreNeverProjected) {
     // Edge-on at azimuth 45 degrees a missing point would project onto the
     // origin and join the hour line to it.
