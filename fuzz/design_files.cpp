@@ -22,6 +22,9 @@ using namespace sundial;
 namespace {
 
 constexpr std::string_view kProgram = "FLATDIAL";
+// Sun-data files are named by the kind of sun data they hold; older ones by
+// the program that wrote them, which still reads them.
+constexpr std::string_view kSunKind = "CLOCK";
 constexpr size_t kHeaderSize = 64;
 
 class Probe : public FlatDial {
@@ -48,14 +51,15 @@ public:
         float lat, lon, sunPresent, dialPresent, sunMark, dialMark, declLines;
         SunDataRecord sunData;
         SunTable sunTable;
-        ValuesAnswers values;
+        ValuesAnswers values, sunAnswers;
+        Place sunPlace;
         std::string nameSlot;
         PlaneDialCopy dial;
         PlaneDialAnswers dialAnswers;
     };
     State state() const {
         return {settings, LatitudeRad, LongitudeRad, SunDataPresent, SundialPresent, SunDataMark, SundialMark,
-                DeclLinesFlag, sunData, sunTable, values, nameSlot, dial, dialAnswers};
+                DeclLinesFlag, sunData, sunTable, values, sunAnswers, sunPlace, nameSlot, dial, dialAnswers};
     }
     void restore(const State& s) {
         settings = s.settings;
@@ -69,6 +73,8 @@ public:
         sunData = s.sunData;
         sunTable = s.sunTable;
         values = s.values;
+        sunAnswers = s.sunAnswers;
+        sunPlace = s.sunPlace;
         nameSlot = s.nameSlot;
         dial = s.dial;
         dialAnswers = s.dialAnswers;
@@ -97,6 +103,8 @@ bool same(const Probe::State& a, const Probe::State& b) {
     return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && a.sunPresent == b.sunPresent &&
            a.dialPresent == b.dialPresent && a.sunMark == b.sunMark && a.dialMark == b.dialMark &&
            a.declLines == b.declLines && a.sunData == b.sunData && a.sunTable == b.sunTable && same(a.values, b.values) &&
+           same(a.sunAnswers, b.sunAnswers) && a.sunPlace.name == b.sunPlace.name &&
+           a.sunPlace.latitudeRad == b.sunPlace.latitudeRad && a.sunPlace.timeZone == b.sunPlace.timeZone &&
            a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
 }
 
@@ -171,6 +179,14 @@ void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
     }
 }
 
+// What saving a loaded file writes.
+std::string savedForm(const std::string& file, bool dial) {
+    if (dial) return file;
+    const std::optional<DesignHeader> header = readDesignHeader(file);
+    const std::optional<std::string> payload = decodeDesignFile(file, header ? header->program : "", "SUNDATA");
+    return payload ? encodeDesignFile(kSunKind, "SUNDATA", *payload) : file;
+}
+
 void loadFile(World& w, const std::string& file, bool dial, uint8_t pick) {
     const Folder& folder = w.m.platform.folder();
     const std::string prefix = dial ? "gnmip" : "azim";
@@ -196,11 +212,12 @@ void loadFile(World& w, const std::string& file, bool dial, uint8_t pick) {
     const bool loaded = pr.nameSlot == "fuzz";
     if (!loaded) FUZZ_CHECK(same(pr.state(), before), "a refused file changed what the program holds");
 
-    // Saved again: the very bytes that were loaded (or the base design).
+    // Saved again: the very bytes that were loaded (or the base design); a
+    // sun-data file under the kind of sun data it holds.
     w.keys(KeyScript("out").enter().type(" "));
     pr.save(dial);
     const std::string saved = folder.read(prefix + "out.gnm");
-    FUZZ_CHECK(saved == (loaded ? file : (dial ? w.baseDial : w.baseSun)), "saved again, the file differs");
+    FUZZ_CHECK(saved == (loaded ? savedForm(file, dial) : (dial ? w.baseDial : w.baseSun)), "saved again, the file differs");
 
     if (loaded) useLoaded(w, pr, dial, pick);
 }
@@ -213,9 +230,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The header check alone: what it takes is exactly what would be written.
     bool decoded = false;
-    for (std::string_view kind : {"SUNDATA", "SUNDIAL"}) {
-        if (auto payload = decodeDesignFile(bytes, kProgram, kind)) {
-            FUZZ_CHECK(encodeDesignFile(kProgram, kind, *payload) == bytes, "a header that is not ours was taken");
+    const std::pair<std::string_view, std::string_view> headers[] = {
+        {kProgram, "SUNDATA"}, {kSunKind, "SUNDATA"}, {kProgram, "SUNDIAL"}};
+    for (const auto& [program, kind] : headers) {
+        if (auto payload = decodeDesignFile(bytes, program, kind)) {
+            FUZZ_CHECK(encodeDesignFile(program, kind, *payload) == bytes, "a header that is not ours was taken");
             decoded = true;
         }
     }
@@ -223,7 +242,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool dial = size >= 36 && bytes.compare(28, 8, "SUNDIAL ") == 0;
     const std::string file =
         decoded ? bytes
-                : encodeDesignFile(kProgram, dial ? "SUNDIAL" : "SUNDATA", size >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes);
+                : encodeDesignFile(dial ? kProgram : kSunKind, dial ? "SUNDIAL" : "SUNDATA",
+                                   size >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes);
     loadFile(w, file, dial, size ? data[size - 1] : 0);
     return 0;
 }

@@ -113,6 +113,25 @@ void RecordReader::get(Table3& t) {
     for (float& v : t.values()) v = getFloat();
 }
 
+Table3 RecordReader::getTable(const Table3& shape, int maxSlots) {
+    const int32_t slots = getInt(), rows = getInt(), comps = getInt();
+    if (slots < 1 || slots > maxSlots || rows != shape.rows() || comps != shape.comps()) fail_ = true;
+    if (fail_) return Table3(1, shape.rows(), shape.comps());
+    Table3 t(slots, rows, comps);
+    for (float& v : t.values()) v = getFloat();
+    return t;
+}
+
+std::optional<DesignHeader> readDesignHeader(std::string_view bytes) {
+    if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
+    auto field = [&](size_t at) {
+        std::string f(bytes.substr(at, 8));
+        f.erase(f.find_last_not_of(' ') + 1);
+        return f;
+    };
+    return DesignHeader{field(kMagic.size()), field(kMagic.size() + 8)};
+}
+
 std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload) {
     std::string out(kMagic);
     out += padded(program, 8);

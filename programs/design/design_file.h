@@ -44,6 +44,9 @@ public:
     // what remains: one record nested in another.
     std::string getBytes();
     void get(Table3& t);
+    // A table written with any number of slots from 1 to maxSlots and the
+    // rows and components of `shape`.
+    Table3 getTable(const Table3& shape, int maxSlots);
     template <size_t N>
     void get(std::array<float, N>& a) {
         if (getInt() != static_cast<int32_t>(N)) fail_ = true;
@@ -58,6 +61,14 @@ private:
     size_t pos_ = 0;
     bool fail_ = false;
 };
+
+// What a header names: the program (for sun data, the kind of sun data) and
+// the kind of design, without their padding; nothing for a file that is not
+// a design file at all.
+struct DesignHeader {
+    std::string program, kind;
+};
+std::optional<DesignHeader> readDesignHeader(std::string_view bytes);
 
 // Header record plus payload.
 std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload);

@@ -1,6 +1,8 @@
 // The disk functions of the menu: save, load and delete the sun data
 // ("azim*.gnm") and the dials ("gnmip*.gnm").
+#include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "design_file.h"
 #include "format.h"
@@ -10,6 +12,10 @@ namespace sundial {
 namespace {
 
 constexpr std::string_view kSunKind = "SUNDATA", kDialKind = "SUNDIAL";
+constexpr std::string_view kClockHours = "CLOCK", kLegacySunProgram = "FLATDIAL";
+// The most days any program of the suite holds; a sun-data file never has
+// room for more.
+constexpr int kLargestDayCapacity = 75;
 
 bool isShortName(std::string_view s) {
     if (s.empty() || s.size() > 8) return false;
@@ -40,17 +46,33 @@ std::string DesignProgram::sunPayload() const {
     return w.bytes();
 }
 
-bool DesignProgram::loadSunPayload(std::string_view payload) {
-    // Everything is read into copies first: a refused file changes nothing.
+namespace {
+
+// What a sun-data payload holds, read whole before anything is taken.
+struct SunFileContents {
+    SetupSettings settings;  // place and user name
+    float latitudeRad = 0, longitudeRad = 0;
+    ValuesAnswers answers;
+    SunDataRecord record{};
+    Table3 table{1, kMaxHours + 3, 4};
+    int days = 0;
+};
+
+// The payload read and checked for what the values dialogue itself would
+// take; nothing when it is damaged.  The table may have room for any number
+// of days: whether they fit is the loading program's question.
+std::optional<SunFileContents> readSunPayload(std::string_view payload, const SetupSettings& base) {
     RecordReader r(payload);
-    SetupSettings s = settings;
-    s.PlaceName = r.getString();
-    s.UserName = r.getString();
-    s.LatitudeDegMin = r.getFloat();
-    s.LongitudeDegMin = r.getFloat();
-    int32_t tz = r.getInt();
-    float lat = r.getFloat(), lon = r.getFloat();
-    ValuesAnswers v;
+    SunFileContents c;
+    c.settings = base;
+    c.settings.PlaceName = r.getString();
+    c.settings.UserName = r.getString();
+    c.settings.LatitudeDegMin = r.getFloat();
+    c.settings.LongitudeDegMin = r.getFloat();
+    const int32_t tz = r.getInt();
+    c.latitudeRad = r.getFloat();
+    c.longitudeRad = r.getFloat();
+    ValuesAnswers& v = c.answers;
     v.firstDay = r.getFloat();
     v.lastDay = r.getFloat();
     v.dayInterval = r.getFloat();
@@ -59,35 +81,71 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
     v.hourInterval = r.getFloat();
     v.fixedDays = r.getInt();
     v.fixedChoice = r.getInt();
-    SunDataRecord sd{};
-    r.get(sd);
-    SunTable table(traits.maxDays);
-    r.get(table);
-    const float days = sd[SD_DayCount], hours = sd[SD_HourCount];
+    r.get(c.record);
+    const SunTable shape(kLargestDayCapacity);
+    c.table = r.getTable(shape, shape.slots());
+    const float days = c.record[SD_DayCount], hours = c.record[SD_HourCount];
     // The answers are offered again by the values dialogue: only what it
     // takes itself (a day MMDD, an interval of days, hours HH.mm).
     auto within = [](float x, float lo, float hi) { return x >= lo && x <= hi; };
     const bool answersTaken = within(v.firstDay, 101, 1231) && within(v.lastDay, 101, 1331) &&
                               within(v.dayInterval, 0, 365) && within(v.firstHour, 0, 24) &&
                               within(v.lastHour, 0, 24) && within(v.hourInterval, 0, 24);
-    if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 || days > static_cast<float>(traits.maxDays) ||
-        days != static_cast<float>(static_cast<int>(days)) || hours < 1 || hours > kMaxHours ||
-        hours != static_cast<float>(static_cast<int>(hours)) || (v.fixedDays != 0 && v.fixedDays != 1) ||
-        v.fixedChoice < 0 || v.fixedChoice > 4)
-        return false;
-    s.TimeZoneHours = static_cast<int16_t>(tz);
-    settings = s;
+    if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 ||
+        days != static_cast<float>(static_cast<int>(days)) || days + 3 >= static_cast<float>(c.table.slots()) ||
+        hours < 1 || hours > kMaxHours || hours != static_cast<float>(static_cast<int>(hours)) ||
+        (v.fixedDays != 0 && v.fixedDays != 1) || v.fixedChoice < 0 || v.fixedChoice > 4)
+        return std::nullopt;
+    c.settings.TimeZoneHours = static_cast<int16_t>(tz);
+    c.days = static_cast<int>(days);
+    return c;
+}
+
+}  // namespace
+
+bool DesignProgram::loadSunPayload(std::string_view payload) {
+    // Everything is read into copies first: a refused file changes nothing.
+    std::optional<SunFileContents> c = readSunPayload(payload, settings);
+    if (!c || c->days > traits.maxDays) return false;
+    SunTable table(traits.maxDays);
+    for (int slot = 0; slot < std::min(table.slots(), c->table.slots()); ++slot)
+        for (int row = 0; row < table.rows(); ++row)
+            for (int comp = 0; comp < table.comps(); ++comp) table(slot, row, comp) = c->table(slot, row, comp);
     // A loaded design's place is the place from now on, as after NEW Values.
-    LatitudeRad = lat;
-    LongitudeRad = lon;
-    values = v;
-    sunData = sd;
-    sunTable = table;
+    settings = c->settings;
+    LatitudeRad = c->latitudeRad;
+    LongitudeRad = c->longitudeRad;
+    values = c->answers;
+    sunData = c->record;
+    sunTable = std::move(table);
     sunPlace = currentPlace();
-    sunAnswers = v;
+    sunAnswers = c->answers;
     SunDataPresent = 1;
     SunDataMark = 0;
     return true;
+}
+
+SunFileCheck DesignProgram::checkSunFile(std::string_view bytes) const {
+    SunFileCheck check;
+    const std::optional<DesignHeader> header = readDesignHeader(bytes);
+    if (!header || header->kind != kSunKind) return check;
+    // Files from before the suite shared its sun data name the program that
+    // computed them; all of those hold clock hours.
+    check.kind = header->program == kLegacySunProgram ? std::string(kClockHours) : header->program;
+    std::optional<std::string> payload = decodeDesignFile(bytes, header->program, kSunKind);
+    std::optional<SunFileContents> c;
+    if (payload) c = readSunPayload(*payload, settings);
+    if (!c) return check;
+    check.days = c->days;
+    if (check.kind != sunDataKind())
+        check.fit = SunFileCheck::Fit::OtherHours;
+    else if (c->days > traits.maxDays)
+        check.fit = SunFileCheck::Fit::TooManyDays;
+    else {
+        check.fit = SunFileCheck::Fit::Fits;
+        check.payload = std::move(*payload);
+    }
+    return check;
 }
 
 void DesignProgram::saveDesign(bool dial) {
@@ -118,7 +176,10 @@ void DesignProgram::saveDesign(bool dial) {
     }
     std::string payload = sunPayload();
     if (dial) payload = RecordWriter().put(payload).put(dialPayload()).bytes();
-    p.folder().writeAtomic(file, encodeDesignFile(traits.name, dial ? kDialKind : kSunKind, payload));
+    // A sun-data file is named by the kind of sun data it holds, so that every
+    // program of that kind loads it; a dial file by its program.
+    p.folder().writeAtomic(file, dial ? encodeDesignFile(traits.name, kDialKind, payload)
+                                      : encodeDesignFile(sunDataKind(), kSunKind, payload));
     nameSlot = name;
     PromptLine();
     p.print("Saved in " + file + " - Press a Key ");
@@ -159,56 +220,99 @@ void DesignProgram::loadOrDelete(bool dial) {
         return;
     }
 
+    // Sun-data files are the suite's: each is checked, and those this
+    // program cannot take are marked with the reason.
+    std::vector<SunFileCheck> checks;
+    if (!dial)
+        for (const std::string& f : files) checks.push_back(checkSunFile(p.folder().read(f)));
+    auto mark = [&](size_t i) -> char {
+        if (dial) return ' ';
+        switch (checks[i].fit) {
+            case SunFileCheck::Fit::Fits: return ' ';
+            case SunFileCheck::Fit::OtherHours: return '*';
+            case SunFileCheck::Fit::TooManyDays: return '+';
+            case SunFileCheck::Fit::Damaged: return '!';
+        }
+        return ' ';
+    };
+
     TitleFrame();
     colour(Highlight, TitleText);
     at(4, 4, dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
     colour(Text, Background);
-    const int shown = std::min<int>(static_cast<int>(files.size()), 60);
-    for (int i = 0; i < shown; ++i)
-        at(6 + i % 15, 4 + 19 * (i / 15), Using("## ) \\            \\", {i + 1, files[static_cast<size_t>(i)]}));
+    // Every name whole: the columns are as wide as the longest name needs.
+    size_t longest = 0;
+    for (const std::string& f : files) longest = std::max(longest, f.size());
+    const int cell = std::max<int>(19, static_cast<int>(longest) + 7);
+    const int columns = std::max(1, 76 / cell);
+    const int shown = std::min<int>(static_cast<int>(files.size()), 15 * columns);
+    for (int i = 0; i < shown; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        at(6 + i % 15, 4 + cell * (i / 15), Using("## ) ", {i + 1}) + files[k] + mark(k));
+    }
+    if (!dial) {
+        std::string legend;
+        auto note = [&](char m, std::string_view text) {
+            for (int i = 0; i < shown; ++i)
+                if (mark(static_cast<size_t>(i)) == m) {
+                    legend += (legend.empty() ? "" : "   ") + std::string(1, m) + " " + std::string(text);
+                    return;
+                }
+        };
+        note('*', "other hours");
+        note('+', "more days than " + std::to_string(traits.maxDays));
+        note('!', "damaged or other version");
+        if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
+    }
     float v;
     std::string t;
     ask("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown), v, t);
     if (t == "C") return;
-    const std::string& file = files[static_cast<size_t>(v) - 1];
-    auto payload = decodeDesignFile(p.folder().read(file), traits.name, dial ? kDialKind : kSunKind);
+    const size_t chosen = static_cast<size_t>(v) - 1;
+    const std::string& file = files[chosen];
     bool ok = false;
-    if (payload) {
-        if (!dial) {
-            ok = loadSunPayload(*payload);
-        } else {
-            // Sun data and dial are taken together or not at all.
-            RecordReader r(*payload);
-            std::string sun = r.getBytes(), dialPart = r.getBytes();
-            if (!r.failed() && r.atEnd()) {
-                // A dial file is taken whole or not at all: the sun data
-                // loaded first are put back when the dial part is refused.
-                struct Saved {
-                    SetupSettings settings;
-                    ValuesAnswers values;
-                    SunDataRecord sunData;
-                    SunTable sunTable;
-                    Place place;
-                    ValuesAnswers answers;
-                    float lat, lon, present, mark;
-                } saved{settings, values,  sunData,     sunTable,    sunPlace,
-                        sunAnswers, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
-                ok = loadSunPayload(sun) && loadDialPayload(dialPart);
-                if (ok) {
-                    SundialPresent = 1;
-                    SundialMark = 0;
-                } else {
-                    settings = saved.settings;
-                    values = saved.values;
-                    sunData = saved.sunData;
-                    sunTable = saved.sunTable;
-                    sunPlace = saved.place;
-                    sunAnswers = saved.answers;
-                    LatitudeRad = saved.lat;
-                    LongitudeRad = saved.lon;
-                    SunDataPresent = saved.present;
-                    SunDataMark = saved.mark;
-                }
+    // Each refusal fits the prompt row with the longest name SAVE gives.
+    std::string refusal = file + " is damaged or of another version - Press a Key ";
+    if (!dial) {
+        const SunFileCheck& c = checks[chosen];
+        if (c.fit == SunFileCheck::Fit::Fits) ok = loadSunPayload(c.payload);
+        if (c.fit == SunFileCheck::Fit::OtherHours)
+            refusal = file + " holds other hours (" + c.kind + ") - not loaded - Press a Key ";
+        if (c.fit == SunFileCheck::Fit::TooManyDays)
+            refusal = file + " holds " + std::to_string(c.days) + " days, here at most " +
+                      std::to_string(traits.maxDays) + " - not loaded - Press a Key ";
+    } else if (auto payload = decodeDesignFile(p.folder().read(file), traits.name, kDialKind)) {
+        // Sun data and dial are taken together or not at all.
+        RecordReader r(*payload);
+        std::string sun = r.getBytes(), dialPart = r.getBytes();
+        if (!r.failed() && r.atEnd()) {
+            // A dial file is taken whole or not at all: the sun data
+            // loaded first are put back when the dial part is refused.
+            struct Saved {
+                SetupSettings settings;
+                ValuesAnswers values;
+                SunDataRecord sunData;
+                SunTable sunTable;
+                Place place;
+                ValuesAnswers answers;
+                float lat, lon, present, mark;
+            } saved{settings, values,  sunData,     sunTable,    sunPlace,
+                    sunAnswers, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
+            ok = loadSunPayload(sun) && loadDialPayload(dialPart);
+            if (ok) {
+                SundialPresent = 1;
+                SundialMark = 0;
+            } else {
+                settings = saved.settings;
+                values = saved.values;
+                sunData = saved.sunData;
+                sunTable = saved.sunTable;
+                sunPlace = saved.place;
+                sunAnswers = saved.answers;
+                LatitudeRad = saved.lat;
+                LongitudeRad = saved.lon;
+                SunDataPresent = saved.present;
+                SunDataMark = saved.mark;
             }
         }
     }
@@ -218,7 +322,7 @@ void DesignProgram::loadOrDelete(bool dial) {
         nameSlot = stem;
         p.print("Loaded " + file + " - Press a Key ");
     } else {
-        p.print(file + " is damaged or of another version - not loaded - Press a Key ");
+        p.print(refusal);
     }
     Beep();
     GetKey(p);

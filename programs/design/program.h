@@ -26,7 +26,10 @@ struct ProgramTraits {
     int paletteCount = 16;          // numbers read from palette.std
     SoundRule soundRule = SoundRule::OnlyWhenSI;
     int maxDays = 75;               // capacity of the requested day slots
-    std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm
+    std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm, shared by the suite
+    // The kind of sun data the program computes, written in its sun-data
+    // files: every program of the same kind loads them.
+    std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
     std::string_view helpFile;      // "helpflat.hin"
 };
@@ -51,6 +54,14 @@ struct Place {
     float latitudeDegMin = 0, longitudeDegMin = 0;  // packed degrees.minutes, as typed
     float latitudeRad = 0, longitudeRad = 0;        // North and West positive
     int16_t timeZone = 0;                           // whole hours, West positive
+};
+
+// A sun-data file as LOAD sees it: whether this program can take it.
+struct SunFileCheck {
+    enum class Fit { Fits, OtherHours, TooManyDays, Damaged } fit = Fit::Damaged;
+    std::string kind;     // the kind of sun data the file holds
+    int days = 0;         // the requested days it holds
+    std::string payload;  // when it fits
 };
 
 class DesignProgram {
@@ -176,6 +187,9 @@ protected:
     void saveDesign(bool dial);
     std::string sunPayload() const;
     bool loadSunPayload(std::string_view payload);
+    // The kind of sun data this program computes (OLDHOURS: its hour system).
+    virtual std::string_view sunDataKind() const { return traits.sunDataKind; }
+    SunFileCheck checkSunFile(std::string_view bytes) const;
 
 private:
     void menuLoop();

@@ -3,6 +3,7 @@
 #include "design_file.h"
 #include "flatdial.h"
 #include "machine.h"
+#include "plane_dial_program.h"
 
 namespace sundial {
 namespace {
@@ -50,12 +51,28 @@ TEST(DesignFiles, DamagedOrForeignFileIsRefusedAndChangesNothing) {
     flipped[flipped.size() / 2] ^= 0x40;
     std::string truncated = good.substr(0, good.size() - 10);
     std::string foreign = good;
-    foreign.replace(20, 8, "OLDHOURS");
-    for (const std::string& bad : {flipped, truncated, foreign, std::string("junk")}) {
+    foreign.replace(20, 8, "ITALIAN ");
+    const struct {
+        std::string bytes;
+        const char* mark;
+        const char* message;
+    } cases[] = {
+        {flipped, "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
+        {truncated, "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
+        {foreign, "b.gnm*", "azimb.gnm holds other hours (ITALIAN) - not loaded - Press a Key"},
+        {"junk", "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
+    };
+    for (const auto& c : cases) {
+        const std::string& bad = c.bytes;
+        SCOPED_TRACE(c.message);
+        DesignMachine list;
+        list.folder.write("azimb.gnm", bad);
+        list.run(flatdial_main, KeyScript("10"));
+        EXPECT_ROW(list, 6, 4, std::string(" 1 ) azim") + c.mark);
         DesignMachine m;
         m.folder.write("azimb.gnm", bad);
         m.run(flatdial_main, KeyScript("10").type("1").enter());
-        EXPECT_NE(m.screen().find("is damaged or of another version"), std::string::npos);
+        EXPECT_ROW(m, 23, 3, c.message);
         DesignMachine again;
         again.folder.write("azimb.gnm", bad);
         again.run(flatdial_main, KeyScript("10").type("1").enter().type(" 4"));
@@ -86,7 +103,7 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
     // 1.7e12 would be cast to a month there, beyond any int.
     DesignMachine source;
     source.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
-    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "FLATDIAL", "SUNDATA");
+    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "CLOCK", "SUNDATA");
     ASSERT_TRUE(payload);
     struct Case {
         const char* what;
@@ -113,7 +130,7 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
         // The whole way: the file is refused and NEW Values takes the
         // default first day.
         DesignMachine m;
-        m.folder.write("azimb.gnm", encodeDesignFile("FLATDIAL", "SUNDATA", bad));
+        m.folder.write("azimb.gnm", encodeDesignFile("CLOCK", "SUNDATA", bad));
         m.run(flatdial_main, KeyScript("10").type("1").enter().type(" 2").repeat(charKey(kEnter), 7));
         EXPECT_ROW(m, 9, 3, "First         1    1") << c.what;
     }
@@ -137,6 +154,100 @@ TEST(DesignFiles, DeleteAsksOnceMore) {
     EXPECT_FALSE(m.folder.exists("AZIMTWO.GNM"));
     EXPECT_TRUE(m.folder.exists("gnmip1.gnm"));
     EXPECT_TRUE(m.folder.exists("SETUP.GNM"));
+}
+
+// ---------------------------------------------------------------------------
+// Sun-data files are the suite's: any program that computes clock hours
+// loads what another saved.
+
+const ProgramTraits kSmallTraits = {
+    .name = "SMALLDIAL",
+    .title = "  SMALL TEST DIALS - ",
+    .listingTitle = "SMALL TEST DIAL - ",
+    .paletteCount = 18,
+    .soundRule = SoundRule::OnlyWhenSI,
+    .maxDays = 50,
+    .dialFilePrefix = "gnmsm",
+};
+// A second design program that holds at most 50 days, as some do.
+struct SmallDial : PlaneDialProgram {
+    explicit SmallDial(Platform& p) : PlaneDialProgram(p, kSmallTraits) {}
+};
+int smallMain(Platform& p) {
+    SmallDial d(p);
+    return d.run();
+}
+
+// NEW Values with the defaults but this interval of days.
+KeyScript valuesEvery(int days) {
+    KeyScript k("2");
+    for (int i = 0; i < 8; ++i) k.enter();
+    k.type(std::to_string(days)).enter();
+    for (int i = 0; i < 3; ++i) k.enter();
+    return k.pause();
+}
+
+TEST(SharedSunData, OneProgramLoadsWhatAnotherSaved) {
+    DesignMachine flat;
+    flat.run(flatdial_main, valuesEvery(30).type(" 3").type("month").enter().type(" "));
+    DesignMachine small;
+    small.run(smallMain, valuesEvery(20).type(" 3").type("twenty").enter().type(" "));
+
+    const struct {
+        ProgramEntry entry;
+        const char* file;
+        std::string bytes;
+    } cases[] = {{smallMain, "azimmonth.gnm", flat.folder.read("azimmonth.gnm")},
+                 {flatdial_main, "azimtwenty.gnm", small.folder.read("azimtwenty.gnm")},
+                 {smallMain, "azimold.gnm", readSource("fuzz/design_files/azimlegacy.gnm")},
+                 {flatdial_main, "azimold.gnm", readSource("fuzz/design_files/azimlegacy.gnm")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        DesignMachine m;
+        m.folder.write(c.file, c.bytes);
+        m.run(c.entry, KeyScript("10").type("1").enter());
+        EXPECT_ROW(m, 23, 3, std::string("Loaded ") + c.file + " - Press a Key");
+        DesignMachine listed;
+        listed.folder.write(c.file, c.bytes);
+        listed.run(c.entry, KeyScript("10").type("1").enter().type(" 4"));
+        EXPECT_ROW(listed, 23, 3, "Display / Printer  0/1  ") << "the loaded sun data can be listed";
+    }
+}
+
+TEST(SharedSunData, FilesThisProgramCannotTakeAreMarkedAndRefused) {
+    DesignMachine flat;
+    flat.run(flatdial_main, valuesEvery(5).type(" 3").type("every5").enter().type(" "));
+    std::string italian = flat.folder.read("azimevery5.gnm");
+    italian.replace(20, 8, "ITALIAN ");
+
+    DesignMachine m;
+    m.folder.write("azimevery5.gnm", flat.folder.read("azimevery5.gnm"));
+    m.folder.write("azimital.gnm", italian);
+    m.run(smallMain, KeyScript("10"));
+    EXPECT_ROW(m, 6, 4, " 1 ) azimevery5.gnm+");
+    EXPECT_ROW(m, 7, 4, " 2 ) azimital.gnm*");
+    EXPECT_ROW(m, 21, 4, "Not loaded here:  * other hours   + more days than 50");
+
+    DesignMachine big;
+    big.folder.write("azimevery5.gnm", flat.folder.read("azimevery5.gnm"));
+    big.run(smallMain, KeyScript("10").type("1").enter().pause().type(" 4"));
+    EXPECT_ROW(big, 23, 3, "Select ") << "nothing was loaded";
+    DesignMachine refused;
+    refused.folder.write("azimevery5.gnm", flat.folder.read("azimevery5.gnm"));
+    refused.run(smallMain, KeyScript("10").type("1").enter());
+    EXPECT_ROW(refused, 23, 3, "azimevery5.gnm holds 73 days, here at most 50 - not loaded - Press a Key");
+}
+
+TEST(SharedSunData, LoadShowsLongNamesWhole) {
+    DesignMachine flat;
+    flat.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
+    DesignMachine m;
+    for (const char* name : {"azimpedhorizontal.gnm", "azimpedvertical1.gnm", "azimb.gnm"})
+        m.folder.write(name, flat.folder.read("azima.gnm"));
+    m.run(flatdial_main, KeyScript("10"));
+    EXPECT_ROW(m, 6, 4, " 1 ) azimb.gnm ");
+    EXPECT_ROW(m, 7, 4, " 2 ) azimpedhorizontal.gnm ");
+    EXPECT_ROW(m, 8, 4, " 3 ) azimpedvertical1.gnm ");
 }
 
 }  // namespace

@@ -40,14 +40,14 @@ TEST(SunDataListing, FinishesWhateverRightAscensionAFileHolds) {
     // ascension 24 hours at a time would never end.
     DesignMachine source;
     source.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
-    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "FLATDIAL", "SUNDATA");
+    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "CLOCK", "SUNDATA");
     ASSERT_TRUE(payload);
     for (float ra : {1e30f, -1e30f}) {
         DesignMachine m;
         OpenDial d(m.platform);
         ASSERT_TRUE(d.loadSunPayload(*payload));
         d.sunTable(1, kSunRow, SunRightAscension) = ra;
-        m.folder.write("azimb.gnm", encodeDesignFile("FLATDIAL", "SUNDATA", d.sunPayload()));
+        m.folder.write("azimb.gnm", encodeDesignFile("CLOCK", "SUNDATA", d.sunPayload()));
         m.run(flatdial_main, KeyScript("10").type("1").enter().type(" 404"));
         EXPECT_ROW(m, 8, 1, "JAN    1      6    0") << ra;
     }
