@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/programs/drawing/dial_fixture.h"
-#include "flatdraw.h"
+#include "plane_drawing.h"
 
 namespace {
 

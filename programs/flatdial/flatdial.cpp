@@ -2,7 +2,7 @@
 // marked by the shadow of a point.
 #include "flatdial.h"
 
-#include "flatdraw.h"
+#include "plane_drawing.h"
 #include "flatinfo.h"
 
 namespace sundial {

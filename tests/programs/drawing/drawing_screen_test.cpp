@@ -7,7 +7,7 @@
 #include <set>
 
 #include "dial_fixture.h"
-#include "flatdraw.h"
+#include "plane_drawing.h"
 
 namespace sundial {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dial_fixture.h"
 #include "flatdial.h"
-#include "flatdraw.h"
+#include "plane_drawing.h"
 
 namespace sundial {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "angles.h"
 #include "design_file.h"
-#include "flatdraw.h"
+#include "plane_drawing.h"
 #include "format.h"
 
 namespace sundial {

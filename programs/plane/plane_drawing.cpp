@@ -1,5 +1,5 @@
 // The plane dial drawing: plan view and perspective.
-#include "flatdraw.h"
+#include "plane_drawing.h"
 
 #include <cmath>
 
