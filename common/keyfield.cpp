@@ -92,4 +92,22 @@ void InputField(Platform& p, int row, int col, float lo, float hi, float& value,
     }
 }
 
+FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi) {
+    FieldAnswer a;
+    std::string text;
+    InputField(p, row, col, lo, hi, a.value, text, 0);
+    if (text == "C") a.kind = a.value == kEscValue ? FieldAnswer::Kind::Escaped : FieldAnswer::Kind::Kept;
+    return a;
+}
+
+FieldAnswer AskText(Platform& p, int row, int col, int maxlen) {
+    FieldAnswer a;
+    InputField(p, row, col, 0, 0, a.value, a.text, maxlen);
+    if (a.text == "C" && a.value == kEscValue)
+        a.kind = FieldAnswer::Kind::Escaped;
+    else if (a.text.empty() || a.text == "C")
+        a.kind = FieldAnswer::Kind::Kept;
+    return a;
+}
+
 }  // namespace sundial

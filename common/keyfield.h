@@ -37,4 +37,24 @@ int keyCode(KeyEvent k);
 // A numeric field accepts characters while its echo stays within column 79.
 void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen);
 
+// An input field's answer, typed: what was typed, ENTER on an empty field
+// (keep the answer offered), or ESC (back to where the dialogue came from).
+struct FieldAnswer {
+    enum class Kind { Typed, Kept, Escaped };
+    Kind kind = Kind::Typed;
+    float value = 0;   // the number typed (numeric fields)
+    std::string text;  // the text typed (text fields)
+
+    bool escaped() const { return kind == Kind::Escaped; }
+    bool kept() const { return kind == Kind::Kept; }
+    // The number typed, or the one offered when the field was left empty.
+    float valueOr(float offered) const { return kind == Kind::Typed ? value : offered; }
+};
+
+// A number in lo..hi (any number when both are 0) at row, col.
+FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi);
+// A text of at most maxlen characters at row, col.  The field's keep answer
+// (an empty text, or the field's own "C") counts as kept.
+FieldAnswer AskText(Platform& p, int row, int col, int maxlen);
+
 }  // namespace sundial

@@ -151,13 +151,10 @@ SunFileCheck DesignProgram::checkSunFile(std::string_view bytes) const {
 void DesignProgram::saveDesign(bool dial) {
     std::string name;
     while (true) {
-        float v;
-        std::string t;
-        ask("File name  (letters and digits, at most 8)  ESC = Menu : ", 60, 0, 0, v, t, 8);
-        if (t == "C" && v == kEscValue) return;
-        if (t.empty()) return;
-        if (isShortName(t)) {
-            name = t;
+        const FieldAnswer typed = askText("File name  (letters and digits, at most 8)  ESC = Menu : ", 60, 8);
+        if (typed.escaped() || typed.text.empty()) return;
+        if (isShortName(typed.text)) {
+            name = typed.text;
             break;
         }
         MessageLine();
@@ -264,11 +261,9 @@ void DesignProgram::loadOrDelete(bool dial) {
         note('!', "damaged or other version");
         if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
     }
-    float v;
-    std::string t;
-    ask("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown), v, t);
-    if (t == "C") return;
-    const size_t chosen = static_cast<size_t>(v) - 1;
+    const FieldAnswer number = askNumber("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown));
+    if (number.escaped() || number.kept()) return;
+    const size_t chosen = static_cast<size_t>(number.value) - 1;
     const std::string& file = files[chosen];
     bool ok = false;
     // Each refusal fits the prompt row with the longest name SAVE gives.

@@ -150,7 +150,6 @@ void ShowHelpPages(DesignProgram& d, const HelpBook& book) {
     // menu screen (or on a new frame when pages were shown and the screen
     // is blank); the menu is then drawn again.
     if (outcome.pagesShown) d.TitleFrame();
-    d.PromptRow = 23;
     d.PromptLine();
     d.p.print(helpFailureText(book, outcome) + " - Press a Key ");
     d.Beep();

@@ -48,7 +48,6 @@ int nearestSlot(const SunTable& table, int dayCount, float d) {
 }  // namespace
 
 bool DesignProgram::PrintMenu(bool dial, const SunTable& table, int days, int hours) {
-    PromptRow = 23;
     TitleFrame();
     colour(Highlight, TitleText);
     at(4, 4, ScreenOutput == 1 ? "DISPLAY DATA" : "PRINT DATA");
@@ -99,22 +98,18 @@ bool DesignProgram::PrintMenu(bool dial, const SunTable& table, int days, int ho
                 int column = (h - 1) / 12, k = (h - 1) % 12 + 1;
                 at(6 + k, 4 + 30 * column, Using("## ) ##.##", {h, table(1, h, SunClockHour)}));
             }
-            float v;
-            std::string t;
-            ask("Select HOUR   (ENT =Menu) ", 45, 1, static_cast<float>(hours), v, t);
-            if (t == "C") return false;
-            s.firstHour = s.lastHour = static_cast<int>(v);
+            const FieldAnswer hour = askNumber("Select HOUR   (ENT =Menu) ", 45, 1, static_cast<float>(hours));
+            if (hour.escaped() || hour.kept()) return false;
+            s.firstHour = s.lastHour = static_cast<int>(hour.value);
             s.firstSlot = 1;
             s.lastSlot = days + 3;
             return true;
         }
         case 2: {
             while (true) {
-                float v;
-                std::string t;
-                ask("Select DAY :  MMDD  (0321=Equin. - 0621,1221=Solst.) (ENT =0321) ", 69, 101, 1231, v, t);
-                if (t == "C" && v == kEscValue) return false;
-                if (t == "C") v = 321;
+                const FieldAnswer date = askNumber("Select DAY :  MMDD  (0321=Equin. - 0621,1221=Solst.) (ENT =0321) ", 69, 101, 1231);
+                if (date.escaped()) return false;
+                const float v = date.valueOr(321);
                 int slot;
                 if (v == 321 || v == 621 || v == 1221) {
                     slot = days + (v == 321 ? 1 : (v == 621 ? 2 : 3));

@@ -41,7 +41,6 @@ void DesignProgram::ResetDefaults() {
 }
 
 void DesignProgram::drawMenu() {
-    PromptRow = 23;
     TitleFrame();
     auto head = [&](int row, std::string_view s) {
         colour(Highlight, TitleText);
@@ -134,7 +133,6 @@ bool DesignProgram::menuAction(int code) {
             throw;
         listing.reset();
         p.video().mode = ScreenMode::Text;
-        PromptRow = 23;
         PromptLine();
         colour(Text, Background);
         p.print(std::string(e.what()) + " - Press a Key ");

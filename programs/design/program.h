@@ -10,11 +10,14 @@
 #include <string_view>
 
 #include "channel.h"
+#include "day_list.h"
 #include "keyfield.h"
+#include "pc_chars.h"
 #include "platform.h"
 #include "setup_files.h"
 #include "sun_model.h"
 #include "tables.h"
+#include "values_steps.h"
 
 namespace sundial {
 
@@ -32,6 +35,8 @@ struct ProgramTraits {
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
     std::string_view helpFile;      // "helpflat.hin"
+    const ValuesDialogue* values = &kClockHourValues;  // NEW Values
+    const ValuesDialogue* place = &kClockHourPlace;    // F3
 };
 
 // The answers of the values dialogue, offered again after "(ENT =".
@@ -85,7 +90,6 @@ public:
     // Each program keeps its dial (SundialRecord, ShadowTable and what it
     // was computed from) in its own copy, so new values never change it.
     float SunDataPresent = 0, SundialPresent = 0, SunDataMark = -1, SundialMark = -1;
-    int PromptRow = 23;
     float DeclLinesFlag = 0;
     std::string nameSlot;  // name of a loaded design, shown in the title bar
     ValuesAnswers values;  // offered again by the next NEW Values
@@ -106,12 +110,17 @@ public:
     void ClearScreen();
     void TitleFrame();
     void TitleFrameInput();
-    void PromptLine();
-    void MessageLine();
-    void ClearPromptRows(int first, int last, int reopen);
+    // The prompt box: separator on row - 1, the bordered row, cursor at
+    // column 3.  Every question ends on row 23; option lines stand above it.
+    static constexpr int kPromptRow = 23;
+    void PromptLine(int row = kPromptRow);
+    // The bordered row alone, cursor at column 3.
+    void MessageLine(int row = kPromptRow);
+    // Blanks the framed rows first..last; reopens the prompt box at `reopen`
+    // when it is not 0.
+    void ClearPromptRows(int first, int last, int reopen = 0);
     // Lines of choices in the prompt box: the first at firstRow under its
-    // separator, one line a row below it, the last on row 23 (PromptRow ends
-    // there).
+    // separator, one line a row below it, the last on row 23.
     void OptionBox(int firstRow, std::initializer_list<std::string> lines);
     void PressAKey();
     void ProjectionNote();
@@ -120,9 +129,10 @@ public:
     void PrintCredit();
     // Prints at row, col in the colours in force.
     void at(int row, int col, std::string_view s) { p.printAt(row, col, s); }
-    // Asks a number or text in the prompt box: the question at column 3 of
-    // PromptRow (after PromptLine), the field at fieldCol.
-    void ask(std::string_view question, int fieldCol, float lo, float hi, float& value, std::string& text, int maxlen = 0);
+    // Asks a number or a text in the prompt box: the question at column 3 of
+    // row 23, the field at fieldCol.
+    FieldAnswer askNumber(std::string_view question, int fieldCol, float lo, float hi);
+    FieldAnswer askText(std::string_view question, int fieldCol, int maxlen);
 
     // --- listings ------------------------------------------------------------
     std::unique_ptr<Channel> listing;  // channel 3, open from ChooseOutput to the menu top
@@ -173,14 +183,30 @@ protected:
     virtual void NewValues();
     void ChangePlace();
     void EndSunCalc();
+    // The dialogues' tables (OLDHOURS' follow its hour system).
+    virtual const ValuesDialogue& valuesDialogue() const { return *traits.values; }
+    virtual const ValuesDialogue& placeDialogue() const { return *traits.place; }
+    // Fills day slot `slot` of the sun table (its day number already there)
+    // for the place and answers of `record`: clock hours by default.
+    virtual void SunPositionForSlot(const SunDataRecord& record, const HourRange& hours, int slot,
+                                    const std::function<void(int hour)>& progress);
 
-    // Steps of the values dialogue, shared with the change of place.
-    // Each returns false on ESC (back to the menu top).
-    bool askUserName();
-    bool askPlace();
-    bool askLatitude();
-    bool askLongitude();
-    bool askTimeZone();
+    // The steps of the values dialogue and of the change of place.
+    enum class StepOutcome { Next, Again, Back };
+    struct ValuesWork {
+        const ValuesDialogue& dialogue;
+        SunDataRecord record;  // the new record, taken when the calculation has run
+        DayNumbers days{};
+        HourRange hours{};
+    };
+    // Runs the dialogue's steps; false when ESC left it.
+    bool runValuesSteps(ValuesWork& w);
+    StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
+    StepOutcome askUserName();
+    StepOutcome askPlace();
+    StepOutcome askLatitude(float limitDeg);
+    StepOutcome askLongitude(bool asked);
+    StepOutcome askTimeZone();
 
     // Disk functions of the menu.
     void loadOrDelete(bool dial);

@@ -53,38 +53,28 @@ void DesignProgram::TitleFrameInput() {
     colour(Text, Background);
 }
 
-void DesignProgram::PromptLine() {
-    PromptBox(p, PromptRow, C(FrameKey), C(Background));
+void DesignProgram::PromptLine(int row) {
+    PromptBox(p, row, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
-void DesignProgram::MessageLine() {
-    MessageRow(p, PromptRow, C(FrameKey), C(Background));
+void DesignProgram::MessageLine(int row) {
+    MessageRow(p, row, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
 void DesignProgram::ClearPromptRows(int first, int last, int reopen) {
-    int saved = PromptRow;
-    for (int r = first; r <= last; ++r) {
-        PromptRow = r;
-        MessageLine();
-    }
-    PromptRow = saved;
-    if (reopen != 0) {
-        PromptRow = reopen;
-        PromptLine();
-    }
+    for (int r = first; r <= last; ++r) MessageLine(r);
+    if (reopen != 0) PromptLine(reopen);
 }
 
 void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> lines) {
-    PromptRow = firstRow;
-    bool first = true;
+    int row = firstRow;
     for (const std::string& line : lines) {
-        if (!first) ++PromptRow;
-        if (first) PromptLine();
-        else MessageLine();
+        if (row == firstRow) PromptLine(row);
+        else MessageLine(row);
         p.print(line);
-        first = false;
+        ++row;
     }
 }
 
@@ -118,11 +108,16 @@ void DesignProgram::DrawOptions() {
     }
 }
 
-void DesignProgram::ask(std::string_view question, int fieldCol, float lo, float hi, float& value, std::string& text,
-                        int maxlen) {
+FieldAnswer DesignProgram::askNumber(std::string_view question, int fieldCol, float lo, float hi) {
     PromptLine();
     p.print(question);
-    InputField(p, PromptRow, fieldCol, lo, hi, value, text, maxlen);
+    return AskNumber(p, kPromptRow, fieldCol, lo, hi);
+}
+
+FieldAnswer DesignProgram::askText(std::string_view question, int fieldCol, int maxlen) {
+    PromptLine();
+    p.print(question);
+    return AskText(p, kPromptRow, fieldCol, maxlen);
 }
 
 }  // namespace sundial

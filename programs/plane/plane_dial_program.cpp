@@ -33,17 +33,14 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     PlaneSetting plane;
     if (!askPlaneQuestions(*this, texts, lat, a.beta, a.alfa, a.system, plane)) return false;
 
-    PromptRow = 23;
     if (!askAnswer(*this, "Coordinates : 0 = Rectangular    1 = Polar   (ENT =", 60, 0, 1, a.form)) return false;
     colour(Text, Background);
     at(10, layout.formCol, a.form == 1 ? "Polar " : "Rectangular ");
 
     int centre = 0;
     if (a.form == 1) {
-        PromptRow = 22;
-        PromptLine();
+        PromptLine(22);
         p.print("Polar Coord. Centre ");
-        PromptRow = 23;
         if (!askAnswer(*this, "0=Origin of Coord. x'y'  1=Projection of G on plane (ENT =", 68, 0, 1, a.centre, false))
             return false;
         centre = a.centre;
@@ -75,7 +72,6 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     at(12, 3, "Point G              :  ");
     if (a.gMode == 2) p.print("on Polar Straight Line  ");
     ClearPromptRows(19, 23, 0);
-    PromptRow = 23;
 
     const int gc = layout.gCol;
     if (a.gMode == 0) {
@@ -115,7 +111,6 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         ClearPromptRows(20, 23, 0);
         pointMode = a.pointMode;
     }
-    PromptRow = 23;
     {
         const char* prompts[2][3] = {{"xP     (ENT =", "yP     (ENT =", "zP     (ENT ="},
                                      {"x'P    (ENT =", "y'P    (ENT =", "z'P    (ENT ="}};
@@ -140,8 +135,7 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         colour(Text, Background);
         at(18, 2, std::string(77, ' '));
         at(18, 3, std::string("G  is") + (a.placing == 0 ? " at the distance from  P =" : " at the Height from "));
-        PromptRow = 23;
-        if (a.placing == 0) {
+            if (a.placing == 0) {
             if (!askAnswer(*this, "G - Distance  from point P    (ENT =", 60, -99999, 99999, a.distance)) return false;
             colour(Text, Background);
             at(18, layout.distanceCol, Using("#####.##", {a.distance}));
@@ -157,8 +151,7 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         }
         colour(Text, Background);
         at(18, 28, ref == 0 ? " Horizontal Plane  " : " Sundial's Plane ");
-        PromptRow = 23;
-        if (heightOverHorizontalRefused(a, lat)) {
+            if (heightOverHorizontalRefused(a, lat)) {
             // At latitude 0 the polar line is horizontal: no height places G on it.
             PromptLine();
             Beep();
@@ -187,7 +180,6 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptRow = 23;
     PromptLine();
     p.print("SUNDIAL'S CALCULATION");
     at(23, 50, "Day Num.          Hour  ");

@@ -8,12 +8,9 @@
 namespace sundial {
 
 bool askField(DesignProgram& d, int row, int col, float lo, float hi, float& answer) {
-    float v = 0;
-    std::string t;
-    InputField(d.p, row, col, lo, hi, v, t, 0);
-    if (t == "C") return v != kEscValue;  // ENTER on an empty field keeps the answer
-    answer = v;
-    return true;
+    const FieldAnswer a = AskNumber(d.p, row, col, lo, hi);
+    answer = a.valueOr(answer);  // ENTER on an empty field keeps the answer
+    return !a.escaped();
 }
 
 bool askField(DesignProgram& d, int row, int col, float lo, float hi, int& answer) {
@@ -35,16 +32,15 @@ void openQuestion(DesignProgram& d, bool boxed, std::string_view text) {
 
 bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed) {
     openQuestion(d, boxed, std::string(text) + plainNumber(answer) + ") ");
-    return askField(d, d.PromptRow, col, lo, hi, answer);
+    return askField(d, DesignProgram::kPromptRow, col, lo, hi, answer);
 }
 
 bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, int& answer, bool boxed) {
     openQuestion(d, boxed, std::string(text) + plainNumber(static_cast<float>(answer)) + ") ");
-    return askField(d, d.PromptRow, col, lo, hi, answer);
+    return askField(d, DesignProgram::kPromptRow, col, lo, hi, answer);
 }
 
 void planeDialogScreen(DesignProgram& d, std::string_view markedBy) {
-    d.PromptRow = 23;
     d.TitleFrameInput();
     const std::string rows[] = {
         std::string("Coordinates System  Oxyz    ") + "      x  -> North ,  y -> West  , z -> Zenith",
@@ -66,7 +62,6 @@ void planeDialogScreen(DesignProgram& d, std::string_view markedBy) {
 
 bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float latitude, float& beta, float& alfa,
                        int& system, PlaneSetting& setting) {
-    d.PromptRow = 23;
     if (!askAnswer(d, "Plane's Inclination  BETA (Horiz.pl.= 0)  Deg.dec  (ENT =", 69, -90, 90, beta)) return false;
     d.colour(Text, Background);
     d.at(8, 3, "Plane's Inclinat. BETA   ");

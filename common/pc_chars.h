@@ -1,0 +1,13 @@
+// The PC character set's special characters that the screens, listings and
+// drawings print, by name.
+#pragma once
+
+namespace sundial {
+
+inline constexpr char kDegreeSign = '\xF8';      // °
+inline constexpr char kDivisionSign = '\xF6';    // ÷, between first and last in the drawing header
+inline constexpr char kDoubleBar = '\xBA';       // ║, separator of the drawing header and of choices
+inline constexpr char kRightGuillemet = '\xAF';  // », before each part of the place line
+inline constexpr char kLeftGuillemet = '\xAE';   // «
+
+}  // namespace sundial
