@@ -42,38 +42,25 @@ void DesignProgram::ResetDefaults() {
 
 void DesignProgram::drawMenu() {
     TitleFrame();
-    auto head = [&](int row, std::string_view s) {
+    for (const MenuSection& section : kDesignMenuSections) {
         colour(Highlight, TitleText);
-        at(row, 3, s);
-    };
-    auto entry = [&](int row, std::string_view key, std::string_view text) {
+        at(section.row, 3, section.head);
+        if ((section.dial ? SundialMark : SunDataMark) == 0) {
+            colour(Background, section.dial ? Text : MarkBackground);
+            at(section.row + 1, 3, "      New       ");
+        }
+    }
+    for (const MenuEntry& e : menuEntries()) {
         colour(FrameKey, Background);
-        at(row, 22, key);
+        at(e.row, 22, e.label);
         colour(Text, Background);
-        p.print(text);
-    };
-    head(4, "AZIMUTH-ALTITUDE");
-    entry(4, "  1", " - LOAD  from Disk  /  DELETE  File");
-    if (SunDataMark == 0) {
-        colour(Background, MarkBackground);
-        at(5, 3, "      New       ");
+        p.print(e.text);
+        menuEntryTail(e);
     }
-    entry(5, "  2 - < ENTER >", " - NEW   Values ");
-    entry(6, "  3", " - SAVE  on   Disk ");
-    entry(7, "  4", " - PRINT            ");
-    head(9, "    SUNDIAL     ");
-    entry(9, "  5", " - LOAD  from Disk  /  DELETE  File");
-    if (SundialMark == 0) {
-        colour(Background, Text);
-        at(10, 3, "      New       ");
-    }
-    entry(10, "  6", " - NEW   Calculation");
-    entry(11, "  7", " - SAVE  on   Disk ");
-    entry(12, "  8", " - PRINT            ");
-    entry(13, "  9", " - DRAW          ");
-    entry(14, " F1", " - HELP");
-    entry(16, " F3", " - CHANGE Place - now : " + settings.PlaceName.substr(0, 25));
-    entry(18, "  0", " - END ");
+}
+
+void DesignProgram::menuEntryTail(const MenuEntry& e) {
+    if (e.action == MenuAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
 }
 
 void DesignProgram::menuLoop() {
@@ -92,38 +79,35 @@ void DesignProgram::menuLoop() {
 // Runs the action of a menu key; false when the key is refused.
 bool DesignProgram::menuAction(int code) {
     if (code == keycode::Enter) code = '2';
-    if (code == keycode::F1) {
-        HelpPages();
-        return true;
-    }
-    if (code == keycode::F3) {
-        ChangePlace();
-        return true;
-    }
-    if (code < '0' || code > '9') return false;
-    const bool needsSun = code == '3' || code == '4' || code == '6';
-    const bool needsDial = code == '7' || code == '8' || code == '9';
-    if ((needsSun && SunDataPresent == 0) || (needsDial && SundialPresent == 0)) return false;
+    const MenuEntry* entry = nullptr;
+    for (const MenuEntry& e : menuEntries())
+        if (e.key == code) entry = &e;
+    if (!entry) return false;
+    if ((entry->gate == MenuGate::SunData && SunDataPresent == 0) || (entry->gate == MenuGate::Dial && SundialPresent == 0))
+        return false;
     try {
-        switch (code) {
-            case '0': p.startProgram("DIALMENU");
-            case '1': loadOrDelete(false); break;
-            case '2': NewValues(); break;
-            case '3': saveDesign(false); break;
-            case '4':
+        switch (entry->action) {
+            case MenuAction::End: p.startProgram("DIALMENU");
+            case MenuAction::LoadSunData: loadOrDelete(false); break;
+            case MenuAction::NewValues: NewValues(); break;
+            case MenuAction::SaveSunData: saveDesign(false); break;
+            case MenuAction::PrintSunData:
                 if (ChooseOutput()) SunDataListing();
                 break;
-            case '5': loadOrDelete(true); break;
-            case '6': NewCalculation(); break;
-            case '7': saveDesign(true); break;
-            case '8':
+            case MenuAction::LoadDial: loadOrDelete(true); break;
+            case MenuAction::NewCalculation: NewCalculation(); break;
+            case MenuAction::SaveDial: saveDesign(true); break;
+            case MenuAction::PrintDial:
                 if (ChooseOutput()) SundialListing();
                 break;
-            case '9':
+            case MenuAction::Draw:
                 DrawOptions();
                 if (drawingIsProjection()) ProjectionNote();
                 DrawSundial();
                 break;
+            case MenuAction::Help: HelpPages(); break;
+            case MenuAction::ChangePlace: ChangePlace(); break;
+            case MenuAction::ProgramKey: programKey(code); break;
         }
     } catch (const RunError& e) {
         // A printer that is not ready, or a design file that cannot be

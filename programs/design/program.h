@@ -12,6 +12,7 @@
 #include "channel.h"
 #include "day_list.h"
 #include "keyfield.h"
+#include "menu_table.h"
 #include "pc_chars.h"
 #include "platform.h"
 #include "setup_files.h"
@@ -35,6 +36,7 @@ struct ProgramTraits {
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
     std::string_view helpFile;      // "helpflat.hin"
+    std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
 };
@@ -180,6 +182,12 @@ protected:
     virtual void StartUp();
     virtual void ResetDefaults();
     virtual void drawMenu();
+    // The menu's entries (OLDHOURS' rows follow its hour system).
+    virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
+    // What an entry shows after its text: the place name after F3's.
+    virtual void menuEntryTail(const MenuEntry& e);
+    // The action of a MenuAction::ProgramKey entry.
+    virtual void programKey(int /*code*/) {}
     virtual void NewValues();
     void ChangePlace();
     void EndSunCalc();
