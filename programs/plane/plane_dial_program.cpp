@@ -73,28 +73,20 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     if (a.gMode == 2) p.print("on Polar Straight Line  ");
     ClearPromptRows(19, 23, 0);
 
+    // Coordinates are asked between -99999 and 99999, each echoed at once.
+    constexpr float lo = -99999, hi = 99999;
     const int gc = layout.gCol;
     if (a.gMode == 0) {
-        if (!askAnswer(*this, layout.zGPrompt, 40, -99999, 99999, a.zGPlane)) return false;
-        colour(Text, Background);
+        const NumberQuestion zG[] = {{layout.zGPrompt, 40, lo, hi, 13, gc, "zG' =       #####.## ", false, &a.zGPlane}};
+        if (!askNumbers(*this, zG)) return false;
         at(12, gc, "xG' = yG' =     0");
-        at(13, gc, Using("zG' =       #####.## ", {a.zGPlane}));
         return true;
     }
     if (a.gMode == 1) {
-        struct Q {
-            const char* prompt;
-            const char* echo;
-            float* value;
-        } qs[] = {{"xG   (ENT =", "xG = #####.## ", &a.xG},
-                  {"yG  (ENT =", "yG = #####.## ", &a.yG},
-                  {"zG  (ENT =", "zG = #####.## ", &a.zG}};
-        for (int i = 0; i < 3; ++i) {
-            if (!askAnswer(*this, qs[i].prompt, 40, -99999, 99999, *qs[i].value)) return false;
-            colour(Text, Background);
-            at(12 + i, gc, Using(qs[i].echo, {*qs[i].value}));
-        }
-        return true;
+        const NumberQuestion g[] = {{"xG   (ENT =", 40, lo, hi, 12, gc, "xG = #####.## ", false, &a.xG},
+                                    {"yG  (ENT =", 40, lo, hi, 13, gc, "yG = #####.## ", false, &a.yG},
+                                    {"zG  (ENT =", 40, lo, hi, 14, gc, "zG = #####.## ", false, &a.zG}};
+        return askNumbers(*this, g);
     }
 
     // G on the polar line, through a point P given in Oxyz or P' in the plane system.
@@ -111,19 +103,14 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         ClearPromptRows(20, 23, 0);
         pointMode = a.pointMode;
     }
-    {
-        const char* prompts[2][3] = {{"xP     (ENT =", "yP     (ENT =", "zP     (ENT ="},
-                                     {"x'P    (ENT =", "y'P    (ENT =", "z'P    (ENT ="}};
-        const std::string_view labels[2][3] = {{"xP  = ", "yP  = ", "zP  = "},
-                                               {layout.pPlaneLabels[0], layout.pPlaneLabels[1], layout.pPlaneLabels[2]}};
-        float* values[2][3] = {{&a.xP, &a.yP, &a.zP}, {&a.xPPlane, &a.yPPlane, &a.zPPlane}};
-        for (int i = 0; i < 3; ++i) {
-            float& v = *values[pointMode][i];
-            if (!askAnswer(*this, prompts[pointMode][i], 40, -99999, 99999, v)) return false;
-            colour(Text, Background);
-            at(15 + i, 50, std::string(labels[pointMode][i]) + plainNumber(v));
-        }
-    }
+    const NumberQuestion pointP[2][3] = {
+        {{"xP     (ENT =", 40, lo, hi, 15, 50, "xP  = ", true, &a.xP},
+         {"yP     (ENT =", 40, lo, hi, 16, 50, "yP  = ", true, &a.yP},
+         {"zP     (ENT =", 40, lo, hi, 17, 50, "zP  = ", true, &a.zP}},
+        {{"x'P    (ENT =", 40, lo, hi, 15, 50, layout.pPlaneLabels[0], true, &a.xPPlane},
+         {"y'P    (ENT =", 40, lo, hi, 16, 50, layout.pPlaneLabels[1], true, &a.yPPlane},
+         {"z'P    (ENT =", 40, lo, hi, 17, 50, layout.pPlaneLabels[2], true, &a.zPPlane}}};
+    if (!askNumbers(*this, pointP[pointMode])) return false;
 
     // Where G lies on the line.
     while (true) {
@@ -136,10 +123,9 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         at(18, 2, std::string(77, ' '));
         at(18, 3, std::string("G  is") + (a.placing == 0 ? " at the distance from  P =" : " at the Height from "));
             if (a.placing == 0) {
-            if (!askAnswer(*this, "G - Distance  from point P    (ENT =", 60, -99999, 99999, a.distance)) return false;
-            colour(Text, Background);
-            at(18, layout.distanceCol, Using("#####.##", {a.distance}));
-            return true;
+            const NumberQuestion distance[] = {
+                {"G - Distance  from point P    (ENT =", 60, lo, hi, 18, layout.distanceCol, "#####.##", false, &a.distance}};
+            return askNumbers(*this, distance);
         }
         int ref = 0;
         if (!plane.horizontal) {
@@ -159,10 +145,9 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
             GetKey(p);
             continue;
         }
-        if (!askAnswer(*this, "Distance from plane     (ENT =", 60, -99999, 99999, a.height)) return false;
-        colour(Text, Background);
-        at(18, layout.heightCol, Using("=#####.##", {a.height}));
-        return true;
+        const NumberQuestion height[] = {
+            {"Distance from plane     (ENT =", 60, lo, hi, 18, layout.heightCol, "=#####.##", false, &a.height}};
+        return askNumbers(*this, height);
     }
 }
 

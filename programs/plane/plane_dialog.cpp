@@ -40,6 +40,15 @@ bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float
     return askField(d, DesignProgram::kPromptRow, col, lo, hi, answer);
 }
 
+bool askNumbers(DesignProgram& d, std::span<const NumberQuestion> questions) {
+    for (const NumberQuestion& q : questions) {
+        if (!askAnswer(d, q.prompt, q.fieldCol, q.lo, q.hi, *q.answer)) return false;
+        d.colour(Text, Background);
+        d.at(q.echoRow, q.echoCol, q.plainEcho ? std::string(q.echo) + plainNumber(*q.answer) : Using(q.echo, {*q.answer}));
+    }
+    return true;
+}
+
 void planeDialogScreen(DesignProgram& d, std::string_view markedBy) {
     d.TitleFrameInput();
     const std::string rows[] = {
