@@ -1,7 +1,7 @@
-// Geometry that the wire dials share: the sun's ray, the direction of a
-// straight line, the shadow of a straight line on the plane z = 0 and the
-// polar form of the shadow points.  Pure functions, single-precision
-// results.
+// What the wire dials share: the sun's ray, the direction of a straight
+// line, the shadow of a straight line on the plane z = 0, the polar form of
+// the shadow points and the sun data in the dial's record.  Pure functions,
+// single-precision results.
 #pragma once
 #include "plane_frame.h"
 #include "tables.h"
@@ -51,5 +51,10 @@ PolarPoint polarForm(double x, double y);
 // the table's length unit.  Every cell is turned, no-point cells included:
 // their radius (about 1.414e9) stays beyond every plotted or listed value.
 void toPolarForm(ShadowTable& table, int slots, int hours, double xCentre, double yCentre);
+
+// The sun data a dial is computed from, copied into its record: elements
+// 1..8, the equation-of-time flag (32), the time zone (33), the hour count
+// (34) and the day count (35).
+void recordSunData(const SunDataRecord& sun, SundialRecord& record);
 
 }  // namespace sundial

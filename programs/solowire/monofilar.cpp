@@ -76,11 +76,7 @@ MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRec
 
     const PlaneFrame f = monofilarFrame(a);
     SundialRecord& r = res.record;
-    for (int e = 1; e <= 8; ++e) r[e] = sun[e];
-    r[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
-    r[SR_DayCount] = sun[SD_DayCount];
-    r[SR_HourCount] = sun[SD_HourCount];
-    r[SR_TimeZone] = sun[SD_TimeZone];
+    recordSunData(sun, r);
     r[MD_Beta] = f.beta;
     r[MD_Alfa] = f.alfa;
     r[MD_ResultSystem] = 0;

@@ -147,11 +147,7 @@ BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& s
     const PlaneFrame f = bifilarFrame(a, phi);
 
     SundialRecord& r = res.record;
-    for (int e = 1; e <= 8; ++e) r[e] = sun[e];
-    r[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
-    r[SR_DayCount] = sun[SD_DayCount];
-    r[SR_HourCount] = sun[SD_HourCount];
-    r[SR_TimeZone] = sun[SD_TimeZone];
+    recordSunData(sun, r);
     r[BD_Beta] = f.beta;
     r[BD_Alfa] = f.alfa;
     r[BD_ResultSystem] = static_cast<float>(c.resultSystem);

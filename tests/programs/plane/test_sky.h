@@ -91,6 +91,31 @@ inline Basis planeBasis(double betaDeg, double alfaDeg) {
     return {e1, cross(n, e1), n};
 }
 
+// A point X of the plane lies on the shadow of a straight line when the
+// line meets the ray from X toward the sun: the casting point, found here as
+// the point of the line closest to that ray.
+struct Casting {
+    double gap;     // distance between the line and the ray from X toward the sun
+    double height;  // of the casting point above the plane
+    double toward;  // how far from X toward the sun the casting point lies
+};
+inline Casting casting(const V3& p1, const V3& p2, const V3& X, const V3& toSun, const V3& normal) {
+    const V3 g = scaled(minus(p2, p1), 1 / norm(minus(p2, p1)));
+    const V3 w = minus(p1, X);
+    const double b = dot(g, toSun), d = dot(g, w), e = dot(toSun, w);
+    const double den = 1 - b * b;
+    const double s = (b * e - d) / den;  // along the line
+    const double t = (e - b * d) / den;  // along the ray toward the sun
+    const V3 onLine = plus(p1, scaled(g, s)), onRay = plus(X, scaled(toSun, t));
+    return {norm(minus(onLine, onRay)), dot(onLine, normal), t};
+}
+
+// Whether a shadow-table cell holds the no-point mark (components 1, 2).
+inline bool noPoint(const ShadowTable& t, int slot, int hour) {
+    return t(slot, hour, 1) == kNoPoint && t(slot, hour, 2) == kNoPoint;
+}
+inline std::string cell(int slot, int hour) { return "slot " + std::to_string(slot) + " hour " + std::to_string(hour); }
+
 // The largest error of a family of checks, printed once at the end of a test.
 struct MaxError {
     std::string what;

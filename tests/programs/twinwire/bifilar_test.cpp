@@ -28,10 +28,6 @@ BifilarAnswers dial(float beta, float alfa, int resultSystem, int pointSystem, s
     return a;
 }
 
-bool noPoint(const ShadowTable& t, int i, int h) { return t(i, h, 1) == kNoPoint && t(i, h, 2) == kNoPoint; }
-
-std::string cell(int slot, int hour) { return "slot " + std::to_string(slot) + " hour " + std::to_string(hour); }
-
 TEST(BifilarAnswers, StartWithTheWiresAtRightAngles) {
     const BifilarAnswers a;
     EXPECT_EQ(a.wires[0], (Wire{{0, 0, 100}, {100, 0, 100}}));
@@ -160,25 +156,6 @@ TEST(BifilarDial, StartWiresAreEquiangularAtLatitudeThirty) {
             EXPECT_NEAR(std::atan2(-r.shadow(i, h, 2), r.shadow(i, h, 1) - xc), sky.hourAngles[h - 1], 1e-5)
                 << cell(i, h);
         }
-}
-
-// A point of the plane X lies on the shadow of a wire when the wire and the
-// line from X toward the sun meet: the casting point, found here as the
-// point of the wire closest to that line.
-struct Casting {
-    double gap;     // distance between the wire and the line through X toward the sun
-    double height;  // of the casting point above the plane
-    double toward;  // how far from X toward the sun the casting point lies
-};
-Casting casting(const V3& p1, const V3& p2, const V3& X, const V3& toSun, const V3& normal) {
-    const V3 g = scaled(minus(p2, p1), 1 / norm(minus(p2, p1)));
-    const V3 w = minus(p1, X);
-    const double b = dot(g, toSun), d = dot(g, w), e = dot(toSun, w);
-    const double den = 1 - b * b;
-    const double s = (b * e - d) / den;  // along the wire
-    const double t = (e - b * d) / den;  // along the ray toward the sun
-    const V3 onWire = plus(p1, scaled(g, s)), onRay = plus(X, scaled(toSun, t));
-    return {norm(minus(onWire, onRay)), dot(onWire, normal), t};
 }
 
 // The crossing of the two shadows worked out here: the point X = u e1 + v e2
