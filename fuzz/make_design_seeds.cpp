@@ -1,13 +1,16 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
-// and the dial file FLATDIAL saves for default values and a wall dial.
+// and the dial file each design program saves for default values and a wall
+// dial.
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "design_keys.h"
 #include "flatdial.h"
+#include "oldhours.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -20,19 +23,28 @@ int main(int argc, char** argv) {
     std::ifstream palette(argv[1], std::ios::binary);
     std::ostringstream bytes;
     bytes << palette.rdbuf();
-    HeadlessMachine m;
-    m.folder.write("palette.std", bytes.str());
-    m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-    m.run(flatdial_main, fuzzing::savedDesignKeys("seed"));
-    int written = 0;
-    for (const char* name : {"azimseed.gnm", "gnmipseed.gnm"}) {
-        if (!m.folder.exists(name)) {
-            std::fprintf(stderr, "FLATDIAL did not save %s\n", name);
-            continue;
+    const struct {
+        ProgramEntry entry;
+        const char* name;
+        std::vector<const char*> files;
+    } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
+                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}}};
+    int written = 0, wanted = 0;
+    for (const auto& program : programs) {
+        HeadlessMachine m;
+        m.folder.write("palette.std", bytes.str());
+        m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
+        m.run(program.entry, fuzzing::savedDesignKeys(program.name));
+        for (const char* name : program.files) {
+            ++wanted;
+            if (!m.folder.exists(name)) {
+                std::fprintf(stderr, "no %s was saved\n", name);
+                continue;
+            }
+            std::filesystem::copy_file(m.folder.path() / name, std::filesystem::path(argv[2]) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+            ++written;
         }
-        std::filesystem::copy_file(m.folder.path() / name, std::filesystem::path(argv[2]) / name,
-                                   std::filesystem::copy_options::overwrite_existing);
-        ++written;
     }
-    return written == 2 ? 0 : 1;
+    return written == wanted ? 0 : 1;
 }

@@ -36,6 +36,7 @@ struct ProgramTraits {
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
     std::string_view helpFile;      // "helpflat.hin"
+    bool nameInTitle = true;        // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
@@ -110,6 +111,8 @@ public:
     int C(int role) const { return colourOf(colours, role); }
     void colour(int fgRole, int bgRole) { p.color(C(fgRole), C(bgRole)); }
     void ClearScreen();
+    // The title bar's title (OLDHOURS' follows its hour system).
+    virtual std::string_view title() const { return traits.title; }
     void TitleFrame();
     void TitleFrameInput();
     // The prompt box: separator on row - 1, the bordered row, cursor at
@@ -182,6 +185,8 @@ protected:
     virtual void StartUp();
     virtual void ResetDefaults();
     virtual void drawMenu();
+    // Row 1 of the dial dialogue's screen: the title padded to 79 columns.
+    virtual void inputTitleBar();
     // The menu's entries (OLDHOURS' rows follow its hour system).
     virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
     // What an entry shows after its text: the place name after F3's.

@@ -26,15 +26,15 @@ void DesignProgram::ClearScreen() {
 void DesignProgram::TitleFrame() {
     ClearScreen();
     colour(TitleText, Highlight);
-    if (nameSlot.empty()) {
-        TitleBar(p, traits.title);
+    if (nameSlot.empty() || !traits.nameInTitle) {
+        TitleBar(p, title());
     } else {
-        std::string head(traits.title);
+        std::string head(title());
         double gap = std::nearbyint((34.0 - static_cast<double>(nameSlot.size())) / 2.0);
         head += std::string(static_cast<size_t>(std::max(0.0, gap)), ' ');
         p.print(head);
         p.color(1);
-        std::string name = "\xAF " + nameSlot + " \xAE";
+        std::string name = std::string(1, kRightGuillemet) + " " + nameSlot + " " + kLeftGuillemet;
         p.print(name);
         p.color(C(TitleText));
         size_t used = head.size() + name.size();
@@ -48,10 +48,12 @@ void DesignProgram::TitleFrame() {
 void DesignProgram::TitleFrameInput() {
     ClearScreen();
     colour(TitleText, Highlight);
-    p.printLine(padTo(std::string(traits.title), 79));
+    inputTitleBar();
     FrameBody(p, C(FrameKey), C(Background), 4);
     colour(Text, Background);
 }
+
+void DesignProgram::inputTitleBar() { p.printLine(padTo(std::string(title()), 79)); }
 
 void DesignProgram::PromptLine(int row) {
     PromptBox(p, row, C(FrameKey), C(Background));

@@ -268,6 +268,8 @@ void DesignProgram::NewValues() {
     // calculation has run, so an ESC part-way leaves them whole.
     ValuesWork w{valuesDialogue(), sunData};
     if (!runValuesSteps(w)) return;
+    // A dialogue that does not ask for the equation of time leaves it out.
+    if (!w.dialogue.asks(ValuesStep::TimeEquation)) w.record[SD_TimeEquationFlag] = 0;
 
     p.color(12);
     at(19, 3, "CALCULATION");

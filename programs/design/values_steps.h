@@ -37,6 +37,12 @@ struct ValuesDialogue {
     float latitudeLimitDeg = 90;           // North only, up to this
     int dayProgressCol = 26;               // the running day slot on row 19
     int hourProgressCol = 46;              // the running hour row on row 19
+
+    constexpr bool asks(ValuesStep s) const {
+        for (const ValuesStepRow& r : steps)
+            if (r.step == s) return true;
+        return false;
+    }
 };
 
 // NEW Values of the clock-hour programs: name, place, latitude, longitude,

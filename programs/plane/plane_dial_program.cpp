@@ -477,7 +477,7 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     if (!answersValid(c.answers) || !isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) ||
         !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
         !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || timeZone < -23 || timeZone > 23 ||
-        !isChoice(zodiac, 1))
+        !isChoice(zodiac, 1) || !dialRecordFits(r))
         return false;
     c.zodiacDays = zodiac == 1;
     // The dial's place: its name and zone as saved, its coordinates those

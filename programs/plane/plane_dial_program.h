@@ -59,6 +59,9 @@ protected:
     void NewCalculation() override;
     void SundialListing() override;
     bool drawingIsProjection() const override;
+    // Whether a dial file's record is one this program can take (OLDHOURS:
+    // of its hour system).
+    virtual bool dialRecordFits(const SundialRecord&) const { return true; }
     void ResetDefaults() override;
 
     // The listing's pieces.

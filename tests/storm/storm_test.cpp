@@ -27,6 +27,7 @@
 #include "dialmenu.h"
 #include "dialpref.h"
 #include "flatdial.h"
+#include "oldhours.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -79,10 +80,12 @@ const StormProgram kPrograms[] = {
     {"FLATDIAL_no_printer", flatdial_main, designFiles(kFlatDialTraits), kSetup45, 16, false},
     {"FLATDIAL_odd_setup", flatdial_main, designFiles(kFlatDialTraits), kSetupOdd, 17},
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
+    {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
+    {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 
 namespace sundial::testing {
 
-std::string PrintTo(const DesignProgramCase& c) { return c.name; }
+void PrintTo(const DesignProgramCase& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
@@ -59,10 +59,64 @@ constexpr std::string_view kFlatDialValues = R"(  PLANE SUNDIALS -              
 
 )";
 
+constexpr std::string_view kOldHoursMenu = R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
+║                      2 - < ENTER > - NEW   Values                           ║
+║                      3 - SAVE  on   Disk                                    ║
+║                      4 - PRINT                                              ║
+║                                                                             ║
+║     SUNDIAL          5 - LOAD  from Disk  /  DELETE  File                   ║
+║                      6 - NEW   Calculation                                  ║
+║                      7 - SAVE  on   Disk                                    ║
+║                      8 - PRINT                                              ║
+║                      9 - DRAW                                               ║
+║                     F1 - HELP                                               ║
+║                                                                             ║
+║                     F2 - Italian, Babylonian, Temporary Hours ( ITALIAN )   ║
+║                                                                             ║
+║                     F3 - CHANGE Place - now : Test Place                    ║
+║                                                                             ║
+║                      0 - END                                                ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)";
+constexpr std::string_view kOldHoursValues = R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║ Place                                                                       ║
+║ Test Place                                                                  ║
+║ Lat.         45.00 °                 Long.        0.00 °                    ║
+║                                                                             ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║ First         1    1                                                        ║
+║ Last         12   31                                                        ║
+║ Interval     30   d                  Num. of Days  =  13                    ║
+║                                                                             ║
+║ Hours in Day                                                                ║
+║ First        12 h  0 min.                                                   ║
+║ Last         24    0                                                        ║
+║ Interval      1    0                 Num. of Hours =  13                    ║
+║                                                                             ║
+║                                                                             ║
+║ CALCULATION   Winter Solst.          Hour 13                                ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Press a Key                                                                 ║
+
+
+)";
+
 }  // namespace
 
 const DesignProgramCase kDesignPrograms[] = {
     {"FLATDIAL", flatdial_main, kFlatDialTraits, kFlatDialMenu, kFlatDialValues},
+    {"OLDHOURS", oldhours_main, kOldHoursTraits, kOldHoursMenu, kOldHoursValues},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 

@@ -1,10 +1,12 @@
 // The design programs every framework test runs over: a new program adds
 // its line, with the whole screens its menu and values dialogue show.
 #pragma once
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "flatdial.h"
+#include "oldhours.h"
 #include "headless.h"
 
 namespace sundial::testing {
@@ -19,7 +21,7 @@ struct DesignProgramCase {
     std::string_view valuesScreen;  // the values screen when the calculation is done
 };
 
-std::string PrintTo(const DesignProgramCase& c);
+void PrintTo(const DesignProgramCase& c, std::ostream* os);
 
 extern const DesignProgramCase kDesignPrograms[];
 extern const size_t kDesignProgramCount;

@@ -1,0 +1,166 @@
+// OLDHOURS: FLATDIAL's program with the differences of the old hour systems:
+// titles and sun data that follow the system, F2 in the menu, a values
+// dialogue without longitude, time zone and equation of time up to 66
+// degrees, its own echo columns in the dial dialogue.
+#include "oldhours.h"
+
+#include "oldhinfo.h"
+#include "plane_drawing.h"
+#include "text_frame.h"
+
+namespace sundial {
+namespace {
+
+// The main menu: FLATDIAL's, with F2 on row 16 and F3 and END moved down.
+constexpr MenuEntry kOldHoursMenu[] = {
+    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5],
+    kDesignMenu[6], kDesignMenu[7], kDesignMenu[8], kDesignMenu[9],
+    {keycode::F2, 16, " F2", " - Italian, Babylonian, Temporary Hours ", MenuGate::None, MenuAction::ProgramKey},
+    {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
+    {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},
+};
+
+// NEW Values: name, place and a latitude up to 66 degrees; the longitude of
+// the settings is shown, not asked; no time zone, no equation of time.
+constexpr ValuesStepRow kOldHoursSteps[] = {
+    {ValuesStep::UserName, ValuesStep::Place, ValuesStep::Leave},
+    {ValuesStep::Place, ValuesStep::Latitude, ValuesStep::Leave},
+    {ValuesStep::Latitude, ValuesStep::LongitudeShown, ValuesStep::Leave},
+    {ValuesStep::LongitudeShown, ValuesStep::FirstDay, ValuesStep::Leave},
+    {ValuesStep::FirstDay, ValuesStep::LastDay, ValuesStep::Leave},
+    {ValuesStep::LastDay, ValuesStep::DayInterval, ValuesStep::FirstDay},
+    {ValuesStep::DayInterval, ValuesStep::FirstHour, ValuesStep::FixedDays},
+    {ValuesStep::FixedDays, ValuesStep::FirstHour, ValuesStep::Leave},
+    {ValuesStep::FirstHour, ValuesStep::LastHour, ValuesStep::FirstDay},
+    {ValuesStep::LastHour, ValuesStep::HourInterval, ValuesStep::FirstHour},
+    {ValuesStep::HourInterval, ValuesStep::Done, ValuesStep::FirstHour},
+};
+constexpr ValuesDialogue kOldHoursValues{kOldHoursSteps, static_cast<float>(kOldHoursMaxLatitudeDeg), 24, 44};
+
+// F3: the place and a latitude up to 66 degrees (the longitude shown).
+constexpr ValuesStepRow kOldHoursPlaceSteps[] = {
+    {ValuesStep::Place, ValuesStep::Latitude, ValuesStep::Leave},
+    {ValuesStep::Latitude, ValuesStep::LongitudeShown, ValuesStep::Leave},
+    {ValuesStep::LongitudeShown, ValuesStep::Done, ValuesStep::Leave},
+};
+constexpr ValuesDialogue kOldHoursPlace{kOldHoursPlaceSteps, static_cast<float>(kOldHoursMaxLatitudeDeg)};
+
+// The dial dialogue's echo columns and the one prompt that differ.
+const PlaneDialLayout kOldHoursLayout = {
+    .formCol = 59,
+    .gCol = 50,
+    .zGPrompt = "Dare  zG'      (ENT =",
+    .pPlaneLabels = {"x'P  = ", "y'P  = ", "z'P  = "},
+    .distanceCol = 58,
+    .heightCol = 69,
+    .equationLine = false,
+};
+
+struct KindTexts {
+    std::string_view title;       // the title bar
+    std::string_view inputTitle;  // the dial dialogue's title bar, 66 columns
+    std::string_view name;        // the menu's kind name
+    std::string_view sunData;     // the kind of sun data in the sun-data files
+};
+const KindTexts& textsOf(HourKind kind) {
+    static const KindTexts texts[] = {
+        {"  SUNDIAL with ITALIAN HOURS - ", "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ",
+         "ITALIAN ", "ITALIAN"},
+        {"  SUNDIAL with BABYLONIAN HOURS - ", "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ",
+         "BABYLONIAN ", "BABYLON"},
+        {"  SUNDIAL with TEMPORARY HOURS - ", "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ",
+         "TEMPORARY ", "TEMPORAL"},
+    };
+    return texts[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+const ProgramTraits kOldHoursTraits = {
+    .name = "OLDHOURS",
+    .title = "  SUNDIAL with ITALIAN HOURS - ",
+    .listingTitle = "SUNDIAL with ITALIAN Hours - ",
+    .paletteCount = 16,
+    .soundRule = SoundRule::OnlyWhenSI,
+    .maxDays = 75,
+    .sunDataKind = "ITALIAN",
+    .dialFilePrefix = "gnmiit",
+    .helpFile = "helpoldh.hin",
+    .nameInTitle = false,
+    .menu = kOldHoursMenu,
+    .values = &kOldHoursValues,
+    .place = &kOldHoursPlace,
+};
+
+OldHours::OldHours(Platform& p) : PlaneDialProgram(p, kOldHoursTraits, kOldHoursLayout) {
+    // Polar results are centred on the projection of G by default.
+    defaultAnswers.centre = 1;
+}
+
+std::string_view OldHours::title() const { return textsOf(kind_).title; }
+
+void OldHours::inputTitleBar() { TitleBar(p, textsOf(kind_).inputTitle); }
+
+void OldHours::menuEntryTail(const MenuEntry& e) {
+    PlaneDialProgram::menuEntryTail(e);
+    if (e.key != keycode::F2) return;
+    p.color(11);
+    p.print("( ");
+    p.print(textsOf(kind_).name);
+    p.print(")");
+}
+
+void OldHours::ResetDefaults() {
+    PlaneDialProgram::ResetDefaults();
+    const OldHoursDefaultHours hours = oldHoursDefaultHours(kind_);
+    values.firstHour = hours.first;
+    values.lastHour = hours.last;
+}
+
+void OldHours::programKey(int code) {
+    if (code != keycode::F2) return;
+    // Another system: the hours offered follow it (the interval stays), and
+    // what was computed in the old one is dropped.
+    kind_ = nextHourKind(kind_);
+    const OldHoursDefaultHours hours = oldHoursDefaultHours(kind_);
+    values.firstHour = hours.first;
+    values.lastHour = hours.last;
+    dial.record[SR_Program36] = hourKindCode(kind_);
+    SunDataPresent = 0;
+    SundialPresent = 0;
+    SunDataMark = -1;
+    SundialMark = -1;
+}
+
+const ValuesDialogue& OldHours::placeDialogue() const { return kOldHoursPlace; }
+
+void OldHours::SunPositionForSlot(const SunDataRecord& record, const HourRange& hours, int slot,
+                                  const std::function<void(int hour)>& progress) {
+    SunPositionForDay(model, kind_, record[SD_Latitude], hours, sunTable, slot, progress);
+}
+
+std::string_view OldHours::sunDataKind() const { return textsOf(kind_).sunData; }
+
+void OldHours::NewCalculation() {
+    PlaneDialProgram::NewCalculation();
+    // The dial carries its hour system: its file never loads as another.
+    if (SundialMark == 0) dial.record[SR_Program36] = hourKindCode(kind_);
+}
+
+bool OldHours::dialRecordFits(const SundialRecord& record) const {
+    return hourKindFromCode(record[SR_Program36]) == kind_;
+}
+
+void OldHours::DrawSundial() {
+    dial.record[SR_Program36] = hourKindCode(kind_);
+    DrawPlaneDial(*this);
+}
+
+void OldHours::HelpPages() { ShowHelpPages(*this, oldHoursHelp()); }
+
+int oldhours_main(Platform& p) {
+    OldHours program(p);
+    return program.run();
+}
+
+}  // namespace sundial
