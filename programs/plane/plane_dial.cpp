@@ -1,6 +1,8 @@
 // The plane dial's computation: G, the centre C and the shadow points.
 #include "plane_dial.h"
 
+#include "plane_geometry.h"
+
 #include <cmath>
 
 namespace sundial {
@@ -56,11 +58,7 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
     const PlaneFrame f = planeDialFrame(a, phi);
     res.centre = c.centre;
 
-    for (int e = 1; e <= 8; ++e) r[e] = sun[e];
-    r[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
-    r[SR_DayCount] = sun[SD_DayCount];
-    r[SR_HourCount] = sun[SD_HourCount];
-    r[SR_TimeZone] = sun[SD_TimeZone];
+    recordSunData(sun, r);
     r[PD_Beta] = f.beta;
     r[PD_Alfa] = f.alfa;
     r[PD_System] = static_cast<float>(c.system);
@@ -182,17 +180,9 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
                     px -= c.system == 0 ? gp.x : g.x;
                     py -= c.system == 0 ? gp.y : g.y;
                 }
-                double r2 = px * px + py * py;
-                if (r2 <= 0) r2 = 1e-10;
-                double ang;
-                if (px == 0) {
-                    ang = (py > 0 ? 1 : (py < 0 ? -1 : 0)) * plane::Pi / 2;
-                } else {
-                    ang = std::atan(py / px);
-                    if (px < 0) ang += plane::Pi;
-                }
-                st(i, h, 1) = static_cast<float>(std::sqrt(r2));
-                st(i, h, 2) = static_cast<float>(ang);
+                const PolarPoint q = polarForm(px, py);
+                st(i, h, 1) = q.radius;
+                st(i, h, 2) = q.angleRad;
                 st(i, h, 3) = z;
             } else {
                 st(i, h, 1) = x;
