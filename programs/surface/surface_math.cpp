@@ -57,6 +57,8 @@ Vec3d shadowRay(double azimuthRad, double altitudeRad) {
             -std::sin(altitudeRad)};
 }
 
+bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= surface::Pi / 2; }
+
 float answerRadians(float degrees) { return static_cast<float>(degrees / surface::DegPerRad); }
 
 bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
@@ -91,9 +93,7 @@ void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPo
     }
 }
 
-bool acrossSeam(float a, float b, float radiusCm) {
-    return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm;
-}
+bool acrossSeam(float a, float b, float radiusCm) { return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm; }
 
 std::optional<PlanePoint> finitePoint(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;

@@ -79,6 +79,11 @@ struct Vec3d {
 // and altitude (radians).
 Vec3d shadowRay(double azimuthRad, double altitudeRad);
 
+// The sun at the zenith: an altitude of a right angle (pi 3.1415926) or,
+// as the single-precision table stores a zenith sun, a hair beyond it
+// (where the tangent turns huge and negative).
+bool sunAtZenith(double altitudeRad);
+
 // An angle answered in degrees, in radians as the programs keep it.
 float answerRadians(float degrees);
 

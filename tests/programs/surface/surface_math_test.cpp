@@ -42,7 +42,7 @@ TEST(WrapAngle, WholeTurnsIntoOneTurn) {
         worst = std::max(worst, std::fabs(d));
     }
     EXPECT_LT(worst, 2e-5);
-    RecordProperty("largest_off_turn", std::to_string(worst));
+    testsky::reportLargest("WrapAngle off whole turns (rad)", worst);
 }
 
 TEST(WrapAngle, FarAndNotFiniteAnglesEnd) {
@@ -86,9 +86,11 @@ TEST(Atan2, WrappedMatchesTheLibrary) {
             const double a = Atan2(y, x);
             EXPECT_GE(a, -kPi / 2 - 1e-6);
             EXPECT_LE(a, 3 * kPi / 2 + 1e-6);
-            worst = std::max(worst, std::fabs(static_cast<double>(WrapAngle(static_cast<float>(a))) - std::atan2(y, x)));
+            worst =
+                std::max(worst, std::fabs(static_cast<double>(WrapAngle(static_cast<float>(a))) - std::atan2(y, x)));
         }
     EXPECT_LT(worst, 1e-6);
+    testsky::reportLargest("wrapped Atan2 against atan2 (rad)", worst);
 }
 
 TEST(MarkNoPoint, CylindersKeepComponentThreeTheConeWritesAll) {
@@ -115,9 +117,9 @@ TEST(DateAngle, DayOfTheYearAroundTheCircle) {
         float day;
         double angle;
     } cases[] = {
-        {183.5f, 0},                             // midsummer half of the year: the middle
-        {1, -3.1415926},                         // 1 January: half a turn away
-        {366, -3.1415926},                       // month 13 brought back into the year
+        {183.5f, 0},                                   // midsummer half of the year: the middle
+        {1, -3.1415926},                               // 1 January: half a turn away
+        {366, -3.1415926},                             // month 13 brought back into the year
         {365, 364 * 2 * 3.1415926 / 365 - 3.1415926},  // 365 itself stays
         {-10, 354 * 2 * 3.1415926 / 365 - 3.1415926},
         {365.0f * 1000 + 1, -3.1415926},
@@ -137,8 +139,8 @@ TEST(CylinderDistance, LimitsBySurface) {
         float d;
         bool accepted;
     } cases[] = {
-        {Surface::Outer, 20, false},   {Surface::Outer, 20.5f, true}, {Surface::Outer, 10000, true},
-        {Surface::Outer, 10001, false}, {Surface::Inner, 0, true},     {Surface::Inner, 25, true},
+        {Surface::Outer, 20, false},    {Surface::Outer, 20.5f, true},  {Surface::Outer, 10000, true},
+        {Surface::Outer, 10001, false}, {Surface::Inner, 0, true},      {Surface::Inner, 25, true},
         {Surface::Inner, -20, false},   {Surface::Inner, -19.5f, true}, {Surface::Inner, -21, false},
     };
     for (const auto& c : cases) {

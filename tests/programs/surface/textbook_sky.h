@@ -5,6 +5,7 @@
 // with the azimuth from the South, West positive, and H the hour angle.
 #pragma once
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -89,4 +90,6 @@ inline const std::vector<double> kLatitudes = {-33.9, 0, 23.0, 45.0, 52.5, 66.0}
 inline const std::vector<double> kDeclinations = {-23.44, -15, -5, 0, 8, 16, 23.44, 0, 23.44, -23.44};
 inline const std::vector<double> kHourAngles = {-150, -105, -75, -52.5, -30, -15, -5, 0, 5, 15, 30, 52.5, 75, 105, 150};
 
+// Prints a measured largest error, for the record of a run.
+inline void reportLargest(const char* what, double value) { std::printf("[ largest  ] %s: %.3g\n", what, value); }
 }  // namespace sundial::testsky
