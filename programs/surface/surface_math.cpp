@@ -57,6 +57,17 @@ Vec3d shadowRay(double azimuthRad, double altitudeRad) {
             -std::sin(altitudeRad)};
 }
 
+std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surface s) {
+    const double k = 1 - u.z * u.z;
+    if (k <= 0) return std::nullopt;
+    const double b = (u.x * g.x + u.y * g.y) / k;
+    const double c = (g.x * g.x + g.y * g.y - radiusCm * radiusCm) / k;
+    // G outside: the ray runs away from the cylinder or passes beside it.
+    if (c > 0 && (b > 0 || b * b < c)) return std::nullopt;
+    const double t = -b - surfaceSign(s) * std::sqrt(b * b - c);
+    return Vec3d{g.x + t * u.x, g.y + t * u.y, g.z + t * u.z};
+}
+
 bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= surface::Pi / 2; }
 
 float answerRadians(float degrees) { return static_cast<float>(degrees / surface::DegPerRad); }

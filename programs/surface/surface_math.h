@@ -84,6 +84,15 @@ Vec3d shadowRay(double azimuthRad, double altitudeRad);
 // (where the tangent turns huge and negative).
 bool sunAtZenith(double altitudeRad);
 
+// Where the ray from g along u (a unit direction, away from the sun) meets
+// a cylinder of radius radiusCm whose axis is the z axis of g's and u's
+// frame: on the outer surface the first crossing, on the inner surface the
+// crossing ahead of g.  None when the ray runs along the axis, misses the
+// cylinder or, from outside, runs away from it.  Both cylinders use it (the
+// horizontal one in its frame across the axis), and the hat's brim shadow
+// with a brim point for g.
+std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surface s);
+
 // An angle answered in degrees, in radians as the programs keep it.
 float answerRadians(float degrees);
 

@@ -6,17 +6,6 @@
 namespace sundial {
 bool vcylRodAllowed(Surface s, VcylRod rod) { return rod != VcylRod::Shepherd || s == Surface::Outer; }
 
-std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surface s) {
-    const double k = 1 - u.z * u.z;
-    if (k <= 0) return std::nullopt;
-    const double b = (u.x * g.x + u.y * g.y) / k;
-    const double c = (g.x * g.x + g.y * g.y - radiusCm * radiusCm) / k;
-    // G outside: the ray runs away from the cylinder or passes beside it.
-    if (c > 0 && (b > 0 || b * b < c)) return std::nullopt;
-    const double t = -b - surfaceSign(s) * std::sqrt(b * b - c);
-    return Vec3d{g.x + t * u.x, g.y + t * u.y, g.z + t * u.z};
-}
-
 std::optional<SurfaceCell> vcylFixedRodCell(double azimuthRad, double altitudeRad, float radiusCm, float distanceCm,
                                             float gAngleRad, Surface s) {
     if (sunAtZenith(altitudeRad)) return std::nullopt;  // the ray straight down

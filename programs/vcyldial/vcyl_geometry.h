@@ -56,13 +56,6 @@ struct VcylResult {
 VcylResult computeVcylDial(const VcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
                            const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress = {});
 
-// Where the ray from g along u (unit direction, away from the sun) meets the
-// cylinder of radius radiusCm about the vertical axis: on the outer surface
-// the first crossing, on the inner surface the crossing ahead of g.  None
-// when the ray is vertical, misses the cylinder or both crossings lie
-// behind g.  The hat's brim shadow uses it with a brim point for g.
-std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surface s);
-
 // The cells of one sun position (azimuth and altitude in radians), or none.
 // Fixed rod: 1 angle around the axis in [-pi, pi] (0 on the South line of
 // the outer surface, the North line of the inner one; rightward positive
