@@ -37,6 +37,8 @@ float Atan2(float y, float x);
 
 // The surface that receives the shadow; its value is the surface sign s.
 enum class Surface : int { Outer = 1, Inner = -1 };
+// The shepherd's sundial exists only on the outer surface.
+inline constexpr bool shepherdAllowed(Surface s) { return s == Surface::Outer; }
 // SundialRecord element holding the surface sign.
 inline constexpr int SR_Surface = 36;
 inline constexpr int surfaceSign(Surface s) { return static_cast<int>(s); }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 namespace sundial {
-bool vcylRodAllowed(Surface s, VcylRod rod) { return rod != VcylRod::Shepherd || s == Surface::Outer; }
+bool vcylRodAllowed(Surface s, VcylRod rod) { return rod != VcylRod::Shepherd || shepherdAllowed(s); }
 
 std::optional<SurfaceCell> vcylFixedRodCell(double azimuthRad, double altitudeRad, float radiusCm, float distanceCm,
                                             float gAngleRad, Surface s) {
