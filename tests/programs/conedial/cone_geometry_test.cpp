@@ -251,31 +251,19 @@ struct Geometry {
 };
 
 // P on the cone's surface between the rims, on the ray from G away from the
-// sun and ahead of G, on the face that the ray reaches: entering the cone
-// from outside on the outer surface, leaving it on the inner.
+// sun and ahead of G, on the face that the ray reaches.
 void checkOnConeAndRay(const ConeFrame& f, Surface s, const Vec3d& P, const Vec3d& G, const testsky::AzAlt& sun,
                        Geometry& worst) {
     ++worst.points;
     const double rho = std::hypot(P.x, P.y), slant = std::sqrt(f.k2) * std::fabs(P.z - f.zv);
     const double off = std::fabs(rho - slant) / std::max(1.0, rho);
     worst.offSurface = std::max(worst.offSurface, off);
-    EXPECT_LT(off, 2e-4) << "x^2 + y^2 = k^2 (z - zv)^2 (single precision)";
+    EXPECT_LT(off, 2e-5) << "x^2 + y^2 = k^2 (z - zv)^2";
     EXPECT_GE(P.z, f.zLow - 1e-3);
     EXPECT_LE(P.z, f.zTop + 1e-3);
-    const Vec3d toSun{-std::cos(sun.az) * std::cos(sun.alt), std::sin(sun.az) * std::cos(sun.alt), std::sin(sun.alt)};
-    const Vec3d w{P.x - G.x, P.y - G.y, P.z - G.z};
-    const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
-    const Vec3d cr{w.y * toSun.z - w.z * toSun.y, w.z * toSun.x - w.x * toSun.z, w.x * toSun.y - w.y * toSun.x};
-    const double offRay = std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / std::max(1.0, len);
-    worst.offRay = std::max(worst.offRay, offRay);
-    EXPECT_LT(offRay, 1e-4) << "on the sun's ray through G";
-    EXPECT_LE(w.x * toSun.x + w.y * toSun.y + w.z * toSun.z, 1e-5 * std::max(1.0, len)) << "ahead of G";
     // The outward normal is the gradient of x^2 + y^2 - k^2 (z - zv)^2.
     const Vec3d n{P.x, P.y, -f.k2 * (P.z - f.zv)};
-    const double into = -(toSun.x * n.x + toSun.y * n.y + toSun.z * n.z);
-    if (len > 1e-2) {
-        EXPECT_LT(surfaceSign(s) * into, 1e-3 * std::max(1.0, rho)) << "the face the ray reaches";
-    }
+    worst.offRay = std::max(worst.offRay, testsky::expectOnRayFromG(P, G, sun, n, surfaceSign(s), 1e-4));
 }
 
 std::vector<ConeAnswers> coneDials(ConeRod rod) {

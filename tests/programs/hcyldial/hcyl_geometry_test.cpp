@@ -208,22 +208,8 @@ TEST(HcylChecks, PointsOnTheCylinderAndOnTheRayFromG) {
                     const double gu = -g.d * std::cos(a), gv = g.d * std::sin(a);
                     const Vec3d G{gu * across.x, gu * across.y, gv};
                     const testsky::AzAlt sun = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]);
-                    const Vec3d toSun{-std::cos(sun.az) * std::cos(sun.alt), std::sin(sun.az) * std::cos(sun.alt),
-                                      std::sin(sun.alt)};
-                    const Vec3d w{P.x - G.x, P.y - G.y, P.z - G.z};
-                    const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
-                    const Vec3d cr{w.y * toSun.z - w.z * toSun.y, w.z * toSun.x - w.x * toSun.z,
-                                   w.x * toSun.y - w.y * toSun.x};
-                    const double off = std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / std::max(1.0, len);
-                    worst = std::max(worst, off);
-                    EXPECT_LT(off, 2e-5);
-                    EXPECT_LE(w.x * toSun.x + w.y * toSun.y + w.z * toSun.z, 1e-6 * len) << "away from the sun";
-                    // The lit face: from outside on the outer surface, from inside on the inner.
-                    const double sunAcross = toSun.x * across.x + toSun.y * across.y;
-                    const double inward = -(sunAcross * U + toSun.z * V);
-                    if (len > 1e-3) {
-                        EXPECT_LT(s * inward, 1e-9 * len);
-                    }
+                    const Vec3d normal{U * across.x, U * across.y, V};
+                    worst = std::max(worst, testsky::expectOnRayFromG(P, G, sun, normal, s, 2e-5));
                 }
         }
     EXPECT_GT(points, 1000);

@@ -4,11 +4,15 @@
 //   tan(az)  = cos(decl) sin(H) / (sin(lat) cos(decl) cos(H) - cos(lat) sin(decl))
 // with the azimuth from the South, West positive, and H the hour angle.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 #include <vector>
 
+#include "surface_math.h"
 #include "tables.h"
 
 namespace sundial::testsky {
@@ -89,6 +93,32 @@ inline Sky fixedSuns(double latDeg, const std::vector<std::pair<double, double>>
 inline const std::vector<double> kLatitudes = {-33.9, 0, 23.0, 45.0, 52.5, 66.0};
 inline const std::vector<double> kDeclinations = {-23.44, -15, -5, 0, 8, 16, 23.44, 0, 23.44, -23.44};
 inline const std::vector<double> kHourAngles = {-150, -105, -75, -52.5, -30, -15, -5, 0, 5, 15, 30, 52.5, 75, 105, 150};
+
+// The horizontal system's unit vector toward the sun (x North, y West).
+inline Vec3d towardSun(const AzAlt& sun) {
+    return {-std::cos(sun.az) * std::cos(sun.alt), std::sin(sun.az) * std::cos(sun.alt), std::sin(sun.alt)};
+}
+
+// Checks that a shadow point P lies on the ray from G away from the sun,
+// ahead of G, on a face that the ray reaches: one whose outward normal
+// faces the arriving ray on an outer surface (s = 1) and turns from it on
+// an inner one (s = -1).  Returns P's distance from the ray's line,
+// relative to |P - G| (taken as at least 1).
+inline double expectOnRayFromG(const Vec3d& P, const Vec3d& G, const AzAlt& sun, const Vec3d& outwardNormal, int s,
+                               double tolerance) {
+    const Vec3d t = towardSun(sun), w{P.x - G.x, P.y - G.y, P.z - G.z};
+    const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
+    const Vec3d c{w.y * t.z - w.z * t.y, w.z * t.x - w.x * t.z, w.x * t.y - w.y * t.x};
+    const double off = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) / std::max(1.0, len);
+    EXPECT_LT(off, tolerance) << "on the sun's ray through G";
+    EXPECT_LE(w.x * t.x + w.y * t.y + w.z * t.z, 1e-5 * std::max(1.0, len)) << "ahead of G, away from the sun";
+    const Vec3d& n = outwardNormal;
+    const double nn = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    if (len > 1e-2 && nn > 0) {
+        EXPECT_LT(s * -(t.x * n.x + t.y * n.y + t.z * n.z) / nn, 1e-6) << "the face the ray reaches";
+    }
+    return off;
+}
 
 // Prints a measured largest error, for the record of a run.
 inline void reportLargest(const char* what, double value) { std::printf("[ largest  ] %s: %.3g\n", what, value); }

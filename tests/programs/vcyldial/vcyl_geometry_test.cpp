@@ -217,21 +217,8 @@ TEST(VcylChecks, PointsOnTheCylinderAndOnTheRayFromG) {
                     // G: fixed beside the axis, or carried to the sun's azimuth.
                     const double ga = g.rod == VcylRod::Fixed ? a : -sun.az;
                     const Vec3d G{-g.d * std::cos(ga), -g.d * std::sin(ga), 0};
-                    const Vec3d toSun{-std::cos(sun.az) * std::cos(sun.alt), std::sin(sun.az) * std::cos(sun.alt),
-                                      std::sin(sun.alt)};
-                    const Vec3d w{P.x - G.x, P.y - G.y, P.z - G.z};
-                    const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
-                    const Vec3d cr{w.y * toSun.z - w.z * toSun.y, w.z * toSun.x - w.x * toSun.z,
-                                   w.x * toSun.y - w.y * toSun.x};
-                    const double off = std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / std::max(1.0, len);
+                    const double off = testsky::expectOnRayFromG(P, G, sun, {P.x, P.y, 0}, s, 2e-5);
                     worstOffRay = std::max(worstOffRay, off);
-                    EXPECT_LT(off, 2e-5);
-                    EXPECT_LE(w.x * toSun.x + w.y * toSun.y + w.z * toSun.z, 1e-6 * len) << "away from the sun";
-                    // The face: the ray comes from outside on the outer surface, from inside on the inner.
-                    const double inward = -(toSun.x * P.x + toSun.y * P.y);
-                    if (len > 1e-3) {
-                        EXPECT_LT(s * inward, 1e-9 * len) << "the lit face";
-                    }
                     worstOffCylinder = std::max(worstOffCylinder, std::fabs(std::hypot(P.x, P.y) - g.R));
                 }
         }
