@@ -62,7 +62,7 @@ HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const
     r[HC_DialType] = static_cast<float>(dial);
     r[SR_Surface] = static_cast<float>(surfaceSign(a.surface));
 
-    const int days = static_cast<int>(sun[SD_DayCount]) + 3;
+    const int days = calculationDays(sun, res.shadow);
     if (dial == HcylDial::MovableHole)
         for (int j = 1; j <= days; ++j)
             res.holes.at(static_cast<size_t>(j)) =

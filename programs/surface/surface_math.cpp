@@ -1,5 +1,6 @@
 #include "surface_math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sundial {
@@ -84,10 +85,24 @@ void stampSunData(SundialRecord& record, const SunDataRecord& sun) {
     record[SR_DayCount] = sun[SD_DayCount];
 }
 
+namespace {
+int countWithin(float count, int most) {
+    if (!(count >= 0)) return 0;
+    return count >= static_cast<float>(most) ? most : static_cast<int>(count);
+}
+}  // namespace
+
+int calculationDays(const SunDataRecord& sun, const Table3& table) {
+    return countWithin(sun[SD_DayCount] + 3, table.slots() - 1);
+}
+
+int calculationHours(const SunDataRecord& sun, const Table3& table) {
+    return countWithin(sun[SD_HourCount], std::min(table.rows() - 1, kMaxHours));
+}
+
 void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPointMark& mark, ShadowTable& shadow,
                      const CellRule& cellOf, const std::function<void(int slot, int hour)>& progress) {
-    const int days = static_cast<int>(sun[SD_DayCount]) + 3;
-    const int hours = static_cast<int>(sun[SD_HourCount]);
+    const int days = calculationDays(sun, shadow), hours = calculationHours(sun, shadow);
     for (int i = 1; i <= days; ++i) {
         for (int h = 1; h <= hours; ++h) {
             if (progress) progress(i, h);

@@ -106,6 +106,12 @@ bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm);
 // equation flag (32), the time zone (33), the hour and day counts (34, 35).
 void stampSunData(SundialRecord& record, const SunDataRecord& sun);
 
+// The day slots of a calculation (day count + 3) and its hours, read from
+// the sun data and kept within the tables' room (a count that is not a
+// number, negative or too large cannot run outside them).
+int calculationDays(const SunDataRecord& sun, const Table3& table);
+int calculationHours(const SunDataRecord& sun, const Table3& table);
+
 // Runs over the cells of a calculation: day slots 1..day count + 3 (the
 // chosen days, the March equinox and the two solstices) and hours 1..hour
 // count.  A cell whose sun is not above the horizon gets the mark; every

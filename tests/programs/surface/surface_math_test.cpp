@@ -220,5 +220,31 @@ TEST(FillShadowTable, NightMarkedAndEveryCellVisited) {
     EXPECT_GT(night, 0);
 }
 
+// Counts from a damaged design file never run outside the tables.
+TEST(FillShadowTable, CountsKeptWithinTheTables) {
+    ShadowTable shadow;
+    SunTable table;
+    SunDataRecord sun{};
+    struct Case {
+        float days, hours;
+        int slots, rows;
+    } cases[] = {
+        {2, 5, 5, 5}, {1e9f, 1e9f, 78, 24}, {-7, -1, 0, 0}, {std::nanf(""), std::nanf(""), 0, 0}, {75, 24, 78, 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "days " << c.days << " hours " << c.hours);
+        sun[SD_DayCount] = c.days;
+        sun[SD_HourCount] = c.hours;
+        EXPECT_EQ(calculationDays(sun, shadow), c.slots);
+        EXPECT_EQ(calculationHours(sun, shadow), c.rows);
+        int cells = 0;
+        fillShadowTable(
+            sun, table, CylinderNoPoint, shadow,
+            [&](int, int, double, double) -> std::optional<SurfaceCell> { return SurfaceCell{}; },
+            [&](int, int) { ++cells; });
+        EXPECT_EQ(cells, c.slots * c.rows);
+    }
+}
+
 }  // namespace
 }  // namespace sundial
