@@ -1,0 +1,78 @@
+// The horizontal cylinder and the ring dials: the shadow of the point G on
+// a cylinder whose axis is horizontal (turned about the vertical by r), and
+// the spot of light that a small hole in a vertical ring throws on the
+// ring's inner surface, the hole fixed or moved with the date.
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "surface_math.h"
+#include "tables.h"
+
+namespace sundial {
+
+enum class HcylDial : int {
+    Cylinder = 0,     // horizontal cylinder with the rod's tip G
+    FixedHole = 1,    // vertical ring, hole fixed at the angle a
+    MovableHole = 2,  // vertical ring, hole moved so that every noon spot falls on the mark at a
+};
+
+// The rings exist only on the inner surface; on the outer surface every
+// calculation is the horizontal cylinder's.
+HcylDial hcylDialFor(Surface s, HcylDial chosen);
+
+// The answers of the dialogue, kept between calculations.
+struct HcylAnswers {
+    Surface surface = Surface::Outer;
+    HcylDial dial = HcylDial::Cylinder;
+    float radius = 20;    // R, cm
+    float rotation = 0;   // degrees as answered: the axis turned counterclockwise, 0 East-West
+    float distance = 40;  // d, cm, G from the axis
+    float angle = 0;      // degrees as answered: rod, hole or noon mark above the horizontal plane
+
+    bool operator==(const HcylAnswers&) const = default;
+};
+
+// SundialRecord elements of the horizontal cylinder (36 is SR_Surface).
+enum HcylElement : int {
+    HC_Radius = 12,         // R, cm
+    HC_Distance = 13,       // d, cm (R for the rings)
+    HC_Angle = 14,          // a, radians
+    HC_ObserverAngle = 15,  // radians, from the direction observer - axis to the horizontal plane
+    HC_DrawingType = 16,    // 0 whole surface, 1 part seen by the observer
+    HC_DialType = 17,       // HcylDial
+    HC_Rotation = 18,       // r, radians (0 for the rings)
+};
+
+// The computed dial: record, shadow cells and the movable hole's angle per
+// day slot (HoleTable), committed together.  The record starts as the one in
+// force; the hole table as the one in force unless the movable-hole ring is
+// calculated.
+struct HcylResult {
+    SundialRecord record{};
+    ShadowTable shadow;
+    std::vector<float> holes;  // radians, index = day slot
+    explicit HcylResult(int maxDays) : shadow(maxDays), holes(static_cast<size_t>(maxDays + 4), 0.0f) {}
+};
+
+HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
+                           const SundialRecord& inForce, const std::vector<float>& holesInForce,
+                           const std::function<void(int slot, int hour)>& progress = {});
+
+// The movable hole's angle on the ring for a day (radians):
+// 2 (q - latitude + declination - a / 2), q a right angle enlarged by one
+// part in ten million, so that the noon spot falls at -R a.
+float hcylHoleAngle(float latitudeRad, float declinationRad, float markAngleRad);
+
+// Horizontal cylinder: 1 the point's place along the axis with its sign
+// changed (cm), 2 s R times its angle about the axis from the horizontal on
+// G's side (cm, upward positive).  Azimuth and altitude in radians.
+std::optional<SurfaceCell> hcylCylinderCell(double azimuthRad, double altitudeRad, float radiusCm, float distanceCm,
+                                            float angleRad, float rotationRad, Surface s);
+// Rings: 1 -R u(day) (cm), 2 R (hole angle - 2 altitude) (cm); the fixed
+// hole's angle is a.  The movable hole has no spot with the sun at the zenith.
+std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, double dateAngleRad, float radiusCm,
+                                        float holeAngleRad);
+
+}  // namespace sundial

@@ -1,0 +1,141 @@
+#include "surface_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sundial {
+namespace {
+
+float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+// Beyond this many turns single-precision subtraction no longer moves the
+// angle reliably; such angles are first reduced in double precision.
+constexpr float kTurnsByStep = 64 * surface::WrapTwoPi;
+
+}  // namespace
+
+float WrapAngle(float angleRad) {
+    if (!std::isfinite(angleRad)) return std::nanf("");
+    float a = angleRad;
+    if (std::fabs(a) > kTurnsByStep) a = static_cast<float>(std::fmod(static_cast<double>(a), surface::WrapTwoPi));
+    while (a > surface::WrapTwoPi) a -= surface::WrapTwoPi;
+    while (a < -surface::WrapTwoPi) a += surface::WrapTwoPi;
+    if (a > surface::WrapPi) a -= surface::WrapTwoPi;
+    if (a < -surface::WrapPi) a += surface::WrapTwoPi;
+    return a;
+}
+
+float Atan2(float y, float x) {
+    if (std::isnan(x) || std::isnan(y)) return std::nanf("");
+    if (x == 0) return y == 0 ? 0.0f : sgn(y) * surface::AtanPi / 2;
+    return std::atan(y / x) + (1 - sgn(x)) * surface::AtanPi / 2;
+}
+
+Surface surfaceFromRecord(float element36) {
+    return std::isfinite(element36) && std::lround(element36) == -1 ? Surface::Inner : Surface::Outer;
+}
+
+void MarkNoPoint(const NoPointMark& mark, ShadowTable& table, int slot, int hour) {
+    for (int c = 0; c < 3; ++c)
+        if (mark.written[c]) table(slot, hour, c + 1) = mark.value[c];
+}
+
+bool isCoordinate(float value) { return std::isfinite(value) && std::fabs(value) < kNoPoint; }
+
+double dateAngle(float dayNumber) {
+    if (!std::isfinite(dayNumber)) return std::nan("");
+    double D = dayNumber;
+    // Whole years at once first, so that a far day number costs no loop.
+    if (D > 365) D -= 365 * std::floor((D - 365) / 365);
+    while (D > 365) D -= 365;
+    if (D < 0) D += 365 * std::floor(-D / 365);
+    while (D < 0) D += 365;
+    return (D - 1) * 2 * surface::Pi / 365 - surface::Pi;
+}
+
+Vec3d shadowRay(double azimuthRad, double altitudeRad) {
+    return {std::cos(azimuthRad) * std::cos(altitudeRad), -std::cos(altitudeRad) * std::sin(azimuthRad),
+            -std::sin(altitudeRad)};
+}
+
+std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surface s) {
+    const double k = 1 - u.z * u.z;
+    if (k <= 0) return std::nullopt;
+    const double b = (u.x * g.x + u.y * g.y) / k;
+    const double c = (g.x * g.x + g.y * g.y - radiusCm * radiusCm) / k;
+    // G outside: the ray runs away from the cylinder or passes beside it.
+    if (c > 0 && (b > 0 || b * b < c)) return std::nullopt;
+    const double t = -b - surfaceSign(s) * std::sqrt(b * b - c);
+    return Vec3d{g.x + t * u.x, g.y + t * u.y, g.z + t * u.z};
+}
+
+bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= surface::Pi / 2; }
+
+float answerRadians(float degrees) { return static_cast<float>(degrees / surface::DegPerRad); }
+
+bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
+    return distanceCm >= -radiusCm && distanceCm <= 10000 && distanceCm > surfaceSign(s) * radiusCm;
+}
+
+void stampSunData(SundialRecord& record, const SunDataRecord& sun) {
+    for (int e = 1; e <= 8; ++e) record[e] = sun[e];
+    record[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
+    record[SR_TimeZone] = sun[SD_TimeZone];
+    record[SR_HourCount] = sun[SD_HourCount];
+    record[SR_DayCount] = sun[SD_DayCount];
+}
+
+namespace {
+int countWithin(float count, int most) {
+    if (!(count >= 0)) return 0;
+    return count >= static_cast<float>(most) ? most : static_cast<int>(count);
+}
+}  // namespace
+
+int calculationDays(const SunDataRecord& sun, const Table3& table) {
+    return countWithin(sun[SD_DayCount] + 3, table.slots() - 1);
+}
+
+int calculationHours(const SunDataRecord& sun, const Table3& table) {
+    return countWithin(sun[SD_HourCount], std::min(table.rows() - 1, kMaxHours));
+}
+
+void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPointMark& mark, ShadowTable& shadow,
+                     const CellRule& cellOf, const std::function<void(int slot, int hour)>& progress) {
+    const int days = calculationDays(sun, shadow), hours = calculationHours(sun, shadow);
+    for (int i = 1; i <= days; ++i) {
+        for (int h = 1; h <= hours; ++h) {
+            if (progress) progress(i, h);
+            const double az = table(i, h, SunAzimuth), alt = table(i, h, SunAltitude);
+            const std::optional<SurfaceCell> cell = alt > 0 ? cellOf(i, h, az, alt) : std::nullopt;
+            if (!cell) {
+                MarkNoPoint(mark, shadow, i, h);
+                continue;
+            }
+            shadow(i, h, 1) = cell->c1;
+            shadow(i, h, 2) = cell->c2;
+            shadow(i, h, 3) = cell->c3;
+        }
+    }
+}
+
+bool acrossSeam(float a, float b, float radiusCm) { return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm; }
+
+std::optional<PlanePoint> finitePoint(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (!std::isfinite(fx) || !std::isfinite(fy)) return std::nullopt;
+    return PlanePoint{fx, fy};
+}
+
+SurfaceView viewFromRecord(float element16) {
+    return std::isfinite(element16) && std::lround(element16) == 1 ? SurfaceView::Visible : SurfaceView::Whole;
+}
+
+int recordChoice(float element, int lo, int hi) {
+    if (!std::isfinite(element) || std::fabs(element) > 1000) return lo;
+    const long v = std::lround(element);
+    return v < lo || v > hi ? lo : static_cast<int>(v);
+}
+
+}  // namespace sundial
