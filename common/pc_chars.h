@@ -11,3 +11,9 @@ inline constexpr char kRightGuillemet = '\xAF';  // », before each part of the 
 inline constexpr char kLeftGuillemet = '\xAE';   // «
 
 }  // namespace sundial
+
+// The same characters as string literals, to be joined with the literals of
+// a constant text: "LATITUDE ... (ENT =###" PC_DEGREE " ##' ) ".
+#define PC_DEGREE "\xF8"
+#define PC_DOUBLE_BAR "\xBA"
+#define PC_DIVISION "\xF6"

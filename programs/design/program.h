@@ -215,11 +215,11 @@ protected:
     // Runs the dialogue's steps; false when ESC left it.
     bool runValuesSteps(ValuesWork& w);
     StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
-    StepOutcome askUserName();
-    StepOutcome askPlace();
-    StepOutcome askLatitude(float limitDeg);
-    StepOutcome askLongitude(bool asked);
-    StepOutcome askTimeZone();
+    StepOutcome askUserName(const ValuesTexts& texts);
+    StepOutcome askPlace(const ValuesTexts& texts);
+    StepOutcome askLatitude(const ValuesTexts& texts, float limitDeg);
+    StepOutcome askLongitude(const ValuesTexts& texts, bool asked);
+    StepOutcome askTimeZone(const ValuesTexts& texts);
 
     // Disk functions of the menu.
     void loadOrDelete(bool dial);

@@ -19,15 +19,15 @@ std::string offered(std::string_view question, float v, std::string_view close) 
 
 }  // namespace
 
-DesignProgram::StepOutcome DesignProgram::askUserName() {
-    const FieldAnswer a = askText("Name    (ENT =" + settings.UserName.substr(0, 25) + ") ", 50, 25);
+DesignProgram::StepOutcome DesignProgram::askUserName(const ValuesTexts& texts) {
+    const FieldAnswer a = askText(std::string(texts.name) + settings.UserName.substr(0, 25) + ") ", 50, 25);
     if (a.escaped()) return StepOutcome::Back;
     if (!a.kept()) settings.UserName = a.text;
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askPlace() {
-    const FieldAnswer a = askText("Place   (ENT =" + settings.PlaceName.substr(0, 25) + ") ", 50, 25);
+DesignProgram::StepOutcome DesignProgram::askPlace(const ValuesTexts& texts) {
+    const FieldAnswer a = askText(std::string(texts.place) + settings.PlaceName.substr(0, 25) + ") ", 50, 25);
     if (a.escaped()) return StepOutcome::Back;
     if (!a.kept()) settings.PlaceName = a.text;
     p.color(C(Highlight), C(Background));
@@ -38,22 +38,19 @@ DesignProgram::StepOutcome DesignProgram::askPlace() {
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askLatitude(float limitDeg) {
+DesignProgram::StepOutcome DesignProgram::askLatitude(const ValuesTexts& texts, float limitDeg) {
     const double degPerRad = model.DegPerRad;
     AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
     float deg, min;
     SplitDegMin(settings.LatitudeDegMin, deg, min);
-    const FieldAnswer packed =
-        askNumber(Using("LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT =###" + std::string(1, kDegreeSign) + " ##' ) ",
-                        {deg, min}),
-                  66, 0, 999);
+    const FieldAnswer packed = askNumber(Using(texts.latitude, {deg, min}), 66, 0, 999);
     if (packed.escaped()) return StepOutcome::Back;
     if (packed.kept()) return StepOutcome::Next;
     const float v = packed.value;
     if (v > limitDeg && v < 999) return StepOutcome::Again;
     if (v == 999) {
         const FieldAnswer decimal =
-            askNumber(Using("LATITUDE   Deg.decimals  (ENT =##.##) ", {LatitudeRad * degPerRad}), 66, 0, limitDeg);
+            askNumber(Using(texts.latitudeDecimal, {LatitudeRad * degPerRad}), 66, 0, limitDeg);
         if (decimal.escaped()) return StepOutcome::Back;
         if (decimal.kept()) return StepOutcome::Next;
         LatitudeRad = static_cast<float>(decimal.value / degPerRad);
@@ -70,7 +67,7 @@ DesignProgram::StepOutcome DesignProgram::askLatitude(float limitDeg) {
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askLongitude(bool asked) {
+DesignProgram::StepOutcome DesignProgram::askLongitude(const ValuesTexts& texts, bool asked) {
     const double degPerRad = model.DegPerRad;
     const std::string degree(1, kDegreeSign);
     at(5, 3, Using("Lat.        ###.## " + degree, {LatitudeRad * degPerRad}));
@@ -78,16 +75,14 @@ DesignProgram::StepOutcome DesignProgram::askLongitude(bool asked) {
         AngleConv(LongitudeRad, settings.LongitudeDegMin, 1);
         float deg, min;
         SplitDegMin(settings.LongitudeDegMin, deg, min);
-        const FieldAnswer packed = askNumber(
-            Using("LONGITUDE - WEST   Deg.mm  (999 for Deg.dec)  (ENT =####" + degree + " ##') ", {deg, min}), 68,
-            -360, 999);
+        const FieldAnswer packed = askNumber(Using(texts.longitude, {deg, min}), 68, -360, 999);
         if (packed.escaped()) return StepOutcome::Back;
         if (!packed.kept()) {
             const float v = packed.value;
             if (v >= 360 && v < 999) return StepOutcome::Again;
             if (v == 999) {
-                const FieldAnswer decimal = askNumber(
-                    Using("LONGITUDE-WEST   Deg.decimals  (ENT =####.##) ", {LongitudeRad * degPerRad}), 68, -360, 360);
+                const FieldAnswer decimal =
+                    askNumber(Using(texts.longitudeDecimal, {LongitudeRad * degPerRad}), 68, -360, 360);
                 if (decimal.escaped()) return StepOutcome::Back;
                 if (!decimal.kept()) {
                     LongitudeRad = static_cast<float>(decimal.value / degPerRad);
@@ -104,10 +99,8 @@ DesignProgram::StepOutcome DesignProgram::askLongitude(bool asked) {
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askTimeZone() {
-    const FieldAnswer a = askNumber(
-        Using("Time-Zone  / East (-) / West (+) / (ENT =### h ) ", {static_cast<double>(settings.TimeZoneHours)}), 60,
-        -23, 23);
+DesignProgram::StepOutcome DesignProgram::askTimeZone(const ValuesTexts& texts) {
+    const FieldAnswer a = askNumber(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23);
     if (a.escaped()) return StepOutcome::Back;
     if (!a.kept()) settings.TimeZoneHours = static_cast<int16_t>(std::floor(a.value));
     at(6, 3, Using("Time-Zone   ### h ", {static_cast<double>(settings.TimeZoneHours)}));
@@ -115,25 +108,27 @@ DesignProgram::StepOutcome DesignProgram::askTimeZone() {
 }
 
 DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
+    const ValuesTexts& texts = w.dialogue.texts;
     switch (step) {
-        case ValuesStep::UserName: return askUserName();
-        case ValuesStep::Place: return askPlace();
-        case ValuesStep::Latitude: return askLatitude(w.dialogue.latitudeLimitDeg);
-        case ValuesStep::Longitude: return askLongitude(true);
-        case ValuesStep::LongitudeShown: return askLongitude(false);
-        case ValuesStep::TimeZone: return askTimeZone();
+        case ValuesStep::UserName: return askUserName(texts);
+        case ValuesStep::Place: return askPlace(texts);
+        case ValuesStep::Latitude: return askLatitude(texts, w.dialogue.latitudeLimitDeg);
+        case ValuesStep::Longitude: return askLongitude(texts, true);
+        case ValuesStep::LongitudeShown: return askLongitude(texts, false);
+        case ValuesStep::TimeZone: return askTimeZone(texts);
         case ValuesStep::TimeEquation: {
             // Any non-zero entry is stored as 1, so the calculation, this
             // screen and the dial listing always agree.
-            const FieldAnswer a = askNumber("TIME EQUATION       0 = Without   1 = With ", 50, 0, 1);
+            const FieldAnswer a = askNumber(texts.timeEquation, 50, 0, 1);
             if (a.escaped()) return StepOutcome::Back;
             const float flag = a.valueOr(0) == 0 ? 0.0f : 1.0f;
             w.record[SD_TimeEquationFlag] = flag;
-            at(6, 40, flag == 0 ? "Without Time Equation " : "With Time Equation ");
+            at(6, 40, flag == 0 ? texts.withoutEquation : texts.withEquation);
             return StepOutcome::Next;
         }
         case ValuesStep::FirstDay: {
-            const FieldAnswer a = askNumber(offered("First Day   MMDD  (ENT =", values.firstDay, ") "), 50, 101, 1231);
+            const FieldAnswer a =
+                askNumber(offered("First Day   MMDD  (ENT =", values.firstDay, ") "), 50, 101, texts.firstDayMax);
             if (a.escaped()) return StepOutcome::Back;
             const float entry = a.valueOr(values.firstDay);
             const MonthDay md = splitMMDD(entry);
@@ -147,7 +142,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             return StepOutcome::Next;
         }
         case ValuesStep::LastDay: {
-            const FieldAnswer a = askNumber(offered("Last Day   MMDD  (ENT =", values.lastDay, ")"), 50, 101, 1331);
+            const FieldAnswer a =
+                askNumber(offered("Last Day   MMDD  (ENT =", values.lastDay, ")"), 50, 101, texts.lastDayMax);
             if (a.escaped()) return StepOutcome::Back;
             const float entry = a.valueOr(values.lastDay);
             const MonthDay md = splitMMDD(entry);
@@ -163,8 +159,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
         }
         case ValuesStep::DayInterval: {
             values.fixedDays = 0;
-            const FieldAnswer a = askNumber(
-                offered("Interval-Days  (integ.) (ENT =", values.dayInterval, "   ESC=Fixed Days)  "), 66, 0, 365);
+            const FieldAnswer a =
+                askNumber(offered(texts.dayInterval, values.dayInterval, "   ESC=Fixed Days)  "), 66, 0, 365);
             if (a.escaped()) return StepOutcome::Back;
             const int interval = std::max(1, static_cast<int>(std::floor(a.valueOr(values.dayInterval))));
             const int count = intervalDayCount(w.days, interval);

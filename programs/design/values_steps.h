@@ -4,6 +4,9 @@
 // columns) gives its own table; the steps themselves are the framework's.
 #pragma once
 #include <span>
+#include <string_view>
+
+#include "pc_chars.h"
 
 namespace sundial {
 
@@ -32,11 +35,31 @@ struct ValuesStepRow {
     ValuesStep onEsc;  // after ESC
 };
 
+// The questions' texts and the limits of the day fields, which differ from
+// program to program (the rows, columns and rules do not).  A text that
+// offers an answer is followed by it; the templates are filled with it.
+struct ValuesTexts {
+    std::string_view name = "Name    (ENT =";
+    std::string_view place = "Place   (ENT =";
+    std::string_view latitude = "LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT =###" PC_DEGREE " ##' ) ";
+    std::string_view latitudeDecimal = "LATITUDE   Deg.decimals  (ENT =##.##) ";
+    std::string_view longitude = "LONGITUDE - WEST   Deg.mm  (999 for Deg.dec)  (ENT =####" PC_DEGREE " ##') ";
+    std::string_view longitudeDecimal = "LONGITUDE-WEST   Deg.decimals  (ENT =####.##) ";
+    std::string_view timeZone = "Time-Zone  / East (-) / West (+) / (ENT =### h ) ";
+    std::string_view timeEquation = "TIME EQUATION       0 = Without   1 = With ";
+    std::string_view withEquation = "With Time Equation ";
+    std::string_view withoutEquation = "Without Time Equation ";
+    std::string_view dayInterval = "Interval-Days  (integ.) (ENT =";
+    float firstDayMax = 1231;  // MMDD
+    float lastDayMax = 1331;   // MMDD; month 13 is January of the next year
+};
+
 struct ValuesDialogue {
     std::span<const ValuesStepRow> steps;  // the first row is where it starts
     float latitudeLimitDeg = 90;           // North only, up to this
     int dayProgressCol = 26;               // the running day slot on row 19
     int hourProgressCol = 46;              // the running hour row on row 19
+    ValuesTexts texts = {};
 
     constexpr bool asks(ValuesStep s) const {
         for (const ValuesStepRow& r : steps)
