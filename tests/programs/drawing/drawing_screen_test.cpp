@@ -42,6 +42,19 @@ struct ProbeDrawing : PlaneDialDrawing {
     using DrawingScreen::PlotRoman;
 };
 
+// A drawing of no kind of dial: a header of boxRows rows in the top-right
+// box and one white point at (0, 300) in the world window.
+struct BareDrawing : DrawingScreen {
+    BareDrawing(const DrawingContext& ctx, const DrawingLayout& layout, int boxRows)
+        : DrawingScreen(ctx, layout), boxRows_(boxRows) {}
+    Header header() const override {
+        return {"bare", std::vector<std::string>(static_cast<size_t>(boxRows_), "row")};
+    }
+    void DrawView() override { g().pset(0, 300, pc::White); }
+    std::optional<WPoint> cellPoint(int, int) const override { return std::nullopt; }
+    int boxRows_;
+};
+
 // The window's pixel of a world point (the window is the whole screen).
 struct Mapping {
     DrawingScreen::Window w;
@@ -264,7 +277,7 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
         SCOPED_TRACE(c.keys);
         DialFixture f;
         f.emptyDial(12, 13);
-        f.record[15] = c.polar ? 1.0f : 0.0f;
+        f.record[PD_Form] = c.polar ? 1.0f : 0.0f;
         f.keys(keysOf(c.keys));
         PlaneDialDrawing d(f.ctx(), 0);
         ASSERT_TRUE(runUntilKeysEnd(d));
@@ -308,6 +321,76 @@ TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
         EXPECT_NE(f.pixel(300, c.c), frame);
         EXPECT_NE(f.pixel(300, c.a + 1), frame);
         EXPECT_NE(f.pixel(300, c.b - 1), frame);
+    }
+}
+
+TEST(ScreenFrame, TheHeaderBoxClosesUnderItsLastRow) {
+    // Three rows (latitude, longitude, time zone) or two (no time zone).
+    struct Case {
+        int video, boxRows, c;
+    };
+    for (const Case& c : {Case{2, 3, 65}, Case{1, 3, 57}, Case{2, 2, 49}, Case{1, 2, 43}}) {
+        SCOPED_TRACE(::testing::Message() << "video " << c.video << " rows " << c.boxRows);
+        DialFixture f;
+        f.videoCard = c.video;
+        f.emptyDial(12, 13);
+        BareDrawing d(f.ctx(), DrawingLayout{}, c.boxRows);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        const int frame = 7;  // DrawFrame of palette.std
+        EXPECT_EQ(f.pixel(523, c.c - 1), frame);
+        EXPECT_EQ(f.pixel(600, c.c), frame);
+        EXPECT_NE(f.pixel(523, c.c + 1), frame);
+        EXPECT_NE(f.pixel(600, c.c + 1), frame);
+        EXPECT_EQ(f.textAt(1 + c.boxRows, 2, 3), "row");
+    }
+}
+
+TEST(ScreenFrame, APlaneDialWithoutTheTimeZoneRowHasAShorterBox) {
+    struct Case {
+        bool timeZoneRow;
+        const char* row4;
+        int boxBottom;
+    };
+    for (const Case& c : {Case{true, "TZ  =   0   h", 65}, Case{false, "             ", 49}}) {
+        SCOPED_TRACE(c.timeZoneRow);
+        DialFixture f;
+        f.emptyDial(12, 13);
+        PlaneDrawingLayout layout;
+        layout.timeZoneRow = c.timeZoneRow;
+        PlaneDialDrawing d(f.ctx(), false, layout);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        EXPECT_EQ(f.textAt(4, 67, 13), c.row4);
+        for (int y = 17; y <= 70; ++y) EXPECT_EQ(f.pixel(600, y) == 7, y == c.boxBottom) << y;  // DrawFrame 7
+    }
+}
+
+// --- window orientation -------------------------------------------------------------
+
+TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
+    struct Case {
+        bool yUp;
+        const char* keys;
+        float y1, y2;     // the window after the keys
+    };
+    for (const Case& c : {Case{false, "", -750, 750}, Case{true, "", -750, 750}, Case{false, "^", -500, 1000},
+                          Case{true, "^", -1000, 500}, Case{true, "v", -500, 1000}, Case{true, "<", -750, 750}}) {
+        SCOPED_TRACE(::testing::Message() << "y up " << c.yUp << " keys \"" << c.keys << "\"");
+        DialFixture f;
+        f.emptyDial(12, 13);
+        f.keys(keysOf(c.keys));
+        DrawingLayout layout;
+        layout.yUp = c.yUp;
+        BareDrawing d(f.ctx(), layout, 3);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        EXPECT_NEAR(d.window().y1, c.y1, 0.01);
+        EXPECT_NEAR(d.window().y2, c.y2, 0.01);
+        // The point (0, 300): its pixel row from the window, top edge y2
+        // when y grows upward, y1 when it grows downward.
+        const auto& w = d.window();
+        const double at = c.yUp ? (w.y2 - 300) * 479 / (w.y2 - w.y1) : (300 - w.y1) * 479 / (w.y2 - w.y1);
+        const int px = static_cast<int>(std::floor((0 - w.x1) * 639 / (w.x2 - w.x1) + 0.5));
+        const int row = static_cast<int>(std::floor(at + 0.5));
+        EXPECT_EQ(f.pixel(px, row), pc::White) << "row " << row;
     }
 }
 
@@ -362,7 +445,7 @@ TEST(SolsticeAndDayLines, EndAtTheirFirstGap) {
     auto xOf = [](int h) { return -600.0f + 200.0f * static_cast<float>(h - 1); };
     DialFixture f;
     f.emptyDial(1, 6);
-    f.declLines = 1;
+    f.dayLines = true;
     for (int slot : {1, 2}) {
         const float y = slot == 1 ? 100.0f : 300.0f;
         for (int h = 1; h <= 6; ++h)
@@ -468,19 +551,19 @@ TEST(PlotRoman, WrapsIntoOneToTwentyFourAndDrawsNothingBeyond) {
 
 TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
     struct Case {
-        float declLines;
+        bool dayLinesAsked;
         const char* keys;
         bool left;      // back on the text screen
         bool dayLines;  // day-line pixels on the screen at the end
     };
-    for (const Case& c : {Case{0, "!", true, false}, Case{1, "!", false, true}, Case{1, "!!", true, false},
-                          Case{1, "!z", false, false},  // a redraw takes them away
-                          Case{1, "!zx", false, false}, Case{1, "!z!", false, true},
-                          Case{1, "p!", true, false}, Case{0, "p!", true, false}, Case{1, "pp!", false, true}}) {
-        SCOPED_TRACE(::testing::Message() << c.declLines << " " << c.keys);
+    for (const Case& c : {Case{false, "!", true, false}, Case{true, "!", false, true}, Case{true, "!!", true, false},
+                          Case{true, "!z", false, false},  // a redraw takes them away
+                          Case{true, "!zx", false, false}, Case{true, "!z!", false, true},
+                          Case{true, "p!", true, false}, Case{false, "p!", true, false}, Case{true, "pp!", false, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.dayLinesAsked << " " << c.keys);
         DialFixture f;
         f.computeDial(PlaneDialAnswers{});
-        f.declLines = c.declLines;
+        f.dayLines = c.dayLinesAsked;
         f.keys(keysOf(c.keys));
         PlaneDialDrawing d(f.ctx(), 0);
         EXPECT_EQ(runUntilKeysEnd(d), !c.left);
