@@ -108,6 +108,18 @@ struct DialFixture {
         }
         return cp437::toUtf8(s);
     }
+    // Every text row of the graphics screen without its trailing blanks,
+    // one line each.
+    std::string screenText() {
+        const int rows = screen().height() == 350 ? 25 : 30;
+        std::string all;
+        for (int r = 1; r <= rows; ++r) {
+            std::string row = textAt(r, 1, 80);
+            row.erase(row.find_last_not_of(' ') + 1);
+            all += row + "\n";
+        }
+        return all;
+    }
 };
 
 // Runs a drawing until its keys run out (true) or it returns (false).
