@@ -264,7 +264,7 @@ void DrawingScreen::DrawScreenFrame(int boxRows) {
 void DrawingScreen::DrawShadowLabels() {
     colour(layout_.shadowLabelColour);
     const int r = positions().shadowLabelRow;
-    const float n = ctx_.sun(shadowDay_, ctx_.maxHours + 1, 1);
+    const float n = ctx_.sun(shadowDay_, ctx_.maxHours + 1, 1);  // the day row's day number
     const float t = ctx_.sun(shadowDay_, shadowHour_, SunClockHour);
     const Date d = DayToDate(n);
     const float h = std::floor(t + 0.00001f);

@@ -29,7 +29,7 @@ void ProjectView(const ViewAngles& view, float xLen, float yLen, float& uLen, fl
 
 PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGnomonFoot,
                                    const PlaneDrawingLayout& layout)
-    : DrawingScreen(ctx, layout.screen), planeLayout_(layout) {
+    : DrawingScreen(ctx, layout.screen), timeZoneRow_(layout.timeZoneRow) {
     const SundialRecord& r = ctx_.record;
     resultSystem_ = r[PD_System] == 1 ? ResultSystem::Oxyz : ResultSystem::Plane;
     polar_ = r[PD_Form] == 1;
@@ -49,7 +49,7 @@ DrawingScreen::Header PlaneDialDrawing::header() const {
     h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegree + " Azmt=####.#" + kDegree + ' ',
                                         {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
     h.boxRows = {latitudeRow(), longitudeRow()};
-    if (planeLayout_.timeZoneRow) h.boxRows.push_back(timeZoneRow());
+    if (timeZoneRow_) h.boxRows.push_back(timeZoneRow());
     return h;
 }
 

@@ -124,7 +124,7 @@ protected:
     // The projected point of a cell, when it is drawable.
     std::optional<WPoint> projectedPoint(int slot, int hour) const;
 
-    PlaneDrawingLayout planeLayout_;
+    bool timeZoneRow_ = true;
     ResultSystem resultSystem_ = ResultSystem::Plane;
     bool polar_ = false;  // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results
