@@ -29,8 +29,16 @@ std::string BuildRomanCodes() {
 
 DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, const ShadowTable& shadow,
                               const SunTable& sun) {
-    return DrawingContext{prog.p,        prog.colours, prog.SoundOn, prog.settings.PrinterKind,
-                          prog.settings.VideoCard, prog.DeclLinesFlag, record, shadow, sun, kMaxHours};
+    return DrawingContext{prog.p,
+                          prog.colours,
+                          prog.SoundOn,
+                          prog.settings.PrinterKind,
+                          prog.settings.VideoCard,
+                          prog.DeclLinesFlag != 0,
+                          record,
+                          shadow,
+                          sun,
+                          kMaxHours};
 }
 
 namespace {
@@ -41,15 +49,23 @@ std::string padded(std::string_view s, size_t width) {
     return out;
 }
 
+// The fixed colours of the shared screen.
+constexpr int kLegendKeyColour = pc::Yellow, kLegendTextColour = pc::LightRed;
+constexpr int kAxesLineColour = pc::Yellow, kAxisLetterColour = pc::LightCyan;
+
+// Pixel columns of the frame's top-right box and of the axes sign's corner.
+constexpr int kHeaderBoxLeft = 523, kAxesCornerX = 600;
+constexpr int kNoPrinterColumn = 20;
+// The rows of the top-right box stand from column 67.
+const std::string kBoxLead(65, ' ');
+
 }  // namespace
 
 DrawingScreen::DrawingScreen(const DrawingContext& ctx, const DrawingLayout& layout)
     : ctx_(ctx), layout_(layout), romanCodes_(BuildRomanCodes()) {
-    vga_ = ctx_.videoCard != 1;
+    mode_ = ctx_.videoCard == 1 ? VideoMode::Ega : VideoMode::Vga;
     cmFactor_ = ctx_.printerKind == 1 ? 1.1773f : 1.228f;
     const SundialRecord& r = ctx_.record;
-    resultSystem_ = static_cast<int>(r[14]);
-    polar_ = r[15] == 1;
     hourCount_ = std::clamp(static_cast<int>(r[SR_HourCount]), 0, std::min(ctx_.maxHours, ctx_.shadow.rows() - 1));
     dayCount_ = std::clamp(static_cast<int>(r[SR_DayCount]), 0, ctx_.shadow.slots() - 4);
     shadowDay_ = startDay();
@@ -70,7 +86,7 @@ int DrawingScreen::startHour() const {
 
 void DrawingScreen::run() {
     Platform& p = ctx_.p;
-    p.setScreenMode(vga_ ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
+    p.setScreenMode(mode_ == VideoMode::Vga ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
     bool leave = false;
     while (!leave) {
         Loop loop = RedrawTop();
@@ -78,15 +94,15 @@ void DrawingScreen::run() {
             // Shown on the redrawn screen, so it stays until the next key.
             noPrinterNote_ = false;
             colour(C(FrameKey));
-            text(labelRow(), 20, "no printer");
+            text(positions().labelRow, kNoPrinterColumn, "no printer");
         }
         while (true) {
-            if (hardCopyState_ != 0) {
+            if (hardCopyPending_) {
                 DrawingHardCopy();
                 break;
             }
             Beep(p, ctx_.soundOn);
-            KeyAction a = DispatchKey(DrawGetKey(), loop == Loop::First);
+            KeyAction a = DispatchKey(DrawGetKey());
             if (a == KeyAction::Redraw) break;
             if (a == KeyAction::Escape) {
                 if (loop == Loop::First) {
@@ -105,7 +121,8 @@ void DrawingScreen::run() {
 
 void DrawingScreen::drawOnce() {
     Platform& p = ctx_.p;
-    if (p.screenMode() == ScreenMode::Text) p.setScreenMode(vga_ ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
+    if (p.screenMode() == ScreenMode::Text)
+        p.setScreenMode(mode_ == VideoMode::Vga ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
     RedrawTop();
 }
 
@@ -115,7 +132,7 @@ int DrawingScreen::DrawGetKey() {
 }
 
 void DrawingScreen::DrawingHardCopy() {
-    hardCopyState_ = 0;
+    hardCopyPending_ = false;
     if (!ctx_.p.printerReady()) {
         noPrinterNote_ = true;
         return;
@@ -128,138 +145,133 @@ DrawingScreen::Loop DrawingScreen::RedrawTop() {
     p.cls();
     g().resetWindow();
     colour(C(DrawLegend));
-    DrawHeader();
+    const Header h = header();
+    DrawHeader(h);
     ScaleLabel();
     DrawKeyLegend();
-    DrawScreenFrame();
+    DrawScreenFrame(static_cast<int>(h.boxRows.size()));
 
-    g().setWindow(win_.x1, win_.y1, win_.x2, win_.y2, false);
+    g().setWindow(win_.x1, win_.y1, win_.x2, win_.y2, layout_.yUp);
     colour(C(DrawLegend));
     limit_ = std::max(win_.x2, -win_.x1) * layout_.limitFactor / 639.0f;
     winW_ = win_.x2 - win_.x1;
     winH_ = win_.y2 - win_.y1;
-    if (layout_.gnomonBar) DrawGnomonBar();
-
-    if (perspective_) {
-        DrawPerspective();
-        return Loop::Second;
-    }
-    DrawPlanView();
+    DrawView();
+    if (!dayLinesOffered()) return Loop::Second;
     colour(C(FrameKey));
-    return ctx_.declLinesFlag != 0 ? Loop::First : Loop::Second;
+    return ctx_.dayLines ? Loop::First : Loop::Second;
 }
 
-void DrawingScreen::DrawHeader() {
+// --- header, labels, legend, frame ------------------------------------------------
+
+void DrawingScreen::DrawHeader(const Header& h) {
+    text(1, kTextColumn, h.firstRow);
+    int row = 2;
+    for (const std::string& s : h.boxRows) text(row++, kTextColumn, s);
+}
+
+std::string DrawingScreen::daysAndHours() const {
     const SundialRecord& r = ctx_.record;
-    const Date first = DayToDate(r[3]), last = DayToDate(r[4]);
-    text(1, 2,
-         Using("Days=\\ \\ ##!\\ \\ ## Dd=### ! Hours=##.#!##.# Dh=#.# ! Incl=###.#\xF8 Azmt=####.#\xF8 ",
-               {first.abbr, first.day, "\xF6", last.abbr, last.day, r[5], "\xBA", r[6], "\xF6", r[7], r[8], "\xBA",
-                r[12] * kDegPerRad, r[13] * kDegPerRad}));
-    const std::string lead(65, ' ');
-    text(2, 2, Using(lead + "Lat.=####.#\xF8N", {r[1] * kDegPerRad}));
-    text(3, 2, Using(lead + "Lon.=####.#\xF8" "E", {r[2] * kDegPerRad}));
-    if (layout_.timeZoneRow) text(4, 2, Using(lead + "TZ  = ###   h", {r[SR_TimeZone]}));
+    const Date first = DayToDate(r[SR_FirstDay]), last = DayToDate(r[SR_LastDay]);
+    const std::string divide(1, kDivide), bar(1, kDoubleBar);
+    return Using("Days=\\ \\ ##!\\ \\ ## Dd=### ! Hours=##.#!##.# Dh=#.# ! ",
+                 {first.abbr, first.day, divide, last.abbr, last.day, r[SR_DayInterval], bar, r[SR_FirstHour], divide,
+                  r[SR_LastHour], r[SR_HourInterval], bar});
+}
+
+std::string DrawingScreen::latitudeRow() const {
+    return Using(kBoxLead + "Lat.=####.#" + kDegree + "N", {ctx_.record[SR_Latitude] * kDegPerRad});
+}
+
+std::string DrawingScreen::longitudeRow() const {
+    return Using(kBoxLead + "Lon.=####.#" + kDegree + "E", {ctx_.record[SR_Longitude] * kDegPerRad});
+}
+
+std::string DrawingScreen::timeZoneRow() const { return Using(kBoxLead + "TZ  = ###   h", {ctx_.record[SR_TimeZone]}); }
+
+float DrawingScreen::scaleValue() const {
+    if (preset_) return layout_.presetScales[static_cast<size_t>(*preset_)];
+    return (win_.x2 - win_.x1) * cmFactor_ / 20;
 }
 
 void DrawingScreen::ScaleLabel() {
-    float s = (win_.x2 - win_.x1) * cmFactor_ / 20;
-    if (presetState_ >= 0 && presetState_ <= 3) s = layout_.presetScales[static_cast<size_t>(presetState_)];
+    const float s = scaleValue();
     if (!(s <= 999)) return;
-    if (!perspective_) {
-        text(labelRow(), 2, Using("1 cm = ###.# ", {s}));
-        if (layout_.axesSign) DrawAxesIcon();
-        colour(C(DrawLegend));
-    } else {
-        text(labelRow(), 2,
-             Using("Persp. #### ###",
-                   {std::floor(viewAzimuth_ * kDegPerRad + 0.1f), std::floor(viewElevation_ * kDegPerRad + 0.1f)}));
-    }
+    text(positions().labelRow, kTextColumn, Using("1 cm = ###.# ", {s}));
+    if (layout_.axesSign) DrawAxesIcon();
+    colour(C(DrawLegend));
 }
 
 void DrawingScreen::DotLetterX(int px, int py) {
     static constexpr int dx[] = {0, 1, 2, 3, 4, 0, 1, 3, 4}, dy[] = {0, 1, 2, 3, 4, 4, 3, 1, 0};
-    for (int i = 0; i < 9; ++i) g().psetPixel(px + dx[i], py + dy[i], 11);
+    for (int i = 0; i < 9; ++i) g().psetPixel(px + dx[i], py + dy[i], kAxisLetterColour);
 }
 
 void DrawingScreen::DotLetterY(int px, int py) {
     static constexpr int dx[] = {0, 1, 2, 2, 2, 3, 3}, dy[] = {0, 1, 2, 3, 4, 1, 0};
-    for (int i = 0; i < 7; ++i) g().psetPixel(px + dx[i], py + dy[i], 11);
+    for (int i = 0; i < 7; ++i) g().psetPixel(px + dx[i], py + dy[i], kAxisLetterColour);
 }
 
+// +x runs to the left, +y downward.
 void DrawingScreen::DrawAxesIcon() {
-    const int x0 = 600, y0 = vga_ ? 430 : 315, l0 = vga_ ? 32 : 23;
-    g().linePixels(x0, y0 - l0, x0 + 30, y0 - l0, 14);
+    const int x0 = kAxesCornerX, y0 = positions().axesCornerY, l0 = positions().axesArm;
+    g().linePixels(x0, y0 - l0, x0 + 30, y0 - l0, kAxesLineColour);
     DotLetterX(x0 - 8, y0 - l0 - 3);
-    g().linePixels(x0 + 30, y0 - l0, x0 + 30, y0, 14);
+    g().linePixels(x0 + 30, y0 - l0, x0 + 30, y0, kAxesLineColour);
     DotLetterY(x0 + 22, y0 - 4);
 }
 
 void DrawingScreen::DrawKeyLegend() {
     Platform& p = ctx_.p;
-    p.locate(legendRow(), 2);
-    if (hardCopyState_ != 0) {
+    p.locate(positions().legendRow, kTextColumn);
+    if (hardCopyPending_) {
         p.print(padded(layout_.hardCopyTitle, 78));
         return;
     }
     p.print(layout_.legendLead);
-    auto pair = [&](std::string_view key, std::string_view rest) {
-        p.color(14);
-        p.print(key);
-        p.color(12);
-        p.print(rest);
-    };
-    pair("E", "sc  ");
-    pair("A", "rrows  ");
-    pair("Z", "oom ");
-    pair("A", "Zoom  ");
-    pair("S", "hdw ");
-    if (shadowMode_) {
-        pair("P", "gUp ");
-        pair("P", "gDw  ");
-        pair("H", "ome ");
-        pair("E", "nd  ");
-    } else {
-        p.print(std::string(21, ' '));
+    for (const LegendPiece& piece : layout_.legend) {
+        const bool shown = piece.when == LegendPiece::When::Always ||
+                           (piece.when == LegendPiece::When::InShadowMode && shadowMode_) ||
+                           (piece.when == LegendPiece::When::Offered && pieceOffered(piece));
+        if (!shown) {
+            p.print(std::string(piece.key.size() + piece.rest.size(), ' '));
+            continue;
+        }
+        p.color(kLegendKeyColour);
+        p.print(piece.key);
+        p.color(kLegendTextColour);
+        p.print(piece.rest);
     }
-    if (perspectiveOffered())
-        pair("P", "ersp  ");
-    else
-        p.print(std::string(7, ' '));
-    pair("0123  H", "rdc");
 }
 
-void DrawingScreen::DrawScreenFrame() {
+void DrawingScreen::DrawScreenFrame(int boxRows) {
     GraphicsScreen& gs = g();
     const int c10 = C(DrawFrame);
-    const int bottom = vga_ ? 479 : 349, a = vga_ ? 16 : 13, b = vga_ ? 463 : 336;
-    const int c = vga_ ? layout_.headerBoxBottom480 : layout_.headerBoxBottom350;
+    const ModePositions& m = positions();
+    const int bottom = m.bottom, a = m.headerRule, b = m.legendRule;
+    // The box ends one pixel below the text of its last row.
+    const int c = (1 + boxRows) * m.cellHeight + 1;
     gs.linePixels(0, 0, 639, 0, c10);
     gs.linePixels(639, 0, 639, bottom, c10);
     gs.linePixels(639, bottom, 0, bottom, c10);
     gs.linePixels(0, bottom, 0, 0, c10);
     gs.linePixels(0, a, 639, a, c10);
-    gs.linePixels(523, a, 523, c, c10);
-    gs.linePixels(523, c, 639, c, c10);
+    gs.linePixels(kHeaderBoxLeft, a, kHeaderBoxLeft, c, c10);
+    gs.linePixels(kHeaderBoxLeft, c, 639, c, c10);
     gs.linePixels(0, b, 639, b, c10);
-}
-
-void DrawingScreen::DrawGnomonBar() {
-    const float x = win_.x1 + winW_ / 100, y = win_.y1 + winH_ / 20;
-    g().line(x, y, x + ctx_.record[23], y);
 }
 
 void DrawingScreen::DrawShadowLabels() {
     colour(layout_.shadowLabelColour);
-    const int r = vga_ ? layout_.shadowLabelRow480 : layout_.shadowLabelRow350;
-    const float n = ctx_.sun(shadowDay_, ctx_.maxHours + 1, 1);
+    const int r = positions().shadowLabelRow;
+    const float n = ctx_.sun(shadowDay_, ctx_.maxHours + 1, 1);  // the day row's day number
     const float t = ctx_.sun(shadowDay_, shadowHour_, SunClockHour);
     const Date d = DayToDate(n);
     const float h = std::floor(t + 0.00001f);
     const float m = std::floor((t - h) * 60 + 0.5f);
-    text(r, 2, "Shadow");
-    text(r + 1, 2, Using("\\ \\  ##", {d.abbr, d.day}));
-    text(r + 2, 2, Using("##h ##m", {h, m}));
+    text(r, kTextColumn, "Shadow");
+    text(r + 1, kTextColumn, Using("\\ \\  ##", {d.abbr, d.day}));
+    text(r + 2, kTextColumn, Using("##h ##m", {h, m}));
 }
 
 void DrawingScreen::PlotRoman(int h, float x, float y) {
@@ -282,29 +294,15 @@ void DrawingScreen::PlotRoman(int h, float x, float y) {
     colour(C(HourLine));
 }
 
-std::optional<WPoint> DrawingScreen::resultPoint(int slot, int hour) const {
-    const float c1 = ctx_.shadow(slot, hour, 1), c2 = ctx_.shadow(slot, hour, 2);
-    // 1e9 marks an hour without a shadow point; nothing of that size is a point.
-    if (!(std::fabs(c1) < kNoPoint) || !(std::fabs(c2) < kNoPoint)) return std::nullopt;
-    if (!polar_) return WPoint{c1, c2};
-    return WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_};
-}
-
-std::optional<WPoint> DrawingScreen::planPoint(int slot, int hour) const {
-    std::optional<WPoint> r = resultPoint(slot, hour);
-    if (!r || !drawable(r->x, r->y)) return std::nullopt;
-    return WPoint{-r->x, r->y};
-}
-
 void DrawingScreen::DrawDayLines() {
     colour(C(DayLine));
     for (int d = 1; d <= dayCount_; ++d)
-        drawPolyline(1, hourCount_, [&](int h) { return planPoint(d, h); }, Gap::Stop);
+        drawPolyline(1, hourCount_, [&](int h) { return cellPoint(d, h); }, Gap::Stop);
 }
 
 // --- keys -----------------------------------------------------------------------
 
-KeyAction DrawingScreen::DispatchKey(int code, bool /*firstLoop*/) {
+KeyAction DrawingScreen::DispatchKey(int code) {
     bool redraw = false;
     using namespace keycode;
     if (code == Up || code == Left || code == Right || code == Down) {
@@ -340,14 +338,10 @@ KeyAction DrawingScreen::DispatchKey(int code, bool /*firstLoop*/) {
         return KeyAction::Redraw;
     }
     if (code == 'h' || code == 'H') {
-        hardCopyState_ = 2;
+        hardCopyPending_ = true;
         return KeyAction::Redraw;
     }
-    if ((code == 'p' || code == 'P') && perspectiveOffered()) {
-        perspective_ = !perspective_;
-        return KeyAction::Redraw;
-    }
-    presetState_ = 10;
+    preset_.reset();
     switch (code) {
         case 'z': return ZoomWindow(true, layout_.zoomStep) ? KeyAction::Redraw : KeyAction::None;
         case 'Z': return ZoomWindow(true, layout_.zoomBigStep) ? KeyAction::Redraw : KeyAction::None;
@@ -366,22 +360,12 @@ bool DrawingScreen::windowAcceptable(const Window& w, float oldWidth) const {
     return oldWidth <= 0 || std::fabs(width - oldWidth) <= oldWidth * 0.01f;
 }
 
+// The picture moves with the arrow: Up and Left move it up and left.
 bool DrawingScreen::PanWindow(int code) {
-    // Up and Left move the picture up and left.
-    const float d = (code == keycode::Up || code == keycode::Left) ? 1.0f : -1.0f;
     const bool vertical = code == keycode::Up || code == keycode::Down;
-    if (perspective_) {
-        if (vertical) {
-            viewElevation_ += d * 10 / kDegPerRad;
-            if (viewElevation_ * kDegPerRad > 90.1f) viewElevation_ = 90 / kDegPerRad;
-            if (viewElevation_ < 0) viewElevation_ = 0;
-        } else {
-            viewAzimuth_ += d * 15 / kDegPerRad;
-            if (std::fabs(viewAzimuth_ * kDegPerRad) > 360.1f)
-                viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / kDegPerRad;
-        }
-        return true;
-    }
+    float d = (code == keycode::Up || code == keycode::Left) ? 1.0f : -1.0f;
+    // With y upward the window goes down for the picture to go up.
+    if (vertical && layout_.yUp) d = -d;
     Window w = win_;
     if (vertical) {
         const float step = d * std::fabs(w.y2 - w.y1) / 6;
@@ -403,7 +387,7 @@ void DrawingScreen::PresetWindow(int n) {
     win_.x2 = wide / cmFactor_;
     win_.y1 = -0.75f * wide / cmFactor_;
     win_.y2 = 0.75f * wide / cmFactor_;
-    presetState_ = n;
+    preset_ = n;
 }
 
 // About the world origin, not the window's centre.

@@ -4,19 +4,25 @@
 // shadow mode and hard copy, the day lines, the Roman hour numerals and the
 // way back to the text screen.
 //
-// A drawing is a subclass: it says what differs as data (DrawingLayout) and
-// overrides the hooks for what it draws inside the window (DrawPlanView,
-// DrawPerspective), and, where its screen differs, the header, the legend,
-// the frame, the key dispatch or the mapping of a table cell to the screen.
+// It knows nothing of any one kind of dial.  A drawing is a subclass: it
+// says what differs as data (DrawingLayout: texts, legend, positions per
+// screen mode, scales, window orientation) and overrides the hooks for
+// what only it knows: its header, what it draws inside the window, where a
+// table cell is plotted and, where its screen differs, the scale label, the
+// frame, the keys or the day lines.
 #pragma once
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "pc_names.h"
 #include "platform.h"
+#include "record_slots.h"
 #include "setup_files.h"
 #include "tables.h"
 
@@ -47,7 +53,7 @@ struct DrawingContext {
     bool soundOn = false;
     int16_t& printerKind;  // 1 dot matrix, 2 laser; the hard copy corrects it in place
     int videoCard = 2;     // 1: 640 x 350, anything else 640 x 480
-    float& declLinesFlag;  // 1: the day lines are drawn after the first ESC
+    bool dayLines = false; // the day lines are drawn after the first ESC
     const SundialRecord& record;
     const ShadowTable& shadow;
     const SunTable& sun;
@@ -58,23 +64,65 @@ struct DrawingContext {
 DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, const ShadowTable& shadow,
                               const SunTable& sun);
 
-// What the drawings differ in, as data.  The defaults are the plane dial's.
-struct DrawingLayout {
-    std::string_view hardCopyTitle = "PLANE SUNDIAL";  // in the legend row while a copy is pending
-    std::string_view legendLead = "KEYS   : ";
-    bool timeZoneRow = true;                          // header row 4, "TZ  = ###   h"
-    int headerBoxBottom480 = 65, headerBoxBottom350 = 57;
-    int shadowLabelRow480 = 26, shadowLabelRow350 = 21;
-    int shadowLabelColour = 10;
-    float limitFactor = 18000;                        // plotting limit = half width x this / 639
-    bool gnomonBar = true;                            // the z'G bar under the header
-    bool axesSign = true;
-    std::array<float, 4> presetScales = {100, 40, 20, 10};  // "1 cm =" after the keys 0..3
-    float zoomStep = 1.3f, zoomBigStep = 1.69f;
-    bool romanWrap = true;                            // PlotRoman brings hours into 1..24 first
+// --- what the drawings differ in -----------------------------------------------
+
+// The two graphics modes: 640 x 350 with 25 text rows of 14 pixels, and
+// 640 x 480 with 30 rows of 16 pixels.
+enum class VideoMode { Ega, Vga };
+
+// What stands where in one graphics mode.  Columns do not depend on it.
+struct ModePositions {
+    int bottom;          // last pixel row
+    int cellHeight;      // pixel rows of one text row
+    int labelRow;        // text row of the scale label and of "no printer"
+    int legendRow;       // text row of the key legend, or the title while a copy is pending
+    int headerRule;      // pixel row of the rule under the header
+    int legendRule;      // pixel row of the rule over the legend row
+    int axesCornerY;     // the axes sign: pixel row of its corner
+    int axesArm;         // and the length of its arms in pixels
+    int shadowLabelRow;  // text row of the first of the three shadow labels
 };
 
-// A point of the world window (as plotted: y grows downward).
+// The positions of every drawing that does not move them, by VideoMode.
+inline constexpr std::array<ModePositions, 2> kModePositions = {{
+    {.bottom = 349, .cellHeight = 14, .labelRow = 24, .legendRow = 25, .headerRule = 13, .legendRule = 336,
+     .axesCornerY = 315, .axesArm = 23, .shadowLabelRow = 21},
+    {.bottom = 479, .cellHeight = 16, .labelRow = 29, .legendRow = 30, .headerRule = 16, .legendRule = 463,
+     .axesCornerY = 430, .axesArm = 32, .shadowLabelRow = 26},
+}};
+
+// Header, scale label, legend and shadow labels start in this column.
+inline constexpr int kTextColumn = 2;
+
+// One piece of the key legend: the key letters in yellow, the rest in light
+// red.  A piece that is not shown leaves blanks of its width, so the pieces
+// after it keep their columns.
+struct LegendPiece {
+    enum class When {
+        Always,
+        InShadowMode,
+        Offered,  // when the drawing offers the key now (DrawingScreen::pieceOffered)
+    };
+    std::string_view key, rest;
+    When when = When::Always;
+};
+
+// A drawing's differences as data; the defaults are the shared screen's.
+struct DrawingLayout {
+    std::string_view hardCopyTitle;  // in the legend row while a copy is pending
+    std::string_view legendLead = "KEYS   : ";
+    std::span<const LegendPiece> legend;  // after the lead
+    std::array<ModePositions, 2> positions = kModePositions;
+    int shadowLabelColour = pc::LightGreen;
+    float limitFactor = 18000;  // plotting limit = half width x this / 639
+    bool axesSign = true;
+    bool yUp = false;  // world y grows upward on the screen, not downward
+    std::array<float, 4> presetScales = {100, 40, 20, 10};  // "1 cm =" after the keys 0..3
+    float zoomStep = 1.3f, zoomBigStep = 1.69f;
+    bool romanWrap = true;  // PlotRoman brings hours into 1..24 first
+};
+
+// A point of the world window, as plotted.
 struct WPoint {
     float x = 0, y = 0;
 };
@@ -95,7 +143,7 @@ public:
     // off (for measurements and pictures).
     void drawOnce();
 
-    // The world window, its limits and the drawing state, for whoever looks.
+    // The world window and the shadow's day and hour, for whoever looks.
     struct Window {
         float x1 = -1000, y1 = -750, x2 = 1000, y2 = 750;
     };
@@ -103,10 +151,6 @@ public:
     int shadowDay() const { return shadowDay_; }
     int shadowHour() const { return shadowHour_; }
     bool shadowMode() const { return shadowMode_; }
-    bool perspective() const { return perspective_; }
-    float viewAzimuth() const { return viewAzimuth_; }
-    float viewElevation() const { return viewElevation_; }
-    int presetState() const { return presetState_; }
 
     // Smallest and largest window width that zoom and pan leave.
     static constexpr float kMinWindow = 1e-4f;
@@ -114,45 +158,52 @@ public:
 
 protected:
     // --- hooks ----------------------------------------------------------------
-    // What is drawn inside the frame in the plan view; the skeleton then
-    // enters its key loops.
-    virtual void DrawPlanView() = 0;
-    // The perspective view, when the drawing has one (it ends in the second
-    // key loop).
-    virtual void DrawPerspective() {}
-    // Whether P switches to the perspective view (and the legend offers it).
-    virtual bool perspectiveOffered() const { return false; }
-    virtual void DrawHeader();
+    // The header: row 1 from column 2, then the rows of the top-right box
+    // (rows 2 on), each a whole text from column 2.
+    struct Header {
+        std::string firstRow;
+        std::vector<std::string> boxRows;
+    };
+    virtual Header header() const = 0;
+    // What is drawn inside the frame, in the world window.
+    virtual void DrawView() = 0;
+    // Where a table cell is plotted, when it is drawable (the day lines).
+    virtual std::optional<WPoint> cellPoint(int slot, int hour) const = 0;
+    // Whether the view just drawn may take the day lines (the first key
+    // loop); a view without them goes straight to the second loop.
+    virtual bool dayLinesOffered() const { return true; }
+    // Whether a legend piece of When::Offered is shown now.
+    virtual bool pieceOffered(const LegendPiece&) const { return true; }
+    // "1 cm = ###.# " and the axes sign, when the scale is 999 or less.
     virtual void ScaleLabel();
-    virtual void DrawAxesIcon();
-    virtual void DrawKeyLegend();
-    virtual void DrawScreenFrame();
-    // The bar under the header (plane dials: z'G long).
-    virtual void DrawGnomonBar();
-    // One key of either loop; firstLoop is the loop before the day lines.
-    virtual KeyAction DispatchKey(int code, bool firstLoop);
+    // The border, the rules and the box around the header's boxRows rows.
+    virtual void DrawScreenFrame(int boxRows);
+    // One key of either loop.
+    virtual KeyAction DispatchKey(int code);
     // Arrow keys; false when the key changed nothing (no redraw).
     virtual bool PanWindow(int code);
-    virtual void PresetWindow(int n);
-    // The window divided (in) or multiplied by step; false when that would
-    // take it out of its limits.
-    virtual bool ZoomWindow(bool in, float step);
     virtual void DrawDayLines();
-    // A table cell in the result system (polar results turned back, with the
-    // polar centre added): nothing for an hour without a shadow point.
-    virtual std::optional<WPoint> resultPoint(int slot, int hour) const;
-    // Where a table cell is plotted in the plan view, when it is drawable.
-    virtual std::optional<WPoint> planPoint(int slot, int hour) const;
 
-    // --- pieces for the views ---------------------------------------------------
+    // --- pieces for the hooks ---------------------------------------------------
+    // Row 1 of a sundial header up to its last separator: the days, the day
+    // interval, the hours and the hour interval.
+    std::string daysAndHours() const;
+    // Rows of the top-right box: latitude, longitude (West positive, with its
+    // sign) and time zone, each from column 67.
+    std::string latitudeRow() const;
+    std::string longitudeRow() const;
+    std::string timeZoneRow() const;
+    // The scale the label shows: the window's, or the preset's after 0..3.
+    float scaleValue() const;
     // "Shadow", the date and the time of the shadow day and hour.
     void DrawShadowLabels();
-    // The numeral of hour h with its bottom row 3 pixels above (x, y).
+    // The numeral of hour h with its bottom row 3 pixels above the world
+    // point (x, y).
     void PlotRoman(int h, float x, float y);
-    // The dot letters of the axes sign, top-left pixel at (px, py), colour 11.
+    // The dot letters of the axes sign, top-left pixel at (px, py).
     void DotLetterX(int px, int py);
     void DotLetterY(int px, int py);
-    // |x| <= L and |y| <= L.
+    // |x| <= L and |y| <= L (world units).
     bool drawable(float x, float y) const { return std::fabs(x) <= limit_ && std::fabs(y) <= limit_; }
 
     // A polyline over indices from..to whose points may be missing.  Gap::Lift
@@ -168,59 +219,52 @@ protected:
     template <class PointAt>
     std::optional<Polyline> drawPolyline(int from, int to, PointAt pointAt, Gap gap, uint16_t pattern = 0xFFFF);
 
-    int C(int role) const { return colourOf(ctx_.colours, role); }
+    int C(PaletteRole role) const { return colourOf(ctx_.colours, role); }
     GraphicsScreen& g() { return ctx_.p.graphics(); }
     void colour(int c) { ctx_.p.color(c); }
     void text(int row, int col, std::string_view s) { ctx_.p.printAt(row, col, s); }
-    bool vga() const { return vga_; }
-    int labelRow() const { return vga_ ? 29 : 24; }
-    int legendRow() const { return vga_ ? 30 : 25; }
+    const ModePositions& positions() const { return layout_.positions[static_cast<size_t>(mode_)]; }
     int dayCount() const { return dayCount_; }
     int hourCount() const { return hourCount_; }
-    bool polarResults() const { return polar_; }
     // The world length of 3 pixels across.
     float rho3() const { return 3.0f * (win_.x2 - win_.x1) / 639.0f; }
-
-    // The polar centre in the result system, added back to polar results.
-    void setPolarCentre(float x, float y) {
-        polarCentreX_ = x;
-        polarCentreY_ = y;
-    }
 
     DrawingContext ctx_;
     DrawingLayout layout_;
     static constexpr float kPi = 3.1415925f;  // the drawing's own constants
     static constexpr float kDegPerRad = 180.0f / kPi;
-    const std::string romanCodes_;
 
-    // Local state of one call.
-    bool vga_ = true;
-    float cmFactor_ = 1.228f;  // ScreenCmFactor
-    int hardCopyState_ = 0;
-    int presetState_ = 10;
-    bool perspective_ = false;
-    float viewAzimuth_ = -30.0f / kDegPerRad, viewElevation_ = 20.0f / kDegPerRad;
+    // The state of one call.
     Window win_;
     bool shadowMode_ = false;
     int shadowDay_ = 1, shadowHour_ = 1;
-    float limit_ = 0;  // plotting limit L
+    float limit_ = 0;  // plotting limit L, world units
     float winW_ = 0, winH_ = 0;
-    int dayCount_ = 0, hourCount_ = 0;
-    int resultSystem_ = 0;
-    bool polar_ = false;
-    float polarCentreX_ = 0, polarCentreY_ = 0;
 
 private:
     enum class Loop { First, Second };
     // The redraw cycle; returns the loop it ends in.
     Loop RedrawTop();
+    void DrawHeader(const Header& h);
+    void DrawAxesIcon();
+    void DrawKeyLegend();
     void DrawingHardCopy();
     int DrawGetKey();
+    void PresetWindow(int n);
+    // The window divided (in) or multiplied by step; false when that would
+    // take it out of its limits.
+    bool ZoomWindow(bool in, float step);
+    bool windowAcceptable(const Window& w, float oldWidth) const;
     int startDay() const;
     int startHour() const;
-    bool windowAcceptable(const Window& w, float oldWidth) const;
 
+    const std::string romanCodes_;
+    VideoMode mode_ = VideoMode::Vga;
+    float cmFactor_ = 1.228f;  // ScreenCmFactor
+    bool hardCopyPending_ = false;
     bool noPrinterNote_ = false;
+    std::optional<int> preset_;  // the preset scale last chosen with 0..3
+    int dayCount_ = 0, hourCount_ = 0;
 };
 
 template <class PointAt>

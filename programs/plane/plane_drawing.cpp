@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "format.h"
+#include "keyfield.h"
 #include "plane_dial.h"
 
 namespace sundial {
@@ -13,35 +15,107 @@ float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 int pixelOf(double v) { return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(std::floor(v + 0.5)) : -100000; }
 }  // namespace
 
-ViewAngles viewAngles(float azimuth, float elevation) {
-    return {snapped(std::sin(azimuth)), snapped(std::cos(azimuth)), snapped(std::sin(elevation)),
-            snapped(std::cos(elevation))};
+ViewAngles viewAngles(float azimuthRad, float elevationRad) {
+    return {snapped(std::sin(azimuthRad)), snapped(std::cos(azimuthRad)), snapped(std::sin(elevationRad)),
+            snapped(std::cos(elevationRad))};
 }
 
-void ProjectView(const ViewAngles& view, float x, float y, float& u, float& v) {
-    u = -x * view.cA + y * view.sA;
-    v = -(x * view.sA + y * view.cA) * view.sE;
-    if (std::fabs(u) < 0.001f) u = 0;
-    if (std::fabs(v) < 0.001f) v = 0;
+void ProjectView(const ViewAngles& view, float xLen, float yLen, float& uLen, float& vLen) {
+    uLen = -xLen * view.cA + yLen * view.sA;
+    vLen = -(xLen * view.sA + yLen * view.cA) * view.sE;
+    if (std::fabs(uLen) < 0.001f) uLen = 0;
+    if (std::fabs(vLen) < 0.001f) vLen = 0;
 }
 
-PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, int polarCentre, const DrawingLayout& layout)
-    : DrawingScreen(ctx, layout) {
+PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGnomonFoot,
+                                   const PlaneDrawingLayout& layout)
+    : DrawingScreen(ctx, layout.screen), timeZoneRow_(layout.timeZoneRow) {
     const SundialRecord& r = ctx_.record;
+    resultSystem_ = r[PD_System] == 1 ? ResultSystem::Oxyz : ResultSystem::Plane;
+    polar_ = r[PD_Form] == 1;
     // Polar results around G's foot are drawn where the rectangular ones are.
-    if (polarResults() && polarCentre == 1) {
-        if (resultSystem_ == 1)
-            setPolarCentre(r[PD_GX], r[PD_GX + 1]);
-        else
-            setPolarCentre(r[PD_GPlaneX], r[PD_GPlaneX + 1]);
+    if (polar_ && polarAroundGnomonFoot) {
+        const int g = resultSystem_ == ResultSystem::Oxyz ? PD_GX : PD_GPlaneX;
+        polarCentreX_ = r[g];
+        polarCentreY_ = r[g + 1];
     }
     projectedHours_ = ctx_.shadow.rows();
     projectedPoints_.assign(static_cast<size_t>(ctx_.shadow.slots() * projectedHours_), Projected{});
 }
 
+DrawingScreen::Header PlaneDialDrawing::header() const {
+    const SundialRecord& r = ctx_.record;
+    Header h;
+    h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegree + " Azmt=####.#" + kDegree + ' ',
+                                        {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
+    h.boxRows = {latitudeRow(), longitudeRow()};
+    if (timeZoneRow_) h.boxRows.push_back(timeZoneRow());
+    return h;
+}
+
+void PlaneDialDrawing::ScaleLabel() {
+    if (!perspective_) return DrawingScreen::ScaleLabel();
+    if (!(scaleValue() <= 999)) return;
+    text(positions().labelRow, kTextColumn,
+         Using("Persp. #### ###",
+               {std::floor(viewAzimuth_ * kDegPerRad + 0.1f), std::floor(viewElevation_ * kDegPerRad + 0.1f)}));
+}
+
+void PlaneDialDrawing::DrawView() {
+    DrawGnomonBar();
+    if (perspective_)
+        DrawPerspective();
+    else
+        DrawPlanView();
+}
+
+void PlaneDialDrawing::DrawGnomonBar() {
+    const float x = win_.x1 + winW_ / 100, y = win_.y1 + winH_ / 20;
+    g().line(x, y, x + ctx_.record[PD_GPlaneX + 2], y);
+}
+
+KeyAction PlaneDialDrawing::DispatchKey(int code) {
+    if ((code == 'p' || code == 'P') && perspectiveOffered()) {
+        perspective_ = !perspective_;
+        return KeyAction::Redraw;
+    }
+    return DrawingScreen::DispatchKey(code);
+}
+
+// In the perspective the arrows turn the view: Up and Down the elevation by
+// 10 degrees within 0..90, Left and Right the azimuth by 15 degrees.
+bool PlaneDialDrawing::PanWindow(int code) {
+    if (!perspective_) return DrawingScreen::PanWindow(code);
+    const float d = (code == keycode::Up || code == keycode::Left) ? 1.0f : -1.0f;
+    if (code == keycode::Up || code == keycode::Down) {
+        viewElevation_ += d * 10 / kDegPerRad;
+        if (viewElevation_ * kDegPerRad > 90.1f) viewElevation_ = 90 / kDegPerRad;
+        if (viewElevation_ < 0) viewElevation_ = 0;
+    } else {
+        viewAzimuth_ += d * 15 / kDegPerRad;
+        if (std::fabs(viewAzimuth_ * kDegPerRad) > 360.1f) viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / kDegPerRad;
+    }
+    return true;
+}
+
+std::optional<WPoint> PlaneDialDrawing::resultPoint(int slot, int hour) const {
+    const float c1 = ctx_.shadow(slot, hour, 1), c2 = ctx_.shadow(slot, hour, 2);
+    // 1e9 marks an hour without a shadow point; nothing of that size is a point.
+    if (!(std::fabs(c1) < kNoPoint) || !(std::fabs(c2) < kNoPoint)) return std::nullopt;
+    if (!polar_) return WPoint{c1, c2};
+    return WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_};
+}
+
+// +x of the result system runs to the left of the screen.
+std::optional<WPoint> PlaneDialDrawing::cellPoint(int slot, int hour) const {
+    std::optional<WPoint> r = resultPoint(slot, hour);
+    if (!r || !drawable(r->x, r->y)) return std::nullopt;
+    return WPoint{-r->x, r->y};
+}
+
 void PlaneDialDrawing::placeGnomon() {
     const SundialRecord& r = ctx_.record;
-    const int g = resultSystem_ == 1 ? PD_GX : PD_GPlaneX;
+    const int g = resultSystem_ == ResultSystem::Oxyz ? PD_GX : PD_GPlaneX;
     gx_ = r[g];
     gy_ = r[g + 1];
     gz_ = r[g + 2];
@@ -49,7 +123,7 @@ void PlaneDialDrawing::placeGnomon() {
 
 void PlaneDialDrawing::clipCentre() {
     const SundialRecord& r = ctx_.record;
-    if (resultSystem_ == 0 || r[PD_Beta] == 0) {
+    if (resultSystem_ == ResultSystem::Plane || r[PD_Beta] == 0) {
         cx_ = r[PD_CentreX];
         cy_ = r[PD_CentreY];
     } else {
@@ -77,7 +151,7 @@ PlaneDialDrawing::Meridian PlaneDialDrawing::meridian() const {
     const float L = limit_, zg = r[PD_GPlaneX + 2];
     // Seen from above, the noon line of an inclined plane lies in the
     // meridian plane through G: it runs North-South from C, past G's foot.
-    if (resultSystem_ == 1 && r[PD_Beta] != 0) return {{gx_ < cx_ ? -L : L, cy_}, true};
+    if (resultSystem_ == ResultSystem::Oxyz && r[PD_Beta] != 0) return {{gx_ < cx_ ? -L : L, cy_}, true};
     const float sa = std::sin(r[PD_Alfa]), ca = std::cos(r[PD_Alfa]);
     const float sb = std::sin(r[PD_Beta]), cb = std::cos(r[PD_Beta]);
     float px, py;
@@ -108,10 +182,10 @@ template <class PointAt>
 void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
     GraphicsScreen& gs = g();
     colour(C(HourLine));
-    for (int h = 1; h <= hourCount_; ++h) {
+    for (int h = 1; h <= hourCount(); ++h) {
         int i0 = 1;
         std::optional<WPoint> p0;
-        for (; i0 <= dayCount_ && !(p0 = pointAt(i0, h)); ++i0) {
+        for (; i0 <= dayCount() && !(p0 = pointAt(i0, h)); ++i0) {
         }
         if (!p0) continue;
         gs.pset(p0->x, p0->y);
@@ -120,7 +194,7 @@ void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
             gs.circle(p0->x, p0->y, winW_ / 200);
             gs.pset(p0->x, p0->y);
         }
-        auto line = drawPolyline(i0, dayCount_, [&](int i) { return pointAt(i, h); }, Gap::Lift);
+        auto line = drawPolyline(i0, dayCount(), [&](int i) { return pointAt(i, h); }, Gap::Lift);
         if (auto n = hourNumeral(T, plan); n && line) PlotRoman(*n, line->lastJoined.x, line->lastJoined.y);
     }
 }
@@ -128,8 +202,8 @@ void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
 template <class PointAt>
 void PlaneDialDrawing::drawSolsticeLines(PointAt pointAt) {
     colour(C(SolsticeLine));
-    for (int slot = dayCount_ + 1; slot <= dayCount_ + 3; ++slot)
-        drawPolyline(1, hourCount_, [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
+    for (int slot = dayCount() + 1; slot <= dayCount() + 3; ++slot)
+        drawPolyline(1, hourCount(), [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
 }
 
 void PlaneDialDrawing::DrawPlanView() {
@@ -137,12 +211,12 @@ void PlaneDialDrawing::DrawPlanView() {
     placeGnomon();
     clipCentre();
     if (shadowMode_) DrawShadowLabels();
-    colour(11);
+    colour(pc::LightCyan);
     const float c = std::fabs(win_.x2 - win_.x1) / 150;
     gs.line(0, -c, 0, c);
     gs.line(-c, 0, c, 0);
     DrawGnomonMarks();
-    auto plan = [&](int slot, int hour) { return planPoint(slot, hour); };
+    auto plan = [&](int slot, int hour) { return cellPoint(slot, hour); };
     drawHourLines(plan, true);
     drawSolsticeLines(plan);
     if (shadowMode_) DrawPlanShadow();
@@ -150,7 +224,7 @@ void PlaneDialDrawing::DrawPlanView() {
 
 void PlaneDialDrawing::DrawGnomonMarks() {
     GraphicsScreen& gs = g();
-    colour(12);
+    colour(pc::LightRed);
     gs.circle(-gx_, gy_, winW_ / 300);
     gs.pset(-gx_, gy_);
     gs.line(-gx_, gy_, -cx_, cy_);
@@ -165,15 +239,15 @@ void PlaneDialDrawing::DrawGnomonMarks() {
 void PlaneDialDrawing::DrawPlanShadow() {
     std::optional<WPoint> s = resultPoint(shadowDay_, shadowHour_);
     if (!s || !(std::fabs(s->x) < limit_ && std::fabs(s->y) < limit_)) return;
-    colour(10);
+    colour(pc::LightGreen);
     g().line(-cx_, cy_, -s->x, s->y);
     g().circle(-s->x, s->y, rho3());
 }
 
-WPoint PlaneDialDrawing::projected(float x, float y, float z) const {
+WPoint PlaneDialDrawing::projected(float xLen, float yLen, float zLen) const {
     float u, v;
-    ProjectView(view_, x, y, u, v);
-    v = v + z * view_.cE;
+    ProjectView(view_, xLen, yLen, u, v);
+    v = v + zLen * view_.cE;
     return {u, -v};
 }
 
@@ -188,7 +262,7 @@ void PlaneDialDrawing::DrawPerspectiveFrame() {
     view_ = viewAngles(viewAzimuth_, viewElevation_);
     auto seg = [&](WPoint a, WPoint b, uint16_t pattern = 0xFFFF) { gs.line(a.x, a.y, b.x, b.y, -1, pattern); };
 
-    colour(8);
+    colour(pc::DarkGrey);
     const float a = 0.8f * std::fabs(winW_ / 2), b = 0.8f * std::fabs(winH_ / 2);
     const WPoint k1 = projected(-a, -b), k2 = projected(a, -b), k3 = projected(a, b), k4 = projected(-a, b);
     seg(k1, k2);
@@ -203,7 +277,7 @@ void PlaneDialDrawing::DrawPerspectiveFrame() {
     DotLetterY(pixelOf(gs.toPixelX(q2.x)), pixelOf(gs.toPixelY(q2.y)));
     DotLetterX(pixelOf(gs.toPixelX(q3.x)), pixelOf(gs.toPixelY(q3.y)));
 
-    colour(11);
+    colour(pc::LightCyan);
     const float c = std::fabs(win_.x2 - win_.x1) / 150;
     seg(projected(-c, 0), projected(c, 0));
     seg(projected(0, -c), projected(0, c));
@@ -215,8 +289,8 @@ void PlaneDialDrawing::DrawPerspective() {
     DrawPerspectiveGnomon();
     if (shadowMode_) DrawShadowLabels();
     // Hours without a shadow point are not projected at all.
-    for (int i = 1; i <= dayCount_ + 3; ++i) {
-        for (int h = 1; h <= hourCount_; ++h) {
+    for (int i = 1; i <= dayCount() + 3; ++i) {
+        for (int h = 1; h <= hourCount(); ++h) {
             Projected& q = projectedPoints_[static_cast<size_t>(i * projectedHours_ + h)];
             std::optional<WPoint> r = resultPoint(i, h);
             q.valid = r.has_value();
@@ -233,16 +307,16 @@ void PlaneDialDrawing::DrawPerspectiveGnomon() {
     GraphicsScreen& gs = g();
     auto seg = [&](WPoint a, WPoint b, uint16_t pattern = 0xFFFF) { gs.line(a.x, a.y, b.x, b.y, -1, pattern); };
     const WPoint origin = projected(0, 0);
-    gs.pset(origin.x, origin.y, 8);
-    colour(12);
+    gs.pset(origin.x, origin.y, pc::DarkGrey);
+    colour(pc::LightRed);
     const float d = std::fabs(win_.x2 - win_.x1) / 100;
     seg(projected(cx_ - d / 2, cy_), projected(cx_ + d / 2, cy_));
     seg(projected(cx_, cy_ - d / 2), projected(cx_, cy_ + d / 2));
-    const WPoint pc = projected(cx_, cy_), pg = projected(gx_, gy_, gz_);
-    gs.pset(pc.x, pc.y);
-    seg(pc, pg);
+    const WPoint centre = projected(cx_, cy_), pg = projected(gx_, gy_, gz_);
+    gs.pset(centre.x, centre.y);
+    seg(centre, pg);
     const Meridian m = meridian();
-    seg(pc, projected(m.end.x, m.end.y), 0x8420);
+    seg(centre, projected(m.end.x, m.end.y), 0x8420);
     gs.pset(pg.x, pg.y);
     gs.circle(pg.x, pg.y, rho3());
 }
@@ -252,10 +326,10 @@ void PlaneDialDrawing::DrawPerspectiveShadow() {
     if (!sp.valid || !(std::fabs(sp.u) < limit_ && std::fabs(sp.v) < limit_)) return;
     GraphicsScreen& gs = g();
     auto seg = [&](WPoint a, WPoint b) { gs.line(a.x, a.y, b.x, b.y, -1, 0xAAAA); };
-    colour(10);
-    const WPoint pc = projected(cx_, cy_);
+    colour(pc::LightGreen);
+    const WPoint centre = projected(cx_, cy_);
     const WPoint s{sp.u, -sp.v};
-    seg(pc, s);
+    seg(centre, s);
     const float r3 = rho3();
     gs.circle(s.x, s.y, r3);
     // Rays from the gnomon to the shadow, at most 100; none when the window
@@ -270,7 +344,7 @@ void PlaneDialDrawing::DrawPerspectiveShadow() {
     const float step = 1.0f / static_cast<float>(n);
     for (float t = 0; t <= 1 + 0.9f * step; t += step) {
         const WPoint gt = projected(cx_ + t * (gx_ - cx_), cy_ + t * (gy_ - cy_), t * gz_);
-        seg(gt, WPoint{pc.x + t * (s.x - pc.x), pc.y + t * (s.y - pc.y)});
+        seg(gt, WPoint{centre.x + t * (s.x - centre.x), centre.y + t * (s.y - centre.y)});
     }
 }
 

@@ -1,8 +1,11 @@
 // The plane dial drawing: the plan view in the dial's result system and the
 // perspective view of the dial plane with the gnomon standing on it, inside
-// the shared drawing screen.  The other plane dial drawings (old hours,
-// bifilar, monofilar) build on PlaneDialDrawing: they override the pieces
-// that differ and reuse ProjectView and the perspective's frame.
+// the shared drawing screen.  What only plane dials have lives here: the
+// inclination and azimuth in the header, the result system and polar
+// results, the gnomon's bar and the perspective with its key and label.
+// The other plane dial drawings (old hours, bifilar, monofilar) build on
+// PlaneDialDrawing: they override the pieces that differ and reuse
+// ProjectView and the perspective's frame.
 #pragma once
 #include <vector>
 
@@ -10,28 +13,69 @@
 
 namespace sundial {
 
-
 // Sines and cosines of the perspective's view azimuth and elevation, each
 // taken as 0 below 0.0001 in magnitude.
 struct ViewAngles {
     float sA = 0, cA = 1, sE = 0, cE = 1;
 };
-ViewAngles viewAngles(float azimuth, float elevation);
+ViewAngles viewAngles(float azimuthRad, float elevationRad);
 
-// A point (x, y) of the dial plane seen from the view: u across, v up.
-// A point at height z above the plane adds z x cE to v afterwards.
-void ProjectView(const ViewAngles& view, float x, float y, float& u, float& v);
+// The point (xLen, yLen) of the dial plane, in the dial's length unit, seen
+// from the view: uLen across, vLen up, in the same unit.  A point at height
+// z above the plane adds z x cE to vLen afterwards.
+void ProjectView(const ViewAngles& view, float xLen, float yLen, float& uLen, float& vLen);
+
+// The key legend of the plane dial drawings.
+inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
+    {"E", "sc  "},
+    {"A", "rrows  "},
+    {"Z", "oom "},
+    {"A", "Zoom  "},
+    {"S", "hdw "},
+    {"P", "gUp ", LegendPiece::When::InShadowMode},
+    {"P", "gDw  ", LegendPiece::When::InShadowMode},
+    {"H", "ome ", LegendPiece::When::InShadowMode},
+    {"E", "nd  ", LegendPiece::When::InShadowMode},
+    {"P", "ersp  ", LegendPiece::When::Offered},  // the perspective, rectangular results only
+    {"0123  H", "rdc"},
+}};
+
+// What the plane dial drawings differ in, as data.
+struct PlaneDrawingLayout {
+    DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
+    bool timeZoneRow = true;  // header row 4, "TZ  = ###   h"
+};
 
 class PlaneDialDrawing : public DrawingScreen {
 public:
-    // polarCentre: 1 when polar results were taken around the projection of
-    // G on the plane (they are drawn where their rectangular twins are).
-    PlaneDialDrawing(const DrawingContext& ctx, int polarCentre, const DrawingLayout& layout = {});
+    // polarAroundGnomonFoot: polar results were taken around the projection
+    // of G on the plane (they are drawn where their rectangular twins are).
+    PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGnomonFoot, const PlaneDrawingLayout& layout = {});
+
+    // The view shown and the perspective's view angles (radians).
+    bool perspective() const { return perspective_; }
+    float viewAzimuth() const { return viewAzimuth_; }
+    float viewElevation() const { return viewElevation_; }
 
 protected:
-    void DrawPlanView() override;
-    void DrawPerspective() override;
-    bool perspectiveOffered() const override { return !polarResults(); }
+    // The systems a plane dial's results may be given in.
+    enum class ResultSystem { Plane, Oxyz };
+
+    Header header() const override;
+    void DrawView() override;
+    std::optional<WPoint> cellPoint(int slot, int hour) const override;
+    // The day lines are not drawn in the perspective.
+    bool dayLinesOffered() const override { return !perspective_; }
+    bool pieceOffered(const LegendPiece&) const override { return perspectiveOffered(); }
+    void ScaleLabel() override;
+    KeyAction DispatchKey(int code) override;
+    bool PanWindow(int code) override;
+
+    // Whether P switches to the perspective view (rectangular results only).
+    bool perspectiveOffered() const { return !polar_; }
+    // A table cell in the result system (polar results turned back, with the
+    // polar centre added): nothing for an hour without a shadow point.
+    std::optional<WPoint> resultPoint(int slot, int hour) const;
 
     // G and C of this redraw; C is clipped to the plotting limit by the plan
     // view only (the perspective keeps the last plan view's).
@@ -46,6 +90,10 @@ protected:
     Meridian meridian() const;
 
     // The steps of the views that the other plane dial drawings change.
+    // The bar under the header, z'G long (drawn in either view).
+    virtual void DrawGnomonBar();
+    virtual void DrawPlanView();
+    virtual void DrawPerspective();
     // Plan view: G's foot, the line to C, the cross at C and the meridian;
     // the shadow of the chosen day and hour.
     virtual void DrawGnomonMarks();
@@ -67,14 +115,21 @@ protected:
     template <class PointAt>
     void drawSolsticeLines(PointAt pointAt);
 
-    // The perspective: the projection of (x, y) at height z, as plotted.
-    WPoint projected(float x, float y, float z = 0) const;
+    // The perspective: the projection of (x, y) at height z (the dial's
+    // length unit), as plotted.
+    WPoint projected(float xLen, float yLen, float zLen = 0) const;
     // The plane's outline, the axis marks with their letters and the origin
     // cross (the first steps of every plane dial perspective).
     void DrawPerspectiveFrame();
     // The projected point of a cell, when it is drawable.
     std::optional<WPoint> projectedPoint(int slot, int hour) const;
 
+    bool timeZoneRow_ = true;
+    ResultSystem resultSystem_ = ResultSystem::Plane;
+    bool polar_ = false;  // results as radius and angle
+    float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results
+    bool perspective_ = false;
+    float viewAzimuth_ = -30.0f / kDegPerRad, viewElevation_ = 20.0f / kDegPerRad;  // radians
     float gx_ = 0, gy_ = 0, gz_ = 0;  // G's foot and height in the result system
     float cx_ = 0, cy_ = 0;           // the centre C
     ViewAngles view_;

@@ -18,7 +18,7 @@ struct DialFixture {
     ColourTable colours{};
     int16_t printerKind = 2;
     int videoCard = 2;
-    float declLines = 0;
+    bool dayLines = false;  // the day lines after the first ESC
     bool sound = false;
     SunDataRecord sunData{};
     SunTable sun{75};
@@ -69,11 +69,11 @@ struct DialFixture {
         record = {};
         record[SR_DayCount] = static_cast<float>(days);
         record[SR_HourCount] = static_cast<float>(hours);
-        record[3] = 1;
-        record[4] = 365;
-        record[12] = 1.5707963f;
-        record[14] = 0;
-        record[15] = 0;
+        record[SR_FirstDay] = 1;
+        record[SR_LastDay] = 365;
+        record[PD_Beta] = 1.5707963f;
+        record[PD_System] = 0;
+        record[PD_Form] = 0;
         record[PD_CentreY] = -100;
         record[PD_GPlaneX + 2] = 100;
         shadow.clear();
@@ -93,7 +93,7 @@ struct DialFixture {
     }
 
     DrawingContext ctx() {
-        return DrawingContext{m.platform, colours, sound, printerKind, videoCard, declLines, record, shadow, sun};
+        return DrawingContext{m.platform, colours, sound, printerKind, videoCard, dayLines, record, shadow, sun};
     }
     void keys(const KeyScript& k) { m.frontend.feed(k); }
 
@@ -107,6 +107,18 @@ struct DialFixture {
             s += cell.used ? static_cast<char>(cell.ch) : ' ';
         }
         return cp437::toUtf8(s);
+    }
+    // Every text row of the graphics screen without its trailing blanks,
+    // one line each.
+    std::string screenText() {
+        const int rows = screen().height() == 350 ? 25 : 30;
+        std::string all;
+        for (int r = 1; r <= rows; ++r) {
+            std::string row = textAt(r, 1, 80);
+            row.erase(row.find_last_not_of(' ') + 1);
+            all += row + "\n";
+        }
+        return all;
     }
 };
 

@@ -1,9 +1,11 @@
 // The drawing screen that the drawings share, driven with keys on a plane
 // dial made of hand-placed points: labels, window, shadow mode, frame, key
 // loops, the pen rule of the hour lines, the numerals and the hard copy.
+// What every plane dial drawing shares runs over the table of drawings.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "dial_fixture.h"
@@ -36,10 +38,47 @@ KeyScript keysOf(std::string_view s) {
     return k;
 }
 
+// The plane dial drawings, one line a drawing: each drawing of the family
+// adds its own and inherits the tests of the shared screen.
+struct DrawingKind {
+    const char* name;
+    std::unique_ptr<PlaneDialDrawing> (*make)(const DrawingContext&);
+};
+const DrawingKind kDrawingKinds[] = {
+    {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }},
+};
+
+// For each drawing: a fresh dial that setUp fills (and keys), the drawing
+// run until its keys end or it returns (keysEnded), then check.
+template <class SetUp, class Check>
+void forEachDrawing(SetUp setUp, Check check) {
+    for (const DrawingKind& kind : kDrawingKinds) {
+        SCOPED_TRACE(kind.name);
+        DialFixture f;
+        setUp(f);
+        const std::unique_ptr<PlaneDialDrawing> d = kind.make(f.ctx());
+        const bool keysEnded = runUntilKeysEnd(*d);
+        check(f, *d, keysEnded);
+    }
+}
+
 // A plane dial drawing that lets the tests reach its numeral plotting.
 struct ProbeDrawing : PlaneDialDrawing {
     using PlaneDialDrawing::PlaneDialDrawing;
     using DrawingScreen::PlotRoman;
+};
+
+// A drawing of no kind of dial: a header of boxRows rows in the top-right
+// box and one white point at (0, 300) in the world window.
+struct BareDrawing : DrawingScreen {
+    BareDrawing(const DrawingContext& ctx, const DrawingLayout& layout, int boxRows)
+        : DrawingScreen(ctx, layout), boxRows_(boxRows) {}
+    Header header() const override {
+        return {"bare", std::vector<std::string>(static_cast<size_t>(boxRows_), "row")};
+    }
+    void DrawView() override { g().pset(0, 300, pc::White); }
+    std::optional<WPoint> cellPoint(int, int) const override { return std::nullopt; }
+    int boxRows_;
 };
 
 // The window's pixel of a world point (the window is the whole screen).
@@ -67,20 +106,22 @@ class ScaleLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
 TEST_P(ScaleLabelTest, ShowsTheScaleOfTheWindow) {
     const LabelCase& c = GetParam();
-    DialFixture f;
-    f.printerKind = static_cast<int16_t>(c.printer);
-    f.videoCard = c.video;
-    f.emptyDial(12, 13);
-    f.keys(keysOf(c.keys));
-    PlaneDialDrawing d(f.ctx(), 0);
-    ASSERT_TRUE(runUntilKeysEnd(d));
-    const int row = c.video == 1 ? 24 : 29;
-    const std::string want = c.label;
-    EXPECT_EQ(f.textAt(row, 2, 15), want + std::string(15 - want.size(), ' '));
-    // The axes sign comes with the plan view's label.
-    const int signRow = c.video == 1 ? 315 - 23 : 430 - 32;
-    const bool sign = want.rfind("1 cm", 0) == 0;
-    EXPECT_EQ(f.pixel(615, signRow) == 14, sign);
+    auto setUp = [&](DialFixture& f) {
+        f.printerKind = static_cast<int16_t>(c.printer);
+        f.videoCard = c.video;
+        f.emptyDial(12, 13);
+        f.keys(keysOf(c.keys));
+    };
+    forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+        ASSERT_TRUE(keysEnded);
+        const int row = c.video == 1 ? 24 : 29;
+        const std::string want = c.label;
+        EXPECT_EQ(f.textAt(row, 2, 15), want + std::string(15 - want.size(), ' '));
+        // The axes sign comes with the plan view's label.
+        const int signRow = c.video == 1 ? 315 - 23 : 430 - 32;
+        const bool sign = want.rfind("1 cm", 0) == 0;
+        EXPECT_EQ(f.pixel(615, signRow) == 14, sign);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,16 +158,18 @@ class WindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowTest, ZoomAndPanMoveTheWindow) {
     const WindowCase& c = GetParam();
-    DialFixture f;
-    f.emptyDial(12, 13);
-    f.keys(keysOf(c.keys));
-    PlaneDialDrawing d(f.ctx(), 0);
-    ASSERT_TRUE(runUntilKeysEnd(d));
-    const auto& w = d.window();
-    EXPECT_NEAR(w.x1, c.x1, 0.01);
-    EXPECT_NEAR(w.y1, c.y1, 0.01);
-    EXPECT_NEAR(w.x2, c.x2, 0.01);
-    EXPECT_NEAR(w.y2, c.y2, 0.01);
+    auto setUp = [&](DialFixture& f) {
+        f.emptyDial(12, 13);
+        f.keys(keysOf(c.keys));
+    };
+    forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
+        ASSERT_TRUE(keysEnded);
+        const auto& w = d.window();
+        EXPECT_NEAR(w.x1, c.x1, 0.01);
+        EXPECT_NEAR(w.y1, c.y1, 0.01);
+        EXPECT_NEAR(w.x2, c.x2, 0.01);
+        EXPECT_NEAR(w.y2, c.y2, 0.01);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,17 +208,19 @@ TEST(WindowLimits, ZoomAndPanKeepTheWindowUsable) {
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        DialFixture f;
-        f.computeDial(PlaneDialAnswers{});
-        f.keys(c.keys);
-        PlaneDialDrawing d(f.ctx(), 0);
-        ASSERT_TRUE(runUntilKeysEnd(d));
-        const auto& w = d.window();
-        const float width = w.x2 - w.x1, height = w.y2 - w.y1;
-        EXPECT_GE(width, c.minWidth);
-        EXPECT_LE(width, c.maxWidth);
-        EXPECT_NEAR(height / width, 0.75f, 0.01f);
-        EXPECT_TRUE(std::isfinite(w.x1) && std::isfinite(w.y1));
+        auto setUp = [&](DialFixture& f) {
+            f.computeDial(PlaneDialAnswers{});
+            f.keys(c.keys);
+        };
+        forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
+            ASSERT_TRUE(keysEnded);
+            const auto& w = d.window();
+            const float width = w.x2 - w.x1, height = w.y2 - w.y1;
+            EXPECT_GE(width, c.minWidth);
+            EXPECT_LE(width, c.maxWidth);
+            EXPECT_NEAR(height / width, 0.75f, 0.01f);
+            EXPECT_TRUE(std::isfinite(w.x1) && std::isfinite(w.y1));
+        });
     }
 }
 
@@ -196,14 +241,16 @@ class ShadowTest : public ::testing::TestWithParam<ShadowCase> {};
 
 TEST_P(ShadowTest, KeysChooseTheShadowDayAndHour) {
     const ShadowCase& c = GetParam();
-    DialFixture f;
-    f.emptyDial(c.days, c.hours);
-    f.keys(keysOf(c.keys));
-    PlaneDialDrawing d(f.ctx(), 0);
-    ASSERT_TRUE(runUntilKeysEnd(d));
-    EXPECT_EQ(d.shadowDay(), c.day);
-    EXPECT_EQ(d.shadowHour(), c.hour);
-    EXPECT_EQ(d.shadowMode(), c.mode);
+    auto setUp = [&](DialFixture& f) {
+        f.emptyDial(c.days, c.hours);
+        f.keys(keysOf(c.keys));
+    };
+    forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
+        ASSERT_TRUE(keysEnded);
+        EXPECT_EQ(d.shadowDay(), c.day);
+        EXPECT_EQ(d.shadowHour(), c.hour);
+        EXPECT_EQ(d.shadowMode(), c.mode);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,18 +279,20 @@ TEST(ShadowLabels, NameTheDayAndTheClockTime) {
     for (const Case& c : {Case{15, "15h  0m"}, Case{11.9999f, "11h 60m"}, Case{8.5f, " 8h 30m"}, Case{7.25f, " 7h 15m"}}) {
         for (int video : {2, 1}) {
             SCOPED_TRACE(c.time);
-            DialFixture f;
-            f.videoCard = video;
-            f.emptyDial(12, 13);
-            f.sun(7, 8, SunClockHour) = c.clock;
-            f.keys(keysOf("s"));
-            PlaneDialDrawing d(f.ctx(), 0);
-            ASSERT_TRUE(runUntilKeysEnd(d));
-            const int r = video == 1 ? 21 : 26;
-            EXPECT_EQ(f.textAt(r, 2, 6), "Shadow");
-            EXPECT_EQ(f.textAt(r + 1, 2, 7), "JUL  29");  // day 210 on slot 7
-            EXPECT_EQ(f.textAt(r + 2, 2, 7), c.time);
-            EXPECT_EQ(f.textAt(video == 1 ? 25 : 30, 41, 21), "PgUp PgDw  Home End  ");
+            auto setUp = [&](DialFixture& f) {
+                f.videoCard = video;
+                f.emptyDial(12, 13);
+                f.sun(7, 8, SunClockHour) = c.clock;
+                f.keys(keysOf("s"));
+            };
+            forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+                ASSERT_TRUE(keysEnded);
+                const int r = video == 1 ? 21 : 26;
+                EXPECT_EQ(f.textAt(r, 2, 6), "Shadow");
+                EXPECT_EQ(f.textAt(r + 1, 2, 7), "JUL  29");  // day 210 on slot 7
+                EXPECT_EQ(f.textAt(r + 2, 2, 7), c.time);
+                EXPECT_EQ(f.textAt(video == 1 ? 25 : 30, 41, 21), "PgUp PgDw  Home End  ");
+            });
         }
     }
 }
@@ -262,17 +311,19 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
                           Case{true, "", "       0123  Hrdc", false}, Case{true, "p", "       0123  Hrdc", false},
                           Case{true, "P", "       0123  Hrdc", false}}) {
         SCOPED_TRACE(c.keys);
-        DialFixture f;
-        f.emptyDial(12, 13);
-        f.record[15] = c.polar ? 1.0f : 0.0f;
-        f.keys(keysOf(c.keys));
-        PlaneDialDrawing d(f.ctx(), 0);
-        ASSERT_TRUE(runUntilKeysEnd(d));
-        EXPECT_EQ(f.textAt(30, 2, 77), "KEYS   : Esc  Arrows  Zoom AZoom  Shdw " + blanks21 + c.legend);
-        EXPECT_EQ(d.perspective(), c.perspective);
-        // Key letters in yellow, the rest in light red.
-        EXPECT_EQ(f.screen().textCell(30, 11).colour, 14);
-        EXPECT_EQ(f.screen().textCell(30, 12).colour, 12);
+        auto setUp = [&](DialFixture& f) {
+            f.emptyDial(12, 13);
+            f.record[PD_Form] = c.polar ? 1.0f : 0.0f;
+            f.keys(keysOf(c.keys));
+        };
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing& d, bool keysEnded) {
+            ASSERT_TRUE(keysEnded);
+            EXPECT_EQ(f.textAt(30, 2, 77), "KEYS   : Esc  Arrows  Zoom AZoom  Shdw " + blanks21 + c.legend);
+            EXPECT_EQ(d.perspective(), c.perspective);
+            // Key letters in yellow, the rest in light red.
+            EXPECT_EQ(f.screen().textCell(30, 11).colour, 14);
+            EXPECT_EQ(f.screen().textCell(30, 12).colour, 12);
+        });
     }
 }
 
@@ -284,30 +335,152 @@ TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
     };
     for (const Case& c : {Case{2, 479, 16, 463, 65}, Case{1, 349, 13, 336, 57}}) {
         SCOPED_TRACE(c.video);
+        auto setUp = [&](DialFixture& f) {
+            f.videoCard = c.video;
+            f.emptyDial(12, 13);
+        };
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+            ASSERT_TRUE(keysEnded);
+            ASSERT_EQ(f.screen().height(), c.bottom + 1);
+            const int frame = 7;  // DrawFrame of palette.std
+            for (int x : {0, 100, 523, 600, 639}) {
+                EXPECT_EQ(f.pixel(x, 0), frame) << x;
+                EXPECT_EQ(f.pixel(x, c.bottom), frame) << x;
+                EXPECT_EQ(f.pixel(x, c.a), frame) << x;
+                EXPECT_EQ(f.pixel(x, c.b), frame) << x;
+            }
+            for (int y : {1, c.a + 1, c.c - 1, c.b + 1, c.bottom - 1}) {
+                EXPECT_EQ(f.pixel(0, y), frame) << y;
+                EXPECT_EQ(f.pixel(639, y), frame) << y;
+            }
+            // The box around the texts of rows 2..4, and nothing below it.
+            for (int y = c.a; y <= c.c; ++y) EXPECT_EQ(f.pixel(523, y), frame) << y;
+            EXPECT_NE(f.pixel(523, c.c + 3), frame);
+            for (int x = 523; x <= 639; ++x) EXPECT_EQ(f.pixel(x, c.c), frame) << x;
+            EXPECT_NE(f.pixel(300, c.c), frame);
+            EXPECT_NE(f.pixel(300, c.a + 1), frame);
+            EXPECT_NE(f.pixel(300, c.b - 1), frame);
+        });
+    }
+}
+
+TEST(ScreenFrame, TheHeaderBoxClosesUnderItsLastRow) {
+    // Three rows (latitude, longitude, time zone) or two (no time zone).
+    struct Case {
+        int video, boxRows, c;
+    };
+    for (const Case& c : {Case{2, 3, 65}, Case{1, 3, 57}, Case{2, 2, 49}, Case{1, 2, 43}}) {
+        SCOPED_TRACE(::testing::Message() << "video " << c.video << " rows " << c.boxRows);
         DialFixture f;
         f.videoCard = c.video;
         f.emptyDial(12, 13);
-        PlaneDialDrawing d(f.ctx(), 0);
+        BareDrawing d(f.ctx(), DrawingLayout{}, c.boxRows);
         ASSERT_TRUE(runUntilKeysEnd(d));
-        ASSERT_EQ(f.screen().height(), c.bottom + 1);
         const int frame = 7;  // DrawFrame of palette.std
-        for (int x : {0, 100, 523, 600, 639}) {
-            EXPECT_EQ(f.pixel(x, 0), frame) << x;
-            EXPECT_EQ(f.pixel(x, c.bottom), frame) << x;
-            EXPECT_EQ(f.pixel(x, c.a), frame) << x;
-            EXPECT_EQ(f.pixel(x, c.b), frame) << x;
-        }
-        for (int y : {1, c.a + 1, c.c - 1, c.b + 1, c.bottom - 1}) {
-            EXPECT_EQ(f.pixel(0, y), frame) << y;
-            EXPECT_EQ(f.pixel(639, y), frame) << y;
-        }
-        // The box around the texts of rows 2..4, and nothing below it.
-        for (int y = c.a; y <= c.c; ++y) EXPECT_EQ(f.pixel(523, y), frame) << y;
-        EXPECT_NE(f.pixel(523, c.c + 3), frame);
-        for (int x = 523; x <= 639; ++x) EXPECT_EQ(f.pixel(x, c.c), frame) << x;
-        EXPECT_NE(f.pixel(300, c.c), frame);
-        EXPECT_NE(f.pixel(300, c.a + 1), frame);
-        EXPECT_NE(f.pixel(300, c.b - 1), frame);
+        EXPECT_EQ(f.pixel(523, c.c - 1), frame);
+        EXPECT_EQ(f.pixel(600, c.c), frame);
+        EXPECT_NE(f.pixel(523, c.c + 1), frame);
+        EXPECT_NE(f.pixel(600, c.c + 1), frame);
+        EXPECT_EQ(f.textAt(1 + c.boxRows, 2, 3), "row");
+    }
+}
+
+TEST(ScreenFrame, APlaneDialWithoutTheTimeZoneRowHasAShorterBox) {
+    struct Case {
+        bool timeZoneRow;
+        const char* row4;
+        int boxBottom;
+    };
+    for (const Case& c : {Case{true, "TZ  =   0   h", 65}, Case{false, "             ", 49}}) {
+        SCOPED_TRACE(c.timeZoneRow);
+        DialFixture f;
+        f.emptyDial(12, 13);
+        PlaneDrawingLayout layout;
+        layout.timeZoneRow = c.timeZoneRow;
+        PlaneDialDrawing d(f.ctx(), false, layout);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        EXPECT_EQ(f.textAt(4, 67, 13), c.row4);
+        for (int y = 17; y <= 70; ++y) EXPECT_EQ(f.pixel(600, y) == 7, y == c.boxBottom) << y;  // DrawFrame 7
+    }
+}
+
+// --- the screen's texts --------------------------------------------------------------
+
+// A whole text screen of the given rows from texts placed at (row, column),
+// as DialFixture::screenText gives it.
+struct Placed {
+    int row, col;
+    std::string_view text;
+};
+std::string screenOf(int rows, std::initializer_list<Placed> texts) {
+    std::vector<std::string> lines(static_cast<size_t>(rows));
+    for (const Placed& t : texts) {
+        std::string& line = lines[static_cast<size_t>(t.row - 1)];
+        line.resize(static_cast<size_t>(t.col - 1), ' ');
+        line += t.text;
+    }
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+TEST(ScreenText, WholeScreenOfAHorizontalDialInShadowMode) {
+    // Days every 30 from 1 January (13), hours 6 to 18: the shadow starts on
+    // slot 8 (30 July) at row 8 (13 h).
+    const std::string_view header =
+        "Days=JAN  1÷DEC 31 Dd= 30 ║ Hours= 6.0÷18.0 Dh=1.0 ║ Incl=  0.0° Azmt=  90.0°";
+    const std::string_view legend = "KEYS   : Esc  Arrows  Zoom AZoom  Shdw PgUp PgDw  Home End  Persp  0123  Hrdc";
+    struct Case {
+        int video;
+        std::string text;
+    };
+    const Case cases[] = {
+        {2, screenOf(30, {{1, 2, header}, {2, 67, "Lat.=  45.0°N"}, {3, 67, "Lon.=   0.0°E"},
+                          {4, 67, "TZ  =   0   h"}, {26, 2, "Shadow"}, {27, 2, "JUL  30"}, {28, 2, "13h  0m"},
+                          {29, 2, "1 cm = 122.8"}, {30, 2, legend}})},
+        {1, screenOf(25, {{1, 2, header}, {2, 67, "Lat.=  45.0°N"}, {3, 67, "Lon.=   0.0°E"},
+                          {4, 67, "TZ  =   0   h"}, {21, 2, "Shadow"}, {22, 2, "JUL  30"}, {23, 2, "13h  0m"},
+                          {24, 2, "1 cm = 122.8"}, {25, 2, legend}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.video);
+        DialFixture f;
+        f.videoCard = c.video;
+        f.computeDial(PlaneDialAnswers{});
+        f.keys(keysOf("s"));
+        PlaneDialDrawing d(f.ctx(), false);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        EXPECT_EQ(f.screenText(), c.text);
+    }
+}
+
+// --- window orientation -------------------------------------------------------------
+
+TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
+    struct Case {
+        bool yUp;
+        const char* keys;
+        float y1, y2;     // the window after the keys
+    };
+    for (const Case& c : {Case{false, "", -750, 750}, Case{true, "", -750, 750}, Case{false, "^", -500, 1000},
+                          Case{true, "^", -1000, 500}, Case{true, "v", -500, 1000}, Case{true, "<", -750, 750}}) {
+        SCOPED_TRACE(::testing::Message() << "y up " << c.yUp << " keys \"" << c.keys << "\"");
+        DialFixture f;
+        f.emptyDial(12, 13);
+        f.keys(keysOf(c.keys));
+        DrawingLayout layout;
+        layout.yUp = c.yUp;
+        BareDrawing d(f.ctx(), layout, 3);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        EXPECT_NEAR(d.window().y1, c.y1, 0.01);
+        EXPECT_NEAR(d.window().y2, c.y2, 0.01);
+        // The point (0, 300): its pixel row from the window, top edge y2
+        // when y grows upward, y1 when it grows downward.
+        const auto& w = d.window();
+        const double at = c.yUp ? (w.y2 - 300) * 479 / (w.y2 - w.y1) : (300 - w.y1) * 479 / (w.y2 - w.y1);
+        const int px = static_cast<int>(std::floor((0 - w.x1) * 639 / (w.x2 - w.x1) + 0.5));
+        const int row = static_cast<int>(std::floor(at + 0.5));
+        EXPECT_EQ(f.pixel(px, row), pc::White) << "row " << row;
     }
 }
 
@@ -362,7 +535,7 @@ TEST(SolsticeAndDayLines, EndAtTheirFirstGap) {
     auto xOf = [](int h) { return -600.0f + 200.0f * static_cast<float>(h - 1); };
     DialFixture f;
     f.emptyDial(1, 6);
-    f.declLines = 1;
+    f.dayLines = true;
     for (int slot : {1, 2}) {
         const float y = slot == 1 ? 100.0f : 300.0f;
         for (int h = 1; h <= 6; ++h)
@@ -468,27 +641,29 @@ TEST(PlotRoman, WrapsIntoOneToTwentyFourAndDrawsNothingBeyond) {
 
 TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
     struct Case {
-        float declLines;
+        bool dayLinesAsked;
         const char* keys;
         bool left;      // back on the text screen
         bool dayLines;  // day-line pixels on the screen at the end
     };
-    for (const Case& c : {Case{0, "!", true, false}, Case{1, "!", false, true}, Case{1, "!!", true, false},
-                          Case{1, "!z", false, false},  // a redraw takes them away
-                          Case{1, "!zx", false, false}, Case{1, "!z!", false, true},
-                          Case{1, "p!", true, false}, Case{0, "p!", true, false}, Case{1, "pp!", false, true}}) {
-        SCOPED_TRACE(::testing::Message() << c.declLines << " " << c.keys);
-        DialFixture f;
-        f.computeDial(PlaneDialAnswers{});
-        f.declLines = c.declLines;
-        f.keys(keysOf(c.keys));
-        PlaneDialDrawing d(f.ctx(), 0);
-        EXPECT_EQ(runUntilKeysEnd(d), !c.left);
-        EXPECT_EQ(f.m.platform.screenMode() == ScreenMode::Text, c.left);
-        if (c.left) continue;
-        int dayPixels = 0;
-        for (uint8_t px : f.screen().pixels()) dayPixels += px == 10;
-        EXPECT_EQ(dayPixels > 100, c.dayLines) << dayPixels;
+    for (const Case& c : {Case{false, "!", true, false}, Case{true, "!", false, true}, Case{true, "!!", true, false},
+                          Case{true, "!z", false, false},  // a redraw takes them away
+                          Case{true, "!zx", false, false}, Case{true, "!z!", false, true},
+                          Case{true, "p!", true, false}, Case{false, "p!", true, false}, Case{true, "pp!", false, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.dayLinesAsked << " " << c.keys);
+        auto setUp = [&](DialFixture& f) {
+            f.computeDial(PlaneDialAnswers{});
+            f.dayLines = c.dayLinesAsked;
+            f.keys(keysOf(c.keys));
+        };
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+            EXPECT_EQ(keysEnded, !c.left);
+            EXPECT_EQ(f.m.platform.screenMode() == ScreenMode::Text, c.left);
+            if (c.left) return;
+            int dayPixels = 0;
+            for (uint8_t px : f.screen().pixels()) dayPixels += px == 10;
+            EXPECT_EQ(dayPixels > 100, c.dayLines) << dayPixels;
+        });
     }
 }
 
@@ -501,41 +676,44 @@ TEST(HardCopy, PrintsTheScreenThenRedrawsTheLegend) {
     };
     for (const Case& c : {Case{2, 1, "\x1b" "3\x12\r\n"}, Case{1, 1, "\x1b" "3\x18\r\n"}, Case{2, 2, "\x1b*t100R"}}) {
         SCOPED_TRACE(c.video * 10 + c.printer);
-        DialFixture f;
-        f.videoCard = c.video;
-        f.printerKind = static_cast<int16_t>(c.printer);
-        f.computeDial(PlaneDialAnswers{});
-        f.keys(keysOf("h"));
-        PlaneDialDrawing d(f.ctx(), 0);
-        ASSERT_TRUE(runUntilKeysEnd(d));
-        const auto jobs = f.m.printerJobs();
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_EQ(jobs[0].substr(0, c.start.size()), c.start);
-        EXPECT_EQ(f.textAt(c.video == 1 ? 25 : 30, 2, 9), "KEYS   : ");
+        auto setUp = [&](DialFixture& f) {
+            f.videoCard = c.video;
+            f.printerKind = static_cast<int16_t>(c.printer);
+            f.computeDial(PlaneDialAnswers{});
+            f.keys(keysOf("h"));
+        };
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+            ASSERT_TRUE(keysEnded);
+            const auto jobs = f.m.printerJobs();
+            ASSERT_EQ(jobs.size(), 1u);
+            EXPECT_EQ(jobs[0].substr(0, c.start.size()), c.start);
+            EXPECT_EQ(f.textAt(c.video == 1 ? 25 : 30, 2, 9), "KEYS   : ");
+        });
     }
 }
 
 TEST(HardCopy, NoPrinterStaysUntilTheNextKey) {
+    struct Case {
+        const char* keys;
+        const char* note;
+    };
     for (int video : {2, 1}) {
-        DialFixture f;
-        f.videoCard = video;
-        f.m.frontend.printerOn = false;
-        f.computeDial(PlaneDialAnswers{});
-        const int row = video == 1 ? 24 : 29;
-        {
-            f.keys(keysOf("H"));
-            PlaneDialDrawing d(f.ctx(), 0);
-            ASSERT_TRUE(runUntilKeysEnd(d));
-            EXPECT_TRUE(f.m.printerJobs().empty());
-            EXPECT_EQ(f.textAt(row, 20, 10), "no printer");
-            EXPECT_EQ(f.textAt(row, 2, 13), "1 cm = 122.8 ");
-            EXPECT_EQ(f.textAt(video == 1 ? 25 : 30, 2, 9), "KEYS   : ");
-        }
-        {
-            f.keys(keysOf("Hs"));
-            PlaneDialDrawing d(f.ctx(), 0);
-            ASSERT_TRUE(runUntilKeysEnd(d));
-            EXPECT_EQ(f.textAt(row, 20, 10), "          ");
+        for (const Case& c : {Case{"H", "no printer"}, Case{"Hs", "          "}}) {
+            SCOPED_TRACE(::testing::Message() << "video " << video << " keys " << c.keys);
+            auto setUp = [&](DialFixture& f) {
+                f.videoCard = video;
+                f.m.frontend.printerOn = false;
+                f.computeDial(PlaneDialAnswers{});
+                f.keys(keysOf(c.keys));
+            };
+            forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+                ASSERT_TRUE(keysEnded);
+                const int row = video == 1 ? 24 : 29;
+                EXPECT_TRUE(f.m.printerJobs().empty());
+                EXPECT_EQ(f.textAt(row, 20, 10), c.note);
+                EXPECT_EQ(f.textAt(row, 2, 13), "1 cm = 122.8 ");
+                EXPECT_EQ(f.textAt(video == 1 ? 25 : 30, 2, 9), "KEYS   : ");
+            });
         }
     }
 }
