@@ -173,18 +173,18 @@ void DrawingScreen::DrawHeader(const Header& h) {
 std::string DrawingScreen::daysAndHours() const {
     const SundialRecord& r = ctx_.record;
     const Date first = DayToDate(r[SR_FirstDay]), last = DayToDate(r[SR_LastDay]);
-    const std::string divide(1, kDivide), bar(1, kDoubleBar);
+    const std::string divide(1, kDivisionSign), bar(1, kDoubleBar);
     return Using("Days=\\ \\ ##!\\ \\ ## Dd=### ! Hours=##.#!##.# Dh=#.# ! ",
                  {first.abbr, first.day, divide, last.abbr, last.day, r[SR_DayInterval], bar, r[SR_FirstHour], divide,
                   r[SR_LastHour], r[SR_HourInterval], bar});
 }
 
 std::string DrawingScreen::latitudeRow() const {
-    return Using(kBoxLead + "Lat.=####.#" + kDegree + "N", {ctx_.record[SR_Latitude] * kDegPerRad});
+    return Using(kBoxLead + "Lat.=####.#" + kDegreeSign + "N", {ctx_.record[SR_Latitude] * kDegPerRad});
 }
 
 std::string DrawingScreen::longitudeRow() const {
-    return Using(kBoxLead + "Lon.=####.#" + kDegree + "E", {ctx_.record[SR_Longitude] * kDegPerRad});
+    return Using(kBoxLead + "Lon.=####.#" + kDegreeSign + "E", {ctx_.record[SR_Longitude] * kDegPerRad});
 }
 
 std::string DrawingScreen::timeZoneRow() const { return Using(kBoxLead + "TZ  = ###   h", {ctx_.record[SR_TimeZone]}); }

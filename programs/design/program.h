@@ -13,7 +13,7 @@
 #include "day_list.h"
 #include "keyfield.h"
 #include "menu_table.h"
-#include "pc_chars.h"
+#include "pc_names.h"
 #include "platform.h"
 #include "setup_files.h"
 #include "sun_model.h"

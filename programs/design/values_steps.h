@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "pc_chars.h"
+#include "pc_names.h"
 
 namespace sundial {
 

@@ -46,7 +46,7 @@ PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGn
 DrawingScreen::Header PlaneDialDrawing::header() const {
     const SundialRecord& r = ctx_.record;
     Header h;
-    h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegree + " Azmt=####.#" + kDegree + ' ',
+    h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegreeSign + " Azmt=####.#" + kDegreeSign + ' ',
                                         {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
     h.boxRows = {latitudeRow(), longitudeRow()};
     if (timeZoneRow_) h.boxRows.push_back(timeZoneRow());

@@ -1,5 +1,7 @@
-// The PC character set's special characters that the screens, listings and
-// drawings print, by name.
+// Names for the PC's fixed codes: the characters of code page 437 that the
+// screens, listings and drawings print beyond ASCII, and the sixteen colours
+// of the screen modes for the places that draw in a fixed colour rather than
+// a colour file's role.
 #pragma once
 
 namespace sundial {
@@ -9,6 +11,27 @@ inline constexpr char kDivisionSign = '\xF6';    // ÷, between first and last i
 inline constexpr char kDoubleBar = '\xBA';       // ║, separator of the drawing header and of choices
 inline constexpr char kRightGuillemet = '\xAF';  // », before each part of the place line
 inline constexpr char kLeftGuillemet = '\xAE';   // «
+
+namespace pc {
+enum Colour : int {
+    Black,
+    Blue,
+    Green,
+    Cyan,
+    Red,
+    Magenta,
+    Brown,
+    LightGrey,
+    DarkGrey,
+    LightBlue,
+    LightGreen,
+    LightCyan,
+    LightRed,
+    LightMagenta,
+    Yellow,
+    White,
+};
+}  // namespace pc
 
 }  // namespace sundial
 
