@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dial_table_listing.h"
 #include "plane_dial.h"
 #include "plane_dialog.h"
 #include "program.h"
@@ -61,12 +62,11 @@ protected:
     bool drawingIsProjection() const override;
     void ResetDefaults() override;
 
-    // The listing's pieces.
+    // The listing's pieces: the data sheet with its header, and the rows and
+    // header texts of the tables.
     void DialDataSheet();
-    void DialTables();
     void SundialListingHeader();
-    void DateHourHeader(int blockStart, int blockEnd, bool& headerPrinted);
-    void DialPlaceLine();
+    virtual DialTableSpec dialTableSpec() const;
 
     PlaneDialLayout layout;
     PlaneQuestionTexts texts;
