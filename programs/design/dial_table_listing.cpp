@@ -71,7 +71,7 @@ private:
                 ch_.writeLine(kZodiacNote);
             }
             ch_.lineEnd();
-            l_.placeLine(h.placeLine);
+            ch_.writeLine(h.placeLine);
         }
         ch_.write("Date / Hour");
         for (int hour = blockStart_; hour <= blockEnd_; ++hour) {

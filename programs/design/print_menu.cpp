@@ -82,7 +82,7 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
         colour(Text, Background);
         p.print(e.text);
     }
-    p.color(12);
+    p.color(menu.stopColour);
     at(menu.stopRow, 2, menu.stopLine);
     colour(Text, Background);
 

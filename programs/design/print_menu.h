@@ -38,8 +38,11 @@ struct PrintMenuEntry {
 struct PrintMenuScreen {
     std::span<const PrintMenuEntry> entries;
     int titleRow = 4;  // "DISPLAY DATA" / "PRINT DATA" at column 4
-    int stopRow = 20;  // the keys of a running listing, at column 2 in colour 12
+    // The keys of a running listing, at column 2 in a fixed colour of the
+    // PC (12, light red) rather than a colour file's role.
+    int stopRow = 20;
     std::string_view stopLine = " ESC  Stop Printing    -    SPACE  Interrupt Scrolling";
+    int stopColour = 12;
     std::string_view selectPrompt = "Select";
     // OneHour: the hours of day slot 1 listed on their own screen, then the field.
     std::string_view hourTitle = "PRINT  DATA - At a given Hour - ALL Days (Hour-Line)";

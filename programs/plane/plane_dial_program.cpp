@@ -217,7 +217,7 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
     const bool polar = r[PD_Form] == 1;
     DialTableSpec spec;
     spec.head.title = std::string(traits.listingTitle) + "   " + std::string(kCreditText);
-    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad);
+    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad) + "\n";
     // x and y, or the radius and the angle in degrees; z for results in
     // Oxyz on an inclined plane.
     spec.rows.push_back(componentRow(polar ? "r = " : "x = ", dial.shadow, 1));

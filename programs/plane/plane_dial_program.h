@@ -65,7 +65,8 @@ protected:
     // The listing's pieces: the data sheet with its header, and the rows and
     // header texts of the tables.
     void DialDataSheet();
-    void SundialListingHeader();
+    // The data sheet's header: title, user, credit text, place line.
+    virtual void SundialListingHeader();
     virtual DialTableSpec dialTableSpec() const;
 
     PlaneDialLayout layout;

@@ -437,7 +437,7 @@ struct OtherDial {
             sun(i, kDayRow, 1) = i <= days ? static_cast<float>(i) : 0;
             for (int h = 1; h <= hours; ++h) sun(i, h, SunClockHour) = 5.99999f + static_cast<float>(h);
         }
-        spec.head = {"OTHER DIAL ", "SUNDIAL DESIGN", " pag. ", "THE PLACE", ClockRule::RoundedMinutes, '-'};
+        spec.head = {"OTHER DIAL ", "SUNDIAL DESIGN", " pag. ", "THE PLACE", ClockRule::RoundedMinutes, '-'};  // no line feed after the place
         spec.rows.push_back({"x = ", [](int slot, int hour) { return 100.0 * slot + hour; }, {-99999, 99999}});
         // No point at the second hour; -12000 is inside this window.
         spec.rows.push_back({"        y = ",
@@ -460,7 +460,7 @@ TEST(DialTableData, TextsRowsAndHourHeadsAreTheProgramsOwn) {
     OtherDial d(1, 9);
     const std::string out = d.list({4, 1, 4, 1, 9}, true);
     const std::string first = "\r\nOTHER DIAL " + std::string(58, ' ') + " pag.  1 \r\nSUNDIAL DESIGN\r\n\r\n" +
-                              std::string(kZodiacNote) + "\r\n\r\nTHE PLACE\n\r\n" +
+                              std::string(kZodiacNote) + "\r\n\r\nTHE PLACE\r\n" +
                               "Date / Hour   7h 0m   8h 0m   9h 0m  10h 0m  11h 0m  12h 0m  13h 0m  14h 0m\r\n" +
                               std::string(80, '-') + "\r\n";
     EXPECT_EQ(out.substr(0, first.size()), first);
