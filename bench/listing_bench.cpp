@@ -36,8 +36,7 @@ void BM_SunDataListingToNull(benchmark::State& state) {
     for (auto _ : state) {
         auto channel = std::make_unique<NullChannel>();
         NullChannel* sink = channel.get();
-        program.listing = std::move(channel);
-        program.ScreenOutput = 0;
+        program.listing.open(std::move(channel));
         m.frontend.feed(KeyScript("4").pause().type("0"));
         program.SunDataListing();
         bytes = sink->bytes;

@@ -154,7 +154,7 @@ void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
         }
     } catch (const ScriptEnded&) {
     }
-    pr.listing.reset();
+    pr.listing.close();
     if (!dial) {
         // A dial computed from the loaded sun data, with the default answers.
         try {

@@ -65,7 +65,7 @@ void DesignProgram::menuEntryTail(const MenuEntry& e) {
 
 void DesignProgram::menuLoop() {
     while (true) {
-        listing.reset();  // the listing channel closes at the menu top
+        listing.close();  // the listing channel closes at the menu top
         drawMenu();
         while (true) {
             PromptLine();
@@ -115,7 +115,7 @@ bool DesignProgram::menuAction(int code) {
         if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull &&
             e.code() != ErrorCode::PathAccess)
             throw;
-        listing.reset();
+        listing.close();
         p.video().mode = ScreenMode::Text;
         PromptLine();
         colour(Text, Background);

@@ -12,9 +12,11 @@
 #include "channel.h"
 #include "day_list.h"
 #include "keyfield.h"
+#include "listing.h"
 #include "menu_table.h"
 #include "pc_names.h"
 #include "platform.h"
+#include "print_menu.h"
 #include "setup_files.h"
 #include "sun_model.h"
 #include "tables.h"
@@ -140,26 +142,19 @@ public:
     FieldAnswer askText(std::string_view question, int fieldCol, int maxlen);
 
     // --- listings ------------------------------------------------------------
-    std::unique_ptr<Channel> listing;  // channel 3, open from ChooseOutput to the menu top
-    float ScreenOutput = 0;
-    struct Selection {
-        int choice = 0, firstSlot = 1, lastSlot = 1, firstHour = 1, lastHour = 1, page = 1;
-    } selection;
-    int lineCounter = 0;
-    // False when the user pressed ESC.
+    // Channel 3 with the print menu's selection and the pages: open from
+    // ChooseOutput to the menu top.
+    Listing listing{p, [this] { Beep(); }};
+    // "Display / Printer": opens the listing on the screen or the printer;
+    // false when the user pressed ESC.
     bool ChooseOutput();
     // The print menu over a sun table (the dial listing passes the dial's own
-    // copy); false on cancel.
-    bool PrintMenu(bool dialListing, const SunTable& table, int dayCount, int hourCount);
+    // copy): sets the listing's selection; false on cancel.
+    bool PrintMenu(ListingKind kind, const SunTable& table, int dayCount, int hourCount);
     void SunDataListing();
-    void SunDataPageHeader();
+    void SunDataPageHeader(const SunDataPage& page);
+    // The place line on the listing, then an empty line.
     void PlaceLine(const Place& place);
-    // Keyboard check between days: true when ESC stops the listing; SPACE on
-    // the screen pauses until the next key.
-    bool listingStopRequested();
-    // Counts one listed line and pages: on the screen a key wait after
-    // screenLimit lines, on the printer a form feed after 48; then header().
-    void countListingLine(int screenLimit, const std::function<void()>& header);
 
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".
@@ -171,6 +166,10 @@ protected:
     virtual void NewCalculation() {}
     // Menu 8, print-menu choices 1..5 on the open channel.
     virtual void SundialListing() {}
+    // The sun-data listing's title, page label and clock-hour rule, and the
+    // print menu's table.
+    virtual SunDataPage sunDataPage() const;
+    virtual const PrintMenuScreen& printMenuScreen() const { return kPrintMenu; }
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // F1.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "angles.h"
+#include "dial_table_listing.h"
 #include "design_file.h"
 #include "plane_drawing.h"
 #include "format.h"
@@ -184,47 +185,49 @@ void PlaneDialProgram::NewCalculation() {
 }
 
 // ---------------------------------------------------------------------------
-// The sundial listing.
+// The sundial listing: the plane dial's data sheet, and the rows and header
+// of its tables (the tables themselves are the framework's).
 
-namespace {
-
-// A table value: printed between -9999 and 99999, else eight blanks.
-std::string tableValue(double v) {
-    if (v >= -9999 && v <= 99999) return Using("#####.# ", {v});
-    return std::string(8, ' ');
+void PlaneDialProgram::SundialListing() {
+    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
+        if (listing.choice() == 5)
+            DialDataSheet();
+        else
+            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
+    }
 }
 
-}  // namespace
-
-void PlaneDialProgram::DialPlaceLine() {
-    listing->lineEnd();
-    PlaceLine(dial.place);
+DialTableSpec PlaneDialProgram::dialTableSpec() const {
+    const SundialRecord& r = dial.record;
+    const bool polar = r[PD_Form] == 1;
+    DialTableSpec spec;
+    spec.head.title = std::string(traits.listingTitle) + "   " + std::string(kCreditText);
+    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad) + "\n";
+    // x and y, or the radius and the angle in degrees; z for results in
+    // Oxyz on an inclined plane.
+    spec.rows.push_back(componentRow(polar ? "r = " : "x = ", dial.shadow, 1));
+    spec.rows.push_back(componentRow(polar ? "       ang= " : "        y = ", dial.shadow, 2, polar ? model.DegPerRad : 1));
+    if (r[PD_System] == 1 && r[PD_Beta] != 0) spec.rows.push_back(componentRow("        z = ", dial.shadow, 3));
+    return spec;
 }
 
 void PlaneDialProgram::SundialListingHeader() {
-    Channel& ch = *listing;
+    Channel& ch = listing.out();
     ch.write(traits.listingTitle);
     ch.tab(35);
     ch.writeLine("for  " + settings.UserName);
     ch.writeLine(kCreditText);
     ch.lineEnd();
-    DialPlaceLine();
-}
-
-void PlaneDialProgram::SundialListing() {
-    while (PrintMenu(true, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (selection.choice == 5)
-            DialDataSheet();
-        else
-            DialTables();
-    }
+    ch.lineEnd();
+    PlaceLine(dial.place);
 }
 
 void PlaneDialProgram::DialDataSheet() {
-    Channel& ch = *listing;
+    Channel& ch = listing.out();
     const SundialRecord& r = dial.record;
     const double degPerRad = model.DegPerRad;
-    if (ScreenOutput == 1) p.cls();
+    const std::string_view degree(&kDegreeSign, 1);
+    listing.clearScreen();
     SundialListingHeader();
     if (layout.equationLine) {
         ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
@@ -237,9 +240,9 @@ void PlaneDialProgram::DialDataSheet() {
         if (isVerticalPlane(r[PD_Beta]))
             ch.write("Vertical Plane");
         else
-            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, "\xF8"}));
+            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, degree}));
         ch.tab(40);
-        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, "\xF8"}));
+        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, degree}));
     }
     ch.lineEnd();
     ch.writeLine(std::string(r[PD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
@@ -281,120 +284,7 @@ void PlaneDialProgram::DialDataSheet() {
                        {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
     ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
                    {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
-    if (ScreenOutput == 1) {
-        Beep();
-        p.waitKey();
-    } else {
-        ch.write("\f");
-    }
-}
-
-void PlaneDialProgram::DateHourHeader(int blockStart, int blockEnd, bool& headerPrinted) {
-    Channel& ch = *listing;
-    const int choice = selection.choice;
-    if (choice == 2 && headerPrinted) {
-        ch.write("\n");
-        ch.lineEnd();
-    } else {
-        headerPrinted = true;
-        ch.write(std::string(traits.listingTitle) + "   " + std::string(kCreditText));
-        if (choice != 2) {
-            ch.tab(70);
-            ch.write(" pg. " + plainNumber(static_cast<float>(selection.page)));
-        }
-        ch.lineEnd();
-        if (dial.zodiacDays && choice != 3) {
-            ch.lineEnd();
-            ch.writeLine("Calculated at the beginning of Zoodiacal Signs");
-        }
-        DialPlaceLine();
-    }
-    ch.write("Date / Hour");
-    for (int h = blockStart; h <= blockEnd; ++h) {
-        const float T = dial.sun(1, h, SunClockHour);
-        const float hours = std::floor(T);
-        ch.write(Using("  ##h##m", {hours, std::floor((T - hours) * 60)}));
-    }
-    ch.lineEnd();
-    ch.writeLine(std::string(80, '_'));
-    lineCounter = 0;
-}
-
-void PlaneDialProgram::DialTables() {
-    Channel& ch = *listing;
-    const SundialRecord& r = dial.record;
-    const int days = dial.dayCount();
-    const int choice = selection.choice;
-    const bool polar = r[PD_Form] == 1;
-    const bool withZ = r[PD_System] == 1 && r[PD_Beta] != 0;
-    bool headerPrinted = false;
-    if (ScreenOutput == 1) p.cls();
-    int blockStart = selection.firstHour - 8, blockEnd = 0;
-    while (true) {
-        if (blockEnd == 0 || choice == 2) {
-            ch.lineEnd();
-        } else {
-            ch.write("\f");
-            ++selection.page;
-        }
-        blockStart += 8;
-        blockEnd = std::min(blockStart + 7, selection.lastHour);
-        auto header = [&] { DateHourHeader(blockStart, blockEnd, headerPrinted); };
-        header();
-        for (int i = selection.firstSlot; i <= selection.lastSlot; ++i) {
-            float d = dial.sun(i, kDayRow, 1);
-            if (i == days + 1) {
-                d = 79;
-                if (choice == 1 || choice == 4) ch.writeLine("----------------------------");
-            } else if (i == days + 2) {
-                d = 172;
-            } else if (i == days + 3) {
-                d = 355;
-            }
-            const Date date = DayToDate(d);
-            ch.write(Using("\\ \\ ##  ", {date.abbr, date.day}));
-            std::string line = polar ? "r = " : "x = ";
-            for (int h = blockStart; h <= blockEnd; ++h) line += tableValue(dial.shadow(i, h, 1));
-            ch.writeLine(line);
-            line = polar ? "       ang= " : "        y = ";
-            for (int h = blockStart; h <= blockEnd; ++h) {
-                const double v = dial.shadow(i, h, 2);
-                line += tableValue(polar ? v * model.DegPerRad : v);
-            }
-            ch.writeLine(line);
-            if (withZ) {
-                line = "        z = ";
-                for (int h = blockStart; h <= blockEnd; ++h) line += tableValue(dial.shadow(i, h, 3));
-                ch.writeLine(line);
-                ++lineCounter;
-            }
-            ch.lineEnd();
-            lineCounter += 3;
-            if (ScreenOutput == 0) {
-                if (lineCounter > 48) {
-                    ++selection.page;
-                    ch.write("\f");
-                    header();
-                }
-            } else if (lineCounter > 16) {
-                p.waitKey();
-                p.cls();
-                header();
-            }
-            if (listingStopRequested()) {
-                ch.write("\f");
-                return;
-            }
-        }
-        if (ScreenOutput == 1) {
-            Beep();
-            p.waitKey();
-        }
-        if (blockEnd >= selection.lastHour) {
-            ch.write("\f");
-            return;
-        }
-    }
+    listing.finish(true);
 }
 
 // ---------------------------------------------------------------------------

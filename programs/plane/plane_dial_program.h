@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "dial_table_listing.h"
 #include "plane_dial.h"
 #include "plane_dialog.h"
 #include "program.h"
@@ -64,12 +65,12 @@ protected:
     virtual bool dialRecordFits(const SundialRecord&) const { return true; }
     void ResetDefaults() override;
 
-    // The listing's pieces.
+    // The listing's pieces: the data sheet with its header, and the rows and
+    // header texts of the tables.
     void DialDataSheet();
-    void DialTables();
-    void SundialListingHeader();
-    void DateHourHeader(int blockStart, int blockEnd, bool& headerPrinted);
-    void DialPlaceLine();
+    // The data sheet's header: title, user, credit text, place line.
+    virtual void SundialListingHeader();
+    virtual DialTableSpec dialTableSpec() const;
 
     PlaneDialLayout layout;
     PlaneQuestionTexts texts;
