@@ -48,33 +48,29 @@ public:
     // Everything a load may change, as copies.
     struct State {
         SetupSettings settings;
-        float lat, lon, sunPresent, dialPresent, sunMark, dialMark, declLines;
-        SunDataRecord sunData;
-        SunTable sunTable;
-        ValuesAnswers values, sunAnswers;
-        Place sunPlace;
+        float lat, lon;
+        SunData sun;
+        bool dialPresent;
+        DataMark dialMark;
+        bool declLines;
+        ValuesAnswers values;
         std::string nameSlot;
         PlaneDialCopy dial;
         PlaneDialAnswers dialAnswers;
     };
     State state() const {
-        return {settings, LatitudeRad, LongitudeRad, SunDataPresent, SundialPresent, SunDataMark, SundialMark,
-                DeclLinesFlag, sunData, sunTable, values, sunAnswers, sunPlace, nameSlot, dial, dialAnswers};
+        return {settings, LatitudeRad, LongitudeRad, sun,   SundialPresent, SundialMark,
+                DeclLinesFlag, values,  nameSlot,    dial, dialAnswers};
     }
     void restore(const State& s) {
         settings = s.settings;
         LatitudeRad = s.lat;
         LongitudeRad = s.lon;
-        SunDataPresent = s.sunPresent;
+        sun = s.sun;
         SundialPresent = s.dialPresent;
-        SunDataMark = s.sunMark;
         SundialMark = s.dialMark;
         DeclLinesFlag = s.declLines;
-        sunData = s.sunData;
-        sunTable = s.sunTable;
         values = s.values;
-        sunAnswers = s.sunAnswers;
-        sunPlace = s.sunPlace;
         nameSlot = s.nameSlot;
         dial = s.dial;
         dialAnswers = s.dialAnswers;
@@ -99,13 +95,16 @@ bool same(const PlaneDialCopy& a, const PlaneDialCopy& b) {
            a.answers == b.answers;
 }
 
+bool same(const SunData& a, const SunData& b) {
+    return a.record == b.record && a.table == b.table && same(a.answers, b.answers) && a.place.name == b.place.name &&
+           a.place.latitudeRad == b.place.latitudeRad && a.place.timeZone == b.place.timeZone &&
+           a.present == b.present && a.mark == b.mark;
+}
+
 bool same(const Probe::State& a, const Probe::State& b) {
-    return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && a.sunPresent == b.sunPresent &&
-           a.dialPresent == b.dialPresent && a.sunMark == b.sunMark && a.dialMark == b.dialMark &&
-           a.declLines == b.declLines && a.sunData == b.sunData && a.sunTable == b.sunTable && same(a.values, b.values) &&
-           same(a.sunAnswers, b.sunAnswers) && a.sunPlace.name == b.sunPlace.name &&
-           a.sunPlace.latitudeRad == b.sunPlace.latitudeRad && a.sunPlace.timeZone == b.sunPlace.timeZone &&
-           a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
+    return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && same(a.sun, b.sun) &&
+           a.dialPresent == b.dialPresent && a.dialMark == b.dialMark && a.declLines == b.declLines &&
+           same(a.values, b.values) && a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
 }
 
 std::string readFile(const std::string& path) {
@@ -163,7 +162,7 @@ void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
         } catch (const ScriptEnded&) {
         }
     }
-    if (pr.SundialPresent == 1) {
+    if (pr.SundialPresent) {
         try {
             // With the day lines, the projection note's key, out at once.
             w.keys(KeyScript("1 ").pause().esc().pause().esc().pause().esc());
@@ -200,7 +199,7 @@ void loadFile(World& w, const std::string& file, bool dial, uint8_t pick) {
         pr.load(false);
         w.keys(loadKeys(1));
         pr.load(true);
-        FUZZ_CHECK(pr.nameSlot == "base" && pr.SundialPresent == 1, "the base design did not load");
+        FUZZ_CHECK(pr.nameSlot == "base" && pr.SundialPresent, "the base design did not load");
         w.base = pr.state();
     }
     pr.restore(*w.base);

@@ -34,15 +34,15 @@ std::string DesignProgram::sunPayload() const {
     // The place and answers the sun data were computed from, not the ones a
     // later F3 or unfinished NEW Values left in the settings.
     RecordWriter w;
-    const Place& at = sunPlace;
-    const ValuesAnswers& v = sunAnswers;
+    const Place& at = sun.place;
+    const ValuesAnswers& v = sun.answers;
     w.put(at.name).put(settings.UserName);
     w.put(at.latitudeDegMin).put(at.longitudeDegMin).put(static_cast<int32_t>(at.timeZone));
     w.put(at.latitudeRad).put(at.longitudeRad);
     w.put(v.firstDay).put(v.lastDay).put(v.dayInterval);
     w.put(v.firstHour).put(v.lastHour).put(v.hourInterval);
     w.put(static_cast<int32_t>(v.fixedDays)).put(static_cast<int32_t>(v.fixedChoice));
-    w.put(sunData).put(sunTable);
+    w.put(sun.record).put(sun.table);
     return w.bytes();
 }
 
@@ -107,21 +107,21 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
     // Everything is read into copies first: a refused file changes nothing.
     std::optional<SunFileContents> c = readSunPayload(payload, settings);
     if (!c || c->days > traits.maxDays) return false;
-    SunTable table(traits.maxDays);
-    for (int slot = 0; slot < std::min(table.slots(), c->table.slots()); ++slot)
-        for (int row = 0; row < table.rows(); ++row)
-            for (int comp = 0; comp < table.comps(); ++comp) table(slot, row, comp) = c->table(slot, row, comp);
+    SunData loaded(traits.maxDays);
+    for (int slot = 0; slot < std::min(loaded.table.slots(), c->table.slots()); ++slot)
+        for (int row = 0; row < loaded.table.rows(); ++row)
+            for (int comp = 0; comp < loaded.table.comps(); ++comp) loaded.table(slot, row, comp) = c->table(slot, row, comp);
+    loaded.record = c->record;
+    loaded.answers = c->answers;
+    loaded.present = true;
+    loaded.mark = DataMark::New;
     // A loaded design's place is the place from now on, as after NEW Values.
     settings = c->settings;
     LatitudeRad = c->latitudeRad;
     LongitudeRad = c->longitudeRad;
     values = c->answers;
-    sunData = c->record;
-    sunTable = std::move(table);
-    sunPlace = currentPlace();
-    sunAnswers = c->answers;
-    SunDataPresent = 1;
-    SunDataMark = 0;
+    loaded.place = currentPlace();
+    sun = std::move(loaded);
     return true;
 }
 
@@ -279,35 +279,24 @@ void DesignProgram::loadOrDelete(bool dial) {
     } else if (auto payload = decodeDesignFile(p.folder().read(file), traits.name, kDialKind)) {
         // Sun data and dial are taken together or not at all.
         RecordReader r(*payload);
-        std::string sun = r.getBytes(), dialPart = r.getBytes();
+        const std::string sunPart = r.getBytes(), dialPart = r.getBytes();
         if (!r.failed() && r.atEnd()) {
-            // A dial file is taken whole or not at all: the sun data
-            // loaded first are put back when the dial part is refused.
-            struct Saved {
-                SetupSettings settings;
-                ValuesAnswers values;
-                SunDataRecord sunData;
-                SunTable sunTable;
-                Place place;
-                ValuesAnswers answers;
-                float lat, lon, present, mark;
-            } saved{settings, values,  sunData,     sunTable,    sunPlace,
-                    sunAnswers, LatitudeRad, LongitudeRad, SunDataPresent, SunDataMark};
-            ok = loadSunPayload(sun) && loadDialPayload(dialPart);
+            // A dial file is taken whole or not at all: what loading its sun
+            // data changes is put back when the dial part is refused.
+            const SunData savedSun = sun;
+            const SetupSettings savedSettings = settings;
+            const ValuesAnswers savedValues = values;
+            const float savedLat = LatitudeRad, savedLon = LongitudeRad;
+            ok = loadSunPayload(sunPart) && loadDialPayload(dialPart);
             if (ok) {
-                SundialPresent = 1;
-                SundialMark = 0;
+                SundialPresent = true;
+                SundialMark = DataMark::New;
             } else {
-                settings = saved.settings;
-                values = saved.values;
-                sunData = saved.sunData;
-                sunTable = saved.sunTable;
-                sunPlace = saved.place;
-                sunAnswers = saved.answers;
-                LatitudeRad = saved.lat;
-                LongitudeRad = saved.lon;
-                SunDataPresent = saved.present;
-                SunDataMark = saved.mark;
+                sun = savedSun;
+                settings = savedSettings;
+                values = savedValues;
+                LatitudeRad = savedLat;
+                LongitudeRad = savedLon;
             }
         }
     }

@@ -43,7 +43,7 @@ struct MenuEntry {
 struct MenuSection {
     int row;
     std::string_view head;  // in Highlight on TitleText
-    bool dial;              // the mark follows SundialMark, else SunDataMark
+    bool dial;              // the mark follows SundialMark, else the sun data's mark
 };
 
 inline constexpr MenuSection kDesignMenuSections[] = {

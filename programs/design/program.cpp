@@ -6,7 +6,7 @@
 namespace sundial {
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
-    : p(platform), traits(t), model(makeSunModel()), sunTable(t.maxDays) {}
+    : p(platform), traits(t), model(makeSunModel()), sun(t.maxDays) {}
 
 int DesignProgram::run() {
     StartUp();
@@ -31,11 +31,11 @@ Place DesignProgram::currentPlace() const {
 }
 
 void DesignProgram::ResetDefaults() {
-    sunData[SD_DayOffset] = 0.5f;
-    SunDataPresent = 0;
-    SundialPresent = 0;
-    SunDataMark = -1;
-    SundialMark = -1;
+    sun.record[SD_DayOffset] = 0.5f;
+    sun.present = false;
+    SundialPresent = false;
+    sun.mark = DataMark::None;
+    SundialMark = DataMark::None;
     values = ValuesAnswers{};
     nameSlot.clear();
 }
@@ -45,7 +45,7 @@ void DesignProgram::drawMenu() {
     for (const MenuSection& section : kDesignMenuSections) {
         colour(Highlight, TitleText);
         at(section.row, 3, section.head);
-        if ((section.dial ? SundialMark : SunDataMark) == 0) {
+        if ((section.dial ? SundialMark : sun.mark) == DataMark::New) {
             colour(Background, section.dial ? Text : MarkBackground);
             at(section.row + 1, 3, "      New       ");
         }
@@ -83,7 +83,7 @@ bool DesignProgram::menuAction(int code) {
     for (const MenuEntry& e : menuEntries())
         if (e.key == code) entry = &e;
     if (!entry) return false;
-    if ((entry->gate == MenuGate::SunData && SunDataPresent == 0) || (entry->gate == MenuGate::Dial && SundialPresent == 0))
+    if ((entry->gate == MenuGate::SunData && !sun.present) || (entry->gate == MenuGate::Dial && !SundialPresent))
         return false;
     try {
         switch (entry->action) {

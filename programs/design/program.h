@@ -74,6 +74,27 @@ struct SunFileCheck {
     std::string payload;  // when it fits
 };
 
+// The "New" mark of a block of the main menu.
+enum class DataMark { None, New };
+
+// What a values calculation produced, or a sun-data file held: the record
+// and the table with the place and the answers they were computed from.
+// Their listing, the dials computed from them and their file show this
+// place and these answers, whatever F3 or an unfinished NEW Values change
+// afterwards.  A calculation or a load replaces it whole.
+struct SunData {
+    SunDataRecord record{};
+    SunTable table;
+    Place place;
+    ValuesAnswers answers;
+    bool present = false;  // the table holds computed values
+    DataMark mark = DataMark::None;
+
+    explicit SunData(int maxDays) : table(maxDays) {}
+    int dayCount() const { return static_cast<int>(record[SD_DayCount]); }
+    int hourCount() const { return static_cast<int>(record[SD_HourCount]); }
+};
+
 class DesignProgram {
 public:
     DesignProgram(Platform& p, const ProgramTraits& traits);
@@ -90,24 +111,21 @@ public:
     SetupSettings settings;  // PlaceName, UserName, ... as read and as changed in the run
     float LatitudeRad = 0, LongitudeRad = 0;
     bool SoundOn = false;
-    SunDataRecord sunData{};
-    SunTable sunTable;
+    SunData sun;
     // Each program keeps its dial (SundialRecord, ShadowTable and what it
-    // was computed from) in its own copy, so new values never change it.
-    float SunDataPresent = 0, SundialPresent = 0, SunDataMark = -1, SundialMark = -1;
-    float DeclLinesFlag = 0;
-    std::string nameSlot;  // name of a loaded design, shown in the title bar
-    ValuesAnswers values;  // offered again by the next NEW Values
-    // What the sun data were computed from: their listing, the dials
-    // computed from them and their file show this place and these answers.
-    Place sunPlace;
-    ValuesAnswers sunAnswers;
+    // was computed from) in its own copy, so new values never change it;
+    // these say whether there is one and whether it is new.
+    bool SundialPresent = false;
+    DataMark SundialMark = DataMark::None;
+    bool DeclLinesFlag = false;  // the day lines are drawn
+    std::string nameSlot;        // name of a loaded design, shown in the title bar
+    ValuesAnswers values;        // offered again by the next NEW Values
 
     // The place of the settings as the dialogues have left it.
     Place currentPlace() const;
 
-    int dayCount() const { return static_cast<int>(sunData[SD_DayCount]); }
-    int hourCount() const { return static_cast<int>(sunData[SD_HourCount]); }
+    int dayCount() const { return sun.dayCount(); }
+    int hourCount() const { return sun.hourCount(); }
 
     // --- screen kit --------------------------------------------------------
     int C(int role) const { return colourOf(colours, role); }

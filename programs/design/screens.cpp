@@ -104,7 +104,7 @@ void DesignProgram::DrawOptions() {
         if (code == keycode::Esc) return;
         if (code == keycode::Enter) code = '0';
         if (code == '0' || code == '1') {
-            DeclLinesFlag = static_cast<float>(code - '0');
+            DeclLinesFlag = code == '1';
             return;
         }
     }

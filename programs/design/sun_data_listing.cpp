@@ -34,12 +34,12 @@ void DesignProgram::SunDataPageHeader(const SunDataPage& page) {
     listing.pageNumber(page.pageLabel);
     ch.write("\n");
     ch.lineEnd();
-    if (sunAnswers.fixedDays && sunAnswers.fixedChoice == 4 && listing.choice() != 3) {
+    if (sun.answers.fixedDays && sun.answers.fixedChoice == 4 && listing.choice() != 3) {
         ch.write(kZodiacNote);
         ch.write("\n");
         ch.lineEnd();
     }
-    PlaceLine(sunPlace);
+    PlaceLine(sun.place);
     const std::string degree(1, kDegreeSign);
     ch.writeLine(" DATE        HOUR          R.A.       DECL.      T.Eq.       Az.       Alt.");
     ch.writeLine(" m.   d.     h.   m.      h.  m.      " + degree + "   '      m.  s.       " + degree + "         " +
@@ -70,7 +70,7 @@ float rightAscensionHours(float v) {
 void DesignProgram::SunDataListing() {
     const double degPerRad = model.DegPerRad;
     const SunDataPage page = sunDataPage();
-    while (PrintMenu(ListingKind::SunData, sunTable, dayCount(), hourCount())) {
+    while (PrintMenu(ListingKind::SunData, sun.table, dayCount(), hourCount())) {
         Channel& ch = listing.out();
         const ListingSelection s = listing.selection();
         auto header = [&] { SunDataPageHeader(page); };
@@ -78,19 +78,19 @@ void DesignProgram::SunDataListing() {
         const int n = dayCount();
         for (int i = s.firstSlot; i <= s.lastSlot; ++i) {
             if (i == n + 1 && (s.choice == 1 || s.choice == 4)) ch.writeLine("-------------------");
-            Date date = DayToDate(sunTable(i, kDayRow, 1));
-            const float ra = rightAscensionHours(static_cast<float>(sunTable(i, kSunRow, SunRightAscension) * degPerRad / 15));
+            Date date = DayToDate(sun.table(i, kDayRow, 1));
+            const float ra = rightAscensionHours(static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));
             float raH = std::floor(ra), raM = (ra - raH) * 60;
-            float v = static_cast<float>(sunTable(i, kSunRow, SunDeclination) * degPerRad);
+            float v = static_cast<float>(sun.table(i, kSunRow, SunDeclination) * degPerRad);
             const char* declSign = v < 0 ? "-" : " ";
             float declD = std::floor(std::fabs(v)), declM = (std::fabs(v) - declD) * 60;
-            float e = static_cast<float>(sunTable(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
+            float e = static_cast<float>(sun.table(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
             const char* eotSign = e < 0 ? "-" : " ";
             float eotM = std::floor(std::fabs(e)), eotS = (std::fabs(e) - eotM) * 60;
             for (int h = s.firstHour; h <= s.lastHour; ++h) {
-                const ClockParts t = clockParts(sunTable(i, h, SunClockHour), page.hours);
-                float az = static_cast<float>(sunTable(i, h, SunAzimuth) * degPerRad);
-                float alt = static_cast<float>(sunTable(i, h, SunAltitude) * degPerRad);
+                const ClockParts t = clockParts(sun.table(i, h, SunClockHour), page.hours);
+                float az = static_cast<float>(sun.table(i, h, SunAzimuth) * degPerRad);
+                float alt = static_cast<float>(sun.table(i, h, SunAltitude) * degPerRad);
                 if (h == s.firstHour)
                     ch.writeLine(Using("\\ \\   ##     ##   ##      ##  ##    !##  ##     !##  ##    ####.##    ###.##",
                                        {date.abbr, date.day, t.hours, t.minutes, raH, raM, declSign, declD, declM,

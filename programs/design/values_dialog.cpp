@@ -262,7 +262,7 @@ void DesignProgram::NewValues() {
     TitleFrame();
     // The answers build a new record; the sun data keep theirs until the
     // calculation has run, so an ESC part-way leaves them whole.
-    ValuesWork w{valuesDialogue(), sunData};
+    ValuesWork w{valuesDialogue(), sun.record};
     if (!runValuesSteps(w)) return;
     // A dialogue that does not ask for the equation of time leaves it out.
     if (!w.dialogue.asks(ValuesStep::TimeEquation)) w.record[SD_TimeEquationFlag] = 0;
@@ -274,15 +274,15 @@ void DesignProgram::NewValues() {
 
     int n = 0;
     if (values.fixedDays) {
-        n = fillFixedDays(sunTable, w.days, values.fixedChoice);
+        n = fillFixedDays(sun.table, w.days, values.fixedChoice);
         w.record[SD_DayCount] = static_cast<float>(n);
         w.record[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);
         at(11, 3, Using("Fixed Days                           Num. of Days  =  ## ", {n}));
     } else {
         n = static_cast<int>(w.record[SD_DayCount]);
-        fillIntervalDays(sunTable, w.days, static_cast<int>(w.record[SD_DayInterval]), n, model.EquinoxDay);
+        fillIntervalDays(sun.table, w.days, static_cast<int>(w.record[SD_DayInterval]), n, model.EquinoxDay);
     }
-    fillSpecialDays(sunTable, n, model.EquinoxDay);
+    fillSpecialDays(sun.table, n, model.EquinoxDay);
 
     // The place of the record is the one the table is computed for.
     w.record[SD_Latitude] = LatitudeRad;
@@ -295,9 +295,9 @@ void DesignProgram::NewValues() {
         else at(19, 17, i == n + 1 ? "Equinox      " : (i == n + 2 ? "Summer Solst." : "Winter Solst."));
         SunPositionForSlot(w.record, w.hours, i, showHour);
     }
-    sunData = w.record;
-    sunPlace = currentPlace();
-    sunAnswers = values;
+    sun.record = w.record;
+    sun.place = currentPlace();
+    sun.answers = values;
     EndSunCalc();
 }
 
@@ -305,20 +305,20 @@ void DesignProgram::SunPositionForSlot(const SunDataRecord& record, const HourRa
                                        const std::function<void(int hour)>& progress) {
     const SunPlace place{record[SD_Latitude], record[SD_Longitude], static_cast<int>(record[SD_TimeZone]),
                          record[SD_TimeEquationFlag]};
-    SunPositionForDay(model, place, hours, sunTable, slot, progress);
+    SunPositionForDay(model, place, hours, sun.table, slot, progress);
 }
 
 void DesignProgram::EndSunCalc() {
     for (int k = 0; k < 10 && p.inkey(); ++k) {
     }
     PressAKey();
-    SunDataPresent = 1;
-    SunDataMark = 0;
+    sun.present = true;
+    sun.mark = DataMark::New;
 }
 
 void DesignProgram::ChangePlace() {
     TitleFrame();
-    ValuesWork w{placeDialogue(), sunData};
+    ValuesWork w{placeDialogue(), sun.record};
     if (!runValuesSteps(w)) return;
     PressAKey();
 }

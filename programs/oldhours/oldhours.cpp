@@ -126,17 +126,17 @@ void OldHours::programKey(int code) {
     values.firstHour = hours.first;
     values.lastHour = hours.last;
     dial.record[SR_Program36] = hourKindCode(kind_);
-    SunDataPresent = 0;
-    SundialPresent = 0;
-    SunDataMark = -1;
-    SundialMark = -1;
+    sun.present = false;
+    SundialPresent = false;
+    sun.mark = DataMark::None;
+    SundialMark = DataMark::None;
 }
 
 const ValuesDialogue& OldHours::placeDialogue() const { return kOldHoursPlace; }
 
 void OldHours::SunPositionForSlot(const SunDataRecord& record, const HourRange& hours, int slot,
                                   const std::function<void(int hour)>& progress) {
-    SunPositionForDay(model, kind_, record[SD_Latitude], hours, sunTable, slot, progress);
+    SunPositionForDay(model, kind_, record[SD_Latitude], hours, sun.table, slot, progress);
 }
 
 std::string_view OldHours::sunDataKind() const { return textsOf(kind_).sunData; }
@@ -144,7 +144,7 @@ std::string_view OldHours::sunDataKind() const { return textsOf(kind_).sunData; 
 void OldHours::NewCalculation() {
     PlaneDialProgram::NewCalculation();
     // The dial carries its hour system: its file never loads as another.
-    if (SundialMark == 0) dial.record[SR_Program36] = hourKindCode(kind_);
+    if (SundialMark == DataMark::New) dial.record[SR_Program36] = hourKindCode(kind_);
 }
 
 bool OldHours::dialRecordFits(const SundialRecord& record) const {

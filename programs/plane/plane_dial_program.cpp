@@ -29,7 +29,7 @@ bool PlaneDialProgram::drawingIsProjection() const {
 // to the menu with the dial as it was.
 
 bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
-    const float lat = sunData[SD_Latitude];
+    const float lat = sun.record[SD_Latitude];
     planeDialogScreen(*this, texts.markedBy);
     PlaneSetting plane;
     if (!askPlaneQuestions(*this, texts, lat, a.beta, a.alfa, a.system, plane)) return false;
@@ -155,13 +155,13 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
     dial.record = r.record;
     dial.shadow = r.shadow;
-    dial.sun = sunTable;
+    dial.sun = sun.table;
     dial.centre = r.centre;
-    dial.place = sunPlace;
-    dial.zodiacDays = sunAnswers.fixedDays != 0 && sunAnswers.fixedChoice == 4;
+    dial.place = sun.place;
+    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
     dial.answers = dialAnswers;
-    SundialPresent = 1;
-    SundialMark = 0;
+    SundialPresent = true;
+    SundialMark = DataMark::New;
 }
 
 void PlaneDialProgram::NewCalculation() {
@@ -170,7 +170,7 @@ void PlaneDialProgram::NewCalculation() {
     p.print("SUNDIAL'S CALCULATION");
     at(23, 50, "Day Num.          Hour  ");
     int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sunData, sunTable, [&](int slot, int hour) {
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
         if (slot != shownSlot) {
             at(23, 60, Using("##", {slot}));
             shownSlot = slot;

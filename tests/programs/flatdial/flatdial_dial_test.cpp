@@ -151,7 +151,7 @@ struct InstalledDial : FlatDial {
     void ResetDefaults() override {
         FlatDial::ResetDefaults();
         if (gInstall) gInstall(*this);
-        SundialPresent = 1;
+        SundialPresent = true;
     }
 };
 

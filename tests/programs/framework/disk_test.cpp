@@ -121,7 +121,7 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
         HeadlessMachine h;
         OpenDial d(h.platform);
         ASSERT_TRUE(d.loadSunPayload(*payload));
-        c.damage(d.sunAnswers);
+        c.damage(d.sun.answers);
         const std::string bad = d.sunPayload();
         OpenDial target(h.platform);
         EXPECT_FALSE(target.loadSunPayload(bad)) << c.what;

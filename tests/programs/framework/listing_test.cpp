@@ -49,7 +49,7 @@ TEST(SunDataListing, FinishesWhateverRightAscensionAFileHolds) {
         DesignMachine m;
         OpenDial d(m.platform);
         ASSERT_TRUE(d.loadSunPayload(*payload));
-        d.sunTable(1, kSunRow, SunRightAscension) = ra;
+        d.sun.table(1, kSunRow, SunRightAscension) = ra;
         m.folder.write("azimb.gnm", encodeDesignFile("CLOCK", "SUNDATA", d.sunPayload()));
         m.run(flatdial_main, KeyScript("10").type("1").enter().type(" 404"));
         EXPECT_ROW(m, 8, 1, "JAN    1      6    0") << ra;

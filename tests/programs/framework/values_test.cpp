@@ -52,24 +52,24 @@ TEST(ValuesDialogue, OffersTheDefaultsAfterEnt) {
 TEST(ValuesDialogue, DefaultsComputeThirteenDaysAndThirteenHours) {
     FlatRun r(defaultValues());
     FlatRun done(defaultValues().type(" "));
-    EXPECT_EQ(done.program.SunDataPresent, 1);
-    EXPECT_EQ(done.program.SunDataMark, 0);
+    EXPECT_EQ(done.program.sun.present, true);
+    EXPECT_EQ(done.program.sun.mark, DataMark::New);
     const DesignProgram& p = r.program;
     EXPECT_EQ(p.dayCount(), 13);
     EXPECT_EQ(p.hourCount(), 13);
-    EXPECT_EQ(p.sunTable(1, kDayRow, 1), 1);
-    EXPECT_EQ(p.sunTable(13, kDayRow, 1), 361);
-    EXPECT_FLOAT_EQ(p.sunTable(14, kDayRow, 1), 79.2f);
-    EXPECT_EQ(p.sunTable(15, kDayRow, 1), 172);
-    EXPECT_EQ(p.sunTable(16, kDayRow, 1), 355.5f);
+    EXPECT_EQ(p.sun.table(1, kDayRow, 1), 1);
+    EXPECT_EQ(p.sun.table(13, kDayRow, 1), 361);
+    EXPECT_FLOAT_EQ(p.sun.table(14, kDayRow, 1), 79.2f);
+    EXPECT_EQ(p.sun.table(15, kDayRow, 1), 172);
+    EXPECT_EQ(p.sun.table(16, kDayRow, 1), 355.5f);
     EXPECT_ROW(r.m, 11, 3, "Interval     30   d                  Num. of Days  =  13 ");
     EXPECT_ROW(r.m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
     EXPECT_ROW(r.m, 19, 3, "CALCULATION");
     EXPECT_ROW(r.m, 23, 3, "Press a Key ");
     // Summer solstice at noon, latitude 45: altitude 68.4388 degrees, due South.
-    EXPECT_NEAR(p.sunTable(15, 7, SunAltitude) * p.model.DegPerRad, 68.4388, 1e-3);
-    EXPECT_NEAR(p.sunTable(15, 7, SunAzimuth), 0, 1e-6);
-    EXPECT_EQ(p.SunDataPresent, 0) << "set once the key after the calculation is pressed";
+    EXPECT_NEAR(p.sun.table(15, 7, SunAltitude) * p.model.DegPerRad, 68.4388, 1e-3);
+    EXPECT_NEAR(p.sun.table(15, 7, SunAzimuth), 0, 1e-6);
+    EXPECT_EQ(p.sun.present, false) << "set once the key after the calculation is pressed";
 }
 
 TEST(ValuesDialogue, RefusesALatitudeBeyondThePole) {
@@ -92,7 +92,7 @@ TEST(ValuesDialogue, EquationOfTimeFlagIsZeroOrOne) {
     k.type(".5").enter();
     for (int i = 0; i < 6; ++i) k.enter();
     FlatRun r(k.pause());
-    EXPECT_EQ(r.program.sunData[SD_TimeEquationFlag], 1);
+    EXPECT_EQ(r.program.sun.record[SD_TimeEquationFlag], 1);
     EXPECT_ROW(r.m, 6, 40, "With Time Equation ");
 }
 
@@ -126,7 +126,7 @@ TEST(ValuesDialogue, HoursFromHalfPast) {
     k.type("6.30").enter().type("18.30").enter().enter();
     FlatRun r(k);
     EXPECT_EQ(r.program.hourCount(), 13);
-    EXPECT_FLOAT_EQ(r.program.sunTable(1, 1, SunClockHour), 6.5f);
+    EXPECT_FLOAT_EQ(r.program.sun.table(1, 1, SunClockHour), 6.5f);
     EXPECT_ROW(r.m, 14, 3, "First         6 h 30 min.");
 }
 
@@ -137,15 +137,15 @@ TEST(ValuesDialogue, FixedDaysOfEachMonth) {
     k.type("105").enter().enter().esc().type("3").enter().enter().enter();
     FlatRun r(k);
     EXPECT_EQ(r.program.dayCount(), 33);
-    EXPECT_EQ(r.program.sunTable(1, kDayRow, 1), 32);
-    EXPECT_EQ(r.program.sunData[SD_DayInterval], 10);
+    EXPECT_EQ(r.program.sun.table(1, kDayRow, 1), 32);
+    EXPECT_EQ(r.program.sun.record[SD_DayInterval], 10);
     EXPECT_ROW(r.m, 11, 3, "Fixed Days                           Num. of Days  =  33 ");
 }
 
 TEST(ValuesDialogue, EscReturnsToTheMenu) {
     FlatRun r(KeyScript("2").enter().esc());
     EXPECT_ROW(r.m, 4, 3, "AZIMUTH-ALTITUDE");
-    EXPECT_EQ(r.program.SunDataPresent, 0);
+    EXPECT_EQ(r.program.sun.present, false);
 }
 
 TEST(ChangePlace, KeepsTheNewPlaceForTheRun) {
