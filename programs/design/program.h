@@ -232,6 +232,8 @@ protected:
     // Runs the dialogue's steps; false when ESC left it.
     bool runValuesSteps(ValuesWork& w);
     StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
+    void echoHead(int row, std::string_view head);
+    void echoValue(int row, int col, std::string_view text);
     StepOutcome askUserName(const ValuesTexts& texts);
     StepOutcome askPlace(const ValuesTexts& texts);
     StepOutcome askLatitude(const ValuesTexts& texts, float limitDeg);

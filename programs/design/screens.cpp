@@ -19,7 +19,7 @@ void DesignProgram::PrintCredit() { p.printLine(kCreditText); }
 // Clears the whole screen black, as the launcher's is: the frame covers
 // columns 1..79 and rows 1..23, so column 80 and rows 24-25 stay black.
 void DesignProgram::ClearScreen() {
-    p.color(7, 0);
+    p.color(pc::LightGrey, pc::Black);
     p.cls();
 }
 
@@ -33,7 +33,7 @@ void DesignProgram::TitleFrame() {
         double gap = std::nearbyint((34.0 - static_cast<double>(nameSlot.size())) / 2.0);
         head += std::string(static_cast<size_t>(std::max(0.0, gap)), ' ');
         p.print(head);
-        p.color(1);
+        p.color(pc::Blue);
         std::string name = std::string(1, kRightGuillemet) + " " + nameSlot + " " + kLeftGuillemet;
         p.print(name);
         p.color(C(TitleText));

@@ -19,6 +19,19 @@ std::string offered(std::string_view question, float v, std::string_view close) 
 
 }  // namespace
 
+// The echo of an answer in the body of the values screen: a section head in
+// Highlight, the values in white; the prompt colours are set back after.
+void DesignProgram::echoHead(int row, std::string_view head) {
+    p.color(C(Highlight), C(Background));
+    at(row, 3, head);
+}
+
+void DesignProgram::echoValue(int row, int col, std::string_view text) {
+    p.color(pc::White);
+    at(row, col, text);
+    colour(Text, Background);
+}
+
 DesignProgram::StepOutcome DesignProgram::askUserName(const ValuesTexts& texts) {
     const FieldAnswer a = askText(std::string(texts.name) + settings.UserName.substr(0, 25) + ") ", 50, 25);
     if (a.escaped()) return StepOutcome::Back;
@@ -30,11 +43,8 @@ DesignProgram::StepOutcome DesignProgram::askPlace(const ValuesTexts& texts) {
     const FieldAnswer a = askText(std::string(texts.place) + settings.PlaceName.substr(0, 25) + ") ", 50, 25);
     if (a.escaped()) return StepOutcome::Back;
     if (!a.kept()) settings.PlaceName = a.text;
-    p.color(C(Highlight), C(Background));
-    at(3, 3, "Place");
-    p.color(15);
-    at(4, 3, settings.PlaceName);
-    colour(Text, Background);
+    echoHead(3, "Place");
+    echoValue(4, 3, settings.PlaceName);
     return StepOutcome::Next;
 }
 
@@ -134,11 +144,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             const MonthDay md = splitMMDD(entry);
             if (md.month < 1 || md.month > 12) return StepOutcome::Again;
             values.firstDay = entry;
-            p.color(C(Highlight), C(Background));
-            at(8, 3, "Days in Year");
-            p.color(15);
-            at(9, 3, Using("First        ##   ##", {md.month, md.day}));
-            colour(Text, Background);
+            echoHead(8, "Days in Year");
+            echoValue(9, 3, Using("First        ##   ##", {md.month, md.day}));
             return StepOutcome::Next;
         }
         case ValuesStep::LastDay: {
@@ -149,9 +156,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             const MonthDay md = splitMMDD(entry);
             if (md.month < 1 || md.month > 13) return StepOutcome::Again;
             values.lastDay = entry;
-            p.color(15);
-            at(10, 3, Using("Last         ##   ##", {md.month, md.day}));
-            colour(Text, Background);
+            echoValue(10, 3, Using("Last         ##   ##", {md.month, md.day}));
             w.days = dayNumbers(values.firstDay, values.lastDay);
             w.record[SD_FirstDay] = w.days.first;
             w.record[SD_LastDay] = w.days.last;
@@ -171,9 +176,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
                 return StepOutcome::Again;
             }
             values.dayInterval = static_cast<float>(interval);
-            p.color(15);
-            at(11, 3, Using("Interval     ##   d                  Num. of Days  =  ## ", {interval, count}));
-            colour(Text, Background);
+            echoValue(11, 3, Using("Interval     ##   d                  Num. of Days  =  ## ", {interval, count}));
             w.record[SD_DayCount] = static_cast<float>(count);
             w.record[SD_DayInterval] = static_cast<float>(interval);
             return StepOutcome::Next;
@@ -194,11 +197,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             if (a.escaped()) return StepOutcome::Back;
             values.firstHour = a.valueOr(values.firstHour);
             const HourMinute hm = splitHHmm(values.firstHour);
-            p.color(C(Highlight), C(Background));
-            at(13, 3, "Hours in Day");
-            p.color(15);
-            at(14, 3, Using("First        ## h ## min.", {hm.hours, hm.minutes}));
-            colour(Text, Background);
+            echoHead(13, "Hours in Day");
+            echoValue(14, 3, Using("First        ## h ## min.", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
         case ValuesStep::LastHour: {
@@ -206,9 +206,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             if (a.escaped()) return StepOutcome::Back;
             values.lastHour = a.valueOr(values.lastHour);
             const HourMinute hm = splitHHmm(values.lastHour == 0 ? 24.0f : values.lastHour);
-            p.color(15);
-            at(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
-            colour(Text, Background);
+            echoValue(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
         case ValuesStep::HourInterval: {
@@ -224,9 +222,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             }
             values.hourInterval = w.hours.typedInterval;
             const HourMinute hm = splitHHmm(w.hours.typedInterval);
-            p.color(15);
-            at(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
-            colour(Text, Background);
+            echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
             w.record[SD_HourCount] = static_cast<float>(w.hours.count);
             w.record[SD_FirstHour] = w.hours.first;
             w.record[SD_LastHour] = w.hours.last;
@@ -267,9 +263,9 @@ void DesignProgram::NewValues() {
     // A dialogue that does not ask for the equation of time leaves it out.
     if (!w.dialogue.asks(ValuesStep::TimeEquation)) w.record[SD_TimeEquationFlag] = 0;
 
-    p.color(12);
+    p.color(pc::LightRed);
     at(19, 3, "CALCULATION");
-    p.color(15);
+    p.color(pc::White);
     p.print("   Day  num.              Hour  ");
 
     int n = 0;

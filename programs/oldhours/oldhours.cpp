@@ -104,7 +104,7 @@ void OldHours::inputTitleBar() { TitleBar(p, textsOf(kind_).inputTitle); }
 void OldHours::menuEntryTail(const MenuEntry& e) {
     PlaneDialProgram::menuEntryTail(e);
     if (e.key != keycode::F2) return;
-    p.color(11);
+    p.color(pc::LightCyan);
     p.print("( ");
     p.print(textsOf(kind_).name);
     p.print(")");
