@@ -234,6 +234,8 @@ protected:
     StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
     void echoHead(int row, std::string_view head);
     void echoValue(int row, int col, std::string_view text);
+    StepOutcome askDay(std::string_view prompt, std::string_view close, float max, int lastMonth, float& answer,
+                       int echoRow, std::string_view echo, std::string_view head = {});
     StepOutcome askUserName(const ValuesTexts& texts);
     StepOutcome askPlace(const ValuesTexts& texts);
     StepOutcome askLatitude(const ValuesTexts& texts, float limitDeg);

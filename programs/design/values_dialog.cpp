@@ -117,6 +117,23 @@ DesignProgram::StepOutcome DesignProgram::askTimeZone(const ValuesTexts& texts) 
     return StepOutcome::Next;
 }
 
+// A day typed as MMDD (the day part taken as typed): asked again when its
+// month lies outside 1..lastMonth; kept in `answer` and echoed on `echoRow`,
+// under `head` when there is one.
+DesignProgram::StepOutcome DesignProgram::askDay(std::string_view prompt, std::string_view close, float max,
+                                                 int lastMonth, float& answer, int echoRow, std::string_view echo,
+                                                 std::string_view head) {
+    const FieldAnswer a = askNumber(offered(prompt, answer, close), 50, 101, max);
+    if (a.escaped()) return StepOutcome::Back;
+    const float entry = a.valueOr(answer);
+    const MonthDay md = splitMMDD(entry);
+    if (md.month < 1 || md.month > lastMonth) return StepOutcome::Again;
+    answer = entry;
+    if (!head.empty()) echoHead(echoRow - 1, head);
+    echoValue(echoRow, 3, Using(echo, {md.month, md.day}));
+    return StepOutcome::Next;
+}
+
 DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
     const ValuesTexts& texts = w.dialogue.texts;
     switch (step) {
@@ -137,30 +154,17 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             return StepOutcome::Next;
         }
         case ValuesStep::FirstDay: {
-            const FieldAnswer a =
-                askNumber(offered("First Day   MMDD  (ENT =", values.firstDay, ") "), 50, 101, texts.firstDayMax);
-            if (a.escaped()) return StepOutcome::Back;
-            const float entry = a.valueOr(values.firstDay);
-            const MonthDay md = splitMMDD(entry);
-            if (md.month < 1 || md.month > 12) return StepOutcome::Again;
-            values.firstDay = entry;
-            echoHead(8, "Days in Year");
-            echoValue(9, 3, Using("First        ##   ##", {md.month, md.day}));
-            return StepOutcome::Next;
+            return askDay("First Day   MMDD  (ENT =", ") ", texts.firstDayMax, 12, values.firstDay, 9,
+                          "First        ##   ##", "Days in Year");
         }
         case ValuesStep::LastDay: {
-            const FieldAnswer a =
-                askNumber(offered("Last Day   MMDD  (ENT =", values.lastDay, ")"), 50, 101, texts.lastDayMax);
-            if (a.escaped()) return StepOutcome::Back;
-            const float entry = a.valueOr(values.lastDay);
-            const MonthDay md = splitMMDD(entry);
-            if (md.month < 1 || md.month > 13) return StepOutcome::Again;
-            values.lastDay = entry;
-            echoValue(10, 3, Using("Last         ##   ##", {md.month, md.day}));
+            const StepOutcome o =
+                askDay("Last Day   MMDD  (ENT =", ")", texts.lastDayMax, 13, values.lastDay, 10, "Last         ##   ##");
+            if (o != StepOutcome::Next) return o;
             w.days = dayNumbers(values.firstDay, values.lastDay);
             w.record[SD_FirstDay] = w.days.first;
             w.record[SD_LastDay] = w.days.last;
-            return StepOutcome::Next;
+            return o;
         }
         case ValuesStep::DayInterval: {
             values.fixedDays = 0;
