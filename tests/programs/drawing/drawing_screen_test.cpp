@@ -7,8 +7,10 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "dial_fixture.h"
+#include "oldhdraw.h"
 #include "plane_drawing.h"
 
 namespace sundial {
@@ -43,13 +45,18 @@ KeyScript keysOf(std::string_view s) {
 struct DrawingKind {
     const char* name;
     std::unique_ptr<PlaneDialDrawing> (*make)(const DrawingContext&);
+    int headerBoxRows;  // latitude, longitude and, where shown, the time zone
 };
 const DrawingKind kDrawingKinds[] = {
-    {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }},
+    {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }, 3},
+    {"OLDHOURS", [](const DrawingContext& c) -> std::unique_ptr<PlaneDialDrawing> {
+         return std::make_unique<OldHoursDrawing>(c, true);
+     }, 2},
 };
 
 // For each drawing: a fresh dial that setUp fills (and keys), the drawing
 // run until its keys end or it returns (keysEnded), then check.
+// check may take the drawing's kind as a fourth argument.
 template <class SetUp, class Check>
 void forEachDrawing(SetUp setUp, Check check) {
     for (const DrawingKind& kind : kDrawingKinds) {
@@ -58,7 +65,10 @@ void forEachDrawing(SetUp setUp, Check check) {
         setUp(f);
         const std::unique_ptr<PlaneDialDrawing> d = kind.make(f.ctx());
         const bool keysEnded = runUntilKeysEnd(*d);
-        check(f, *d, keysEnded);
+        if constexpr (std::is_invocable_v<Check, DialFixture&, PlaneDialDrawing&, bool, const DrawingKind&>)
+            check(f, *d, keysEnded, kind);
+        else
+            check(f, *d, keysEnded);
     }
 }
 
@@ -331,16 +341,20 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
 
 TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
     struct Case {
-        int video, bottom, a, b, c;
+        int video, bottom, a, b;
+        int c3, c2;  // the header box's bottom with three rows and with two
     };
-    for (const Case& c : {Case{2, 479, 16, 463, 65}, Case{1, 349, 13, 336, 57}}) {
-        SCOPED_TRACE(c.video);
+    for (const Case& c0 : {Case{2, 479, 16, 463, 65, 49}, Case{1, 349, 13, 336, 57, 43}}) {
+        SCOPED_TRACE(c0.video);
         auto setUp = [&](DialFixture& f) {
-            f.videoCard = c.video;
+            f.videoCard = c0.video;
             f.emptyDial(12, 13);
         };
-        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded, const DrawingKind& kind) {
             ASSERT_TRUE(keysEnded);
+            const struct {
+                int bottom, a, b, c;
+            } c{c0.bottom, c0.a, c0.b, kind.headerBoxRows == 3 ? c0.c3 : c0.c2};
             ASSERT_EQ(f.screen().height(), c.bottom + 1);
             const int frame = 7;  // DrawFrame of palette.std
             for (int x : {0, 100, 523, 600, 639}) {
@@ -353,7 +367,7 @@ TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
                 EXPECT_EQ(f.pixel(0, y), frame) << y;
                 EXPECT_EQ(f.pixel(639, y), frame) << y;
             }
-            // The box around the texts of rows 2..4, and nothing below it.
+            // The box around the texts of rows 2 on, and nothing below it.
             for (int y = c.a; y <= c.c; ++y) EXPECT_EQ(f.pixel(523, y), frame) << y;
             EXPECT_NE(f.pixel(523, c.c + 3), frame);
             for (int x = 523; x <= 639; ++x) EXPECT_EQ(f.pixel(x, c.c), frame) << x;
