@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "dial_fixture.h"
+#include "menu_drawing.h"
 #include "oldhdraw.h"
 #include "plane_drawing.h"
 
@@ -18,27 +19,6 @@ namespace {
 using namespace testing;
 
 constexpr uint8_t kRight = scan::Right, kLeft = scan::Left, kUp = scan::Up, kDown = scan::Down;
-
-// Keys from a short text: letters as typed; '>' '<' '^' 'v' the arrows,
-// '+' '-' PgUp and PgDn, '{' '}' Home and End, '!' ESC.
-KeyScript keysOf(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '>': k.ext(kRight); break;
-            case '<': k.ext(kLeft); break;
-            case '^': k.ext(kUp); break;
-            case 'v': k.ext(kDown); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '-': k.ext(scan::PgDn); break;
-            case '{': k.ext(scan::Home); break;
-            case '}': k.ext(scan::End); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
 
 // The plane dial drawings, one line a drawing: each drawing of the family
 // adds its own and inherits the tests of the shared screen.
@@ -120,7 +100,7 @@ TEST_P(ScaleLabelTest, ShowsTheScaleOfTheWindow) {
         f.printerKind = static_cast<int16_t>(c.printer);
         f.videoCard = c.video;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -170,7 +150,7 @@ TEST_P(WindowTest, ZoomAndPanMoveTheWindow) {
     const WindowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -253,7 +233,7 @@ TEST_P(ShadowTest, KeysChooseTheShadowDayAndHour) {
     const ShadowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(c.days, c.hours);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -293,7 +273,7 @@ TEST(ShadowLabels, NameTheDayAndTheClockTime) {
                 f.videoCard = video;
                 f.emptyDial(12, 13);
                 f.sun(7, 8, SunClockHour) = c.clock;
-                f.keys(keysOf("s"));
+                f.keys(drawKeys("s"));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -324,7 +304,7 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
         auto setUp = [&](DialFixture& f) {
             f.emptyDial(12, 13);
             f.record[PD_Form] = c.polar ? 1.0f : 0.0f;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing& d, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -461,7 +441,7 @@ TEST(ScreenText, WholeScreenOfAHorizontalDialInShadowMode) {
         DialFixture f;
         f.videoCard = c.video;
         f.computeDial(PlaneDialAnswers{});
-        f.keys(keysOf("s"));
+        f.keys(drawKeys("s"));
         PlaneDialDrawing d(f.ctx(), false);
         ASSERT_TRUE(runUntilKeysEnd(d));
         EXPECT_EQ(f.screenText(), c.text);
@@ -481,7 +461,7 @@ TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
         SCOPED_TRACE(::testing::Message() << "y up " << c.yUp << " keys \"" << c.keys << "\"");
         DialFixture f;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
         DrawingLayout layout;
         layout.yUp = c.yUp;
         BareDrawing d(f.ctx(), layout, 3);
@@ -555,7 +535,7 @@ TEST(SolsticeAndDayLines, EndAtTheirFirstGap) {
         for (int h = 1; h <= 6; ++h)
             if (h != 4) f.setPoint(slot, h, -xOf(h), y);
     }
-    f.keys(keysOf("!"));  // ESC in the first loop: the day lines
+    f.keys(drawKeys("!"));  // ESC in the first loop: the day lines
     PlaneDialDrawing d(f.ctx(), 0);
     ASSERT_TRUE(runUntilKeysEnd(d));
     auto count = [&](float y, int h1, int h2, int colour) {
@@ -599,7 +579,7 @@ TEST(HourLines, NoonCircleAndNumeralRules) {
             f.setPoint(1, 1, 200, 200);
             f.setPoint(2, 1, 0, 200);
             f.sun(1, 1, SunClockHour) = c.clock;
-            f.keys(keysOf(keys));
+            f.keys(drawKeys(keys));
             PlaneDialDrawing d(f.ctx(), 0);
             ASSERT_TRUE(runUntilKeysEnd(d));
             const int px = map.px(-200), py = map.py(200);
@@ -668,7 +648,7 @@ TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
         auto setUp = [&](DialFixture& f) {
             f.computeDial(PlaneDialAnswers{});
             f.dayLines = c.dayLinesAsked;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             EXPECT_EQ(keysEnded, !c.left);
@@ -694,7 +674,7 @@ TEST(HardCopy, PrintsTheScreenThenRedrawsTheLegend) {
             f.videoCard = c.video;
             f.printerKind = static_cast<int16_t>(c.printer);
             f.computeDial(PlaneDialAnswers{});
-            f.keys(keysOf("h"));
+            f.keys(drawKeys("h"));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -718,7 +698,7 @@ TEST(HardCopy, NoPrinterStaysUntilTheNextKey) {
                 f.videoCard = video;
                 f.m.frontend.printerOn = false;
                 f.computeDial(PlaneDialAnswers{});
-                f.keys(keysOf(c.keys));
+                f.keys(drawKeys(c.keys));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -741,7 +721,7 @@ TEST(HardCopy, TitleTakesTheLegendRowWhileTheCopyIsPending) {
         f.printerKind = 2;
         f.emptyDial(12, 13);
         f.record[PD_Beta] = 0;  // the meridian runs across, not down through the legend
-        f.keys(keysOf("h"));
+        f.keys(drawKeys("h"));
         PlaneDialDrawing d(f.ctx(), 0);
         runUntilKeysEnd(d);
         auto jobs = f.m.printerJobs();
