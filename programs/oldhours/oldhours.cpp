@@ -4,8 +4,8 @@
 // degrees, its own echo columns in the dial dialogue.
 #include "oldhours.h"
 
+#include "oldhdraw.h"
 #include "oldhinfo.h"
-#include "plane_drawing.h"
 #include "text_frame.h"
 
 namespace sundial {
@@ -153,8 +153,10 @@ bool OldHours::dialRecordFits(const SundialRecord& record) const {
 }
 
 void OldHours::DrawSundial() {
+    // The drawing reads the hour system from the record.
     dial.record[SR_Program36] = hourKindCode(kind_);
-    DrawPlaneDial(*this);
+    OldHoursDrawing drawing(drawingContext(*this, dial.record, dial.shadow, dial.sun), dial.centre != 0);
+    drawing.run();
 }
 
 // The listings name the hour system in their headers.

@@ -29,7 +29,7 @@ void ProjectView(const ViewAngles& view, float xLen, float yLen, float& uLen, fl
 
 PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGnomonFoot,
                                    const PlaneDrawingLayout& layout)
-    : DrawingScreen(ctx, layout.screen), timeZoneRow_(layout.timeZoneRow) {
+    : DrawingScreen(ctx, layout.screen), planeLayout_(layout) {
     const SundialRecord& r = ctx_.record;
     resultSystem_ = r[PD_System] == 1 ? ResultSystem::Oxyz : ResultSystem::Plane;
     polar_ = r[PD_Form] == 1;
@@ -49,7 +49,7 @@ DrawingScreen::Header PlaneDialDrawing::header() const {
     h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegreeSign + " Azmt=####.#" + kDegreeSign + ' ',
                                         {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
     h.boxRows = {latitudeRow(), longitudeRow()};
-    if (timeZoneRow_) h.boxRows.push_back(timeZoneRow());
+    if (planeLayout_.timeZoneRow) h.boxRows.push_back(timeZoneRow());
     return h;
 }
 
@@ -225,22 +225,33 @@ void PlaneDialDrawing::DrawPlanView() {
 void PlaneDialDrawing::DrawGnomonMarks() {
     GraphicsScreen& gs = g();
     colour(pc::LightRed);
+    if (planeLayout_.footRing) {
+        gs.circle(-gx_, gy_, winW_ / 200);
+        gs.pset(-gx_, gy_);
+    }
     gs.circle(-gx_, gy_, winW_ / 300);
     gs.pset(-gx_, gy_);
-    gs.line(-gx_, gy_, -cx_, cy_);
+    gs.line(-gx_, gy_, -cx_, cy_, -1, planeLayout_.footToCentrePattern);
     const float d = std::fabs(win_.x2 - win_.x1) / 100;
     gs.line(-cx_, cy_ - d / 2, -cx_, cy_ - d / 2 + d);
     gs.line(-cx_ - d / 2, cy_, -cx_ - d / 2 + d, cy_);
     gs.pset(-cx_, cy_);
+    const WPoint from = planLinesStart();
+    if (planeLayout_.linesFromFoot) gs.pset(from.x, from.y);
     const Meridian m = meridian();
-    gs.line(-cx_, cy_, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
+    gs.line(from.x, from.y, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
+}
+
+WPoint PlaneDialDrawing::planLinesStart() const {
+    return planeLayout_.linesFromFoot ? WPoint{-gx_, gy_} : WPoint{-cx_, cy_};
 }
 
 void PlaneDialDrawing::DrawPlanShadow() {
     std::optional<WPoint> s = resultPoint(shadowDay_, shadowHour_);
     if (!s || !(std::fabs(s->x) < limit_ && std::fabs(s->y) < limit_)) return;
     colour(pc::LightGreen);
-    g().line(-cx_, cy_, -s->x, s->y);
+    const WPoint from = planLinesStart();
+    g().line(from.x, from.y, -s->x, s->y);
     g().circle(-s->x, s->y, rho3());
 }
 
@@ -321,14 +332,20 @@ void PlaneDialDrawing::DrawPerspectiveGnomon() {
     gs.circle(pg.x, pg.y, rho3());
 }
 
-void PlaneDialDrawing::DrawPerspectiveShadow() {
+std::optional<WPoint> PlaneDialDrawing::projectedShadow() const {
     const Projected& sp = projectedPoints_[static_cast<size_t>(shadowDay_ * projectedHours_ + shadowHour_)];
-    if (!sp.valid || !(std::fabs(sp.u) < limit_ && std::fabs(sp.v) < limit_)) return;
+    if (!sp.valid || !(std::fabs(sp.u) < limit_ && std::fabs(sp.v) < limit_)) return std::nullopt;
+    return WPoint{sp.u, -sp.v};
+}
+
+void PlaneDialDrawing::DrawPerspectiveShadow() {
+    const std::optional<WPoint> shadow = projectedShadow();
+    if (!shadow) return;
     GraphicsScreen& gs = g();
     auto seg = [&](WPoint a, WPoint b) { gs.line(a.x, a.y, b.x, b.y, -1, 0xAAAA); };
     colour(pc::LightGreen);
     const WPoint centre = projected(cx_, cy_);
-    const WPoint s{sp.u, -sp.v};
+    const WPoint s = *shadow;
     seg(centre, s);
     const float r3 = rho3();
     gs.circle(s.x, s.y, r3);

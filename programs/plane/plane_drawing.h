@@ -44,6 +44,13 @@ inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
 struct PlaneDrawingLayout {
     DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
     bool timeZoneRow = true;  // header row 4, "TZ  = ###   h"
+    // The plan view's marks of the gnomon: a second, larger ring round G's
+    // foot (window width / 200) before the first, the pattern of the line
+    // from G's foot to C, and whether the meridian line and the shadow line
+    // start at G's foot (a point is set there) instead of at C.
+    bool footRing = false;
+    uint16_t footToCentrePattern = 0xFFFF;
+    bool linesFromFoot = false;
 };
 
 class PlaneDialDrawing : public DrawingScreen {
@@ -98,6 +105,9 @@ protected:
     // the shadow of the chosen day and hour.
     virtual void DrawGnomonMarks();
     virtual void DrawPlanShadow();
+    // Where the plan view's meridian and shadow lines start, as plotted: C,
+    // or G's foot (PlaneDrawingLayout::linesFromFoot).
+    WPoint planLinesStart() const;
     // Perspective: the origin's point, the cross at C, the gnomon and the
     // meridian; the shadow with its rays.
     virtual void DrawPerspectiveGnomon();
@@ -123,8 +133,11 @@ protected:
     void DrawPerspectiveFrame();
     // The projected point of a cell, when it is drawable.
     std::optional<WPoint> projectedPoint(int slot, int hour) const;
+    // The projected shadow point of the shadow day and hour, as plotted,
+    // when it lies strictly within the plotting limit.
+    std::optional<WPoint> projectedShadow() const;
 
-    bool timeZoneRow_ = true;
+    PlaneDrawingLayout planeLayout_;
     ResultSystem resultSystem_ = ResultSystem::Plane;
     bool polar_ = false;  // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results

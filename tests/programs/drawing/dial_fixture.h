@@ -2,6 +2,7 @@
 // given, on a headless machine.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "../framework/machine.h"
@@ -31,10 +32,14 @@ struct DialFixture {
         colours = readColourTable(m.platform.folder(), 16);
     }
 
+    // The sun of one day slot: FLATDIAL's at clock hours unless a test
+    // gives another (the old hours).
+    using SlotSun = std::function<void(const SunModel&, float latitudeRad, const HourRange&, SunTable&, int slot)>;
+
     // The values of the default dialogue at latitude 45 (days 1 January to
     // 31 December every 30 days, hours 6 to 18), then the dial.
     void computeDial(const PlaneDialAnswers& a, float latitudeDeg = 45, float firstHour = 6, float lastHour = 18,
-                     float hourInterval = 1, float dayInterval = 30) {
+                     float hourInterval = 1, float dayInterval = 30, const SlotSun& slotSun = {}) {
         const SunModel model = makeSunModel();
         const DayNumbers days = dayNumbers(101, 1231);
         const int interval = static_cast<int>(dayInterval);
@@ -55,7 +60,12 @@ struct DialFixture {
         fillIntervalDays(sun, days, interval, n, model.EquinoxDay);
         fillSpecialDays(sun, n, model.EquinoxDay);
         const SunPlace place{sunData[SD_Latitude], 0, 0, 0};
-        for (int i = 1; i <= n + 3; ++i) SunPositionForDay(model, place, hours, sun, i);
+        for (int i = 1; i <= n + 3; ++i) {
+            if (slotSun)
+                slotSun(model, sunData[SD_Latitude], hours, sun, i);
+            else
+                SunPositionForDay(model, place, hours, sun, i);
+        }
         const PlaneDialResult r = computePlaneDial(a, sunData, sun);
         record = r.record;
         shadow = r.shadow;
