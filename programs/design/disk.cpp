@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::string_view kSunKind = "SUNDATA", kDialKind = "SUNDIAL";
 constexpr std::string_view kClockHours = "CLOCK", kLegacySunProgram = "FLATDIAL";
-// The most days any program of the suite holds; a sun-data file never has
-// room for more.
-constexpr int kLargestDayCapacity = 75;
 
 bool isShortName(std::string_view s) {
     if (s.empty() || s.size() > 8) return false;
@@ -82,8 +79,10 @@ std::optional<SunFileContents> readSunPayload(std::string_view payload, const Se
     v.fixedDays = r.getInt();
     v.fixedChoice = r.getInt();
     r.get(c.record);
-    const SunTable shape(kLargestDayCapacity);
-    c.table = r.getTable(shape, shape.slots());
+    // As many day slots as the file holds: whether its days fit is the
+    // loading program's question, answered by its own capacity.
+    const SunTable shape(0);
+    c.table = r.getTable(shape);
     const float days = c.record[SD_DayCount], hours = c.record[SD_HourCount];
     // The answers are offered again by the values dialogue: only what it
     // takes itself (a day MMDD, an interval of days, hours HH.mm).
