@@ -166,22 +166,10 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndDialCalculation();
 }
 
 // ---------------------------------------------------------------------------
@@ -189,12 +177,8 @@ void PlaneDialProgram::NewCalculation() {
 // of its tables (the tables themselves are the framework's).
 
 void PlaneDialProgram::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
+                     [this] { return dialTableSpec(); });
 }
 
 DialTableSpec PlaneDialProgram::dialTableSpec() const {

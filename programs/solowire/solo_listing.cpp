@@ -11,12 +11,8 @@
 namespace sundial {
 
 void SoloWire::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
+                     [this] { return dialTableSpec(); });
 }
 
 DialTableSpec SoloWire::dialTableSpec() const {

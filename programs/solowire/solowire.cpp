@@ -57,25 +57,13 @@ SunDataPage SoloWire::sunDataPage() const {
 void SoloWire::NewCalculation() {
     if (!askMonofilarDialogue(*this, answers, typedSizes)) return;
     MessageLine(21);
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const MonofilarResult r = computeMonofilarDial(answers, sun.record, sun.table, typedSizes, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const MonofilarResult r = computeMonofilarDial(answers, sun.record, sun.table, typedSizes, StartDialCalculation());
     // The dialogue refuses every answer the computation would.
     if (r.status != MonofilarStatus::Computed) return;
     keepComputedDial(r);
     colour(Text, Background);
     at(19, 3, Using("Sundial Center     #####.##    #####.##    #####.##", {r.line.xC, r.line.yC, 0}));
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndDialCalculation();
 }
 
 void SoloWire::keepComputedDial(const MonofilarResult& r) {
