@@ -3,7 +3,7 @@
 // the figures beside pages 3 and 4, and page 1 again after page 4.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "help_machine.h"
 #include "solowire.h"
 
 namespace sundial {
@@ -12,41 +12,24 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12;  // palette.std's C4 and C13
 
-struct SoloHelpMachine : DesignMachine {
-    SoloHelpMachine() {
-        std::string file;
-        for (int i = 1; i <= 75; ++i) file += "line " + std::to_string(i) + "\r\n";
-        folder.write("helpsolo.hin", file);
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
+struct SoloHelpMachine : NumberedHelpMachine {
+    SoloHelpMachine() : NumberedHelpMachine("helpsolo.hin", 75) {}
     // The pixel colour behind a cell's glyph: its top-left pixel, which no
     // glyph of the font sets.
     int cellBackground(int row, int col) const { return g().pixel((col - 1) * 8, (row - 1) * 14); }
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
 
 TEST(SoloWireHelp, FourPagesInTheirRowsAndColours) {
     const struct Page {
         int enters;
         int title;  // file line of the title
         int creditCol;
-        std::vector<std::pair<int, bool>> rows;  // row, marked; in file order
         const char* figureLabel;                 // at row 9, column 49
     } pages[] = {
-        {0, 1, 67, {}, " "},
-        {1, 20, 67, {}, " "},
-        {2, 42, 31, {}, "O"},
-        {3, 58, 31, {}, "O"},
+        {0, 1, 67, " "},
+        {1, 20, 67, " "},
+        {2, 42, 31, "O"},
+        {3, 58, 31, "O"},
     };
     auto span = [](int first, int last, bool marked) {
         std::vector<std::pair<int, bool>> r;
@@ -58,6 +41,7 @@ TEST(SoloWireHelp, FourPagesInTheirRowsAndColours) {
         for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
         return r;
     };
+    // Each page's rows in file order, and whether each is marked.
     const std::vector<std::pair<int, bool>> layouts[] = {
         span(3, 20, false),
         span(3, 23, false),

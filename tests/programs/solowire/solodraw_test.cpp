@@ -3,6 +3,7 @@
 // they were looked at.
 #include <gtest/gtest.h>
 
+#include "../drawing/drawing_keys.h"
 #include "../framework/machine.h"
 #include "solodraw.h"
 #include "solowire.h"
@@ -11,44 +12,13 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-// Drawing keys: '<' '>' '^' 'v' arrows, '{' Home, '+' PgUp, '!' ESC.
-KeyScript drawKeys(KeyScript k, std::string_view s) {
-    for (char c : s) {
-        switch (c) {
-            case '<': k.ext(scan::Left); break;
-            case '>': k.ext(scan::Right); break;
-            case '^': k.ext(scan::Up); break;
-            case 'v': k.ext(scan::Down); break;
-            case '{': k.ext(scan::Home); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
-
 // Default values, the dial of these dialogue keys (from the inclination on),
 // DRAW with or without the day lines, then the keys.
 KeyScript drawDial(std::string_view dialKeys, bool dayLines, std::string_view keys) {
     KeyScript k = defaultValues().type(" 6").type(dialKeys).pause().type(" 9").type(dayLines ? "1" : "0");
-    return drawKeys(k, keys);
-}
-
-std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
-    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
-    std::string s;
-    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
-    return cp437::toUtf8(s);
-}
-
-uint64_t pictureHash(const GraphicsScreen& g) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-    for (uint8_t b : g.pixels()) mix(b);
-    mix(static_cast<uint8_t>(g.height() >> 8));
-    mix(static_cast<uint8_t>(g.height()));
-    return h;
+    const KeyScript draw = drawKeys(keys);
+    for (const KeyEvent& e : draw.keys()) k.key(e);
+    return k;
 }
 
 // A wall facing South, the line from (10, -20, 0) to (-20, 40, 60), the
