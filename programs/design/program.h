@@ -174,6 +174,13 @@ public:
     void SunDataPageHeader(const SunDataPage& page);
     // The place line on the listing, then an empty line.
     void PlaceLine(const Place& place);
+    // The head of a dial's data sheet: the listing title, "for" the user,
+    // the credit text, an empty line and the place line, which an empty
+    // line follows when `spaced`.
+    void DialSheetHead(const Place& place, bool spaced);
+    // The sheet's last lines: the days and the hours of the record, the
+    // hours line ended or not.
+    void DialSheetRanges(const SundialRecord& r, bool endHoursLine);
 
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".

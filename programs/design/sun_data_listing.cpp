@@ -23,6 +23,31 @@ bool DesignProgram::ChooseOutput() {
 
 void DesignProgram::PlaceLine(const Place& place) { listing.placeLine(placeLineText(place, model.DegPerRad)); }
 
+void DesignProgram::DialSheetHead(const Place& place, bool spaced) {
+    Channel& ch = listing.out();
+    ch.write(traits.listingTitle);
+    ch.tab(35);
+    ch.writeLine("for  " + settings.UserName);
+    ch.writeLine(kCreditText);
+    ch.lineEnd();
+    if (spaced) {
+        ch.lineEnd();
+        PlaceLine(place);
+    } else {
+        ch.writeLine(placeLineText(place, model.DegPerRad));
+    }
+}
+
+void DesignProgram::DialSheetRanges(const SundialRecord& r, bool endHoursLine) {
+    Channel& ch = listing.out();
+    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
+    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
+                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
+    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
+                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    if (endHoursLine) ch.lineEnd();
+}
+
 SunDataPage DesignProgram::sunDataPage() const {
     return {std::string(traits.listingTitle) + "    " + std::string(kCreditText) + "  -  SUN'S  DATA  "};
 }

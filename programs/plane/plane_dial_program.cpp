@@ -196,14 +196,7 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
 }
 
 void PlaneDialProgram::SundialListingHeader() {
-    Channel& ch = listing.out();
-    ch.write(traits.listingTitle);
-    ch.tab(35);
-    ch.writeLine("for  " + settings.UserName);
-    ch.writeLine(kCreditText);
-    ch.lineEnd();
-    ch.lineEnd();
-    PlaceLine(dial.place);
+    DialSheetHead(dial.place, true);
 }
 
 void PlaneDialProgram::DialDataSheet() {
@@ -263,11 +256,7 @@ void PlaneDialProgram::DialDataSheet() {
     const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
     ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
     ch.lineEnd();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    DialSheetRanges(r, false);
     listing.finish(true);
 }
 

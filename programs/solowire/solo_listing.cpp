@@ -43,13 +43,8 @@ DialTableSpec SoloWire::dialTableSpec() const {
 }
 
 void SoloWire::SundialListingHeader() {
-    Channel& ch = listing.out();
-    ch.write(traits.listingTitle);
-    ch.tab(35);
-    ch.writeLine("for  " + settings.UserName);
-    ch.writeLine(kCreditText);
-    ch.lineEnd();
-    ch.writeLine(placeLineText(dial.place, model.DegPerRad));
+    // The header and the place line each end with a single line end.
+    DialSheetHead(dial.place, false);
 }
 
 void SoloWire::DialDataSheet() {
@@ -131,11 +126,7 @@ void SoloWire::DialDataSheet() {
     ch.writeLine(sizeMinName(curve) + Using(" = #####    ", {ends.min}) + sizeMaxName(curve) + Using(" = #####", {ends.max}));
     ch.writeLine(" ");
 
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.writeLine(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                       {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    DialSheetRanges(r, true);
     listing.finish(true);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "headless.h"
 
 namespace sundial::testing {
@@ -44,6 +46,17 @@ inline uint64_t pictureHash(const GraphicsScreen& g) {
     mix(static_cast<uint8_t>(g.height() >> 8));
     mix(static_cast<uint8_t>(g.height()));
     return h;
+}
+
+// A picture that was looked at when its hash was taken.  One that no
+// longer matches is written into outDir with its new hash, for a person to
+// look at; taking a new hash is their decision.
+inline void expectPicture(const HeadlessMachine& m, const std::string& name, uint64_t hash, const std::string& outDir) {
+    const uint64_t got = pictureHash(const_cast<HeadlessMachine&>(m).platform.graphics());
+    if (got == hash) return;
+    const std::string file = outDir + "/" + name + ".png";
+    m.saveGraphicsPng(file);
+    ADD_FAILURE() << name << ": picture " << std::hex << "0x" << got << " written to " << file;
 }
 
 }  // namespace sundial::testing
