@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "day_list.h"
 #include "design_file.h"
 #include "format.h"
 #include "program.h"
@@ -84,10 +85,15 @@ std::optional<SunFileContents> readSunPayload(std::string_view payload, const Se
     const SunTable shape(0);
     c.table = r.getTable(shape);
     const float days = c.record[SD_DayCount], hours = c.record[SD_HourCount];
-    // The answers are offered again by the values dialogue: only what it
-    // takes itself (a day MMDD, an interval of days, hours HH.mm).
+    // The answers are offered again by the values dialogue: only what a
+    // program's dialogue takes itself (a day MMDD of a month 1..12, or 1..13
+    // for the last, with any day part some programs take; an interval of
+    // days, hours HH.mm).
     auto within = [](float x, float lo, float hi) { return x >= lo && x <= hi; };
-    const bool answersTaken = within(v.firstDay, 101, 1231) && within(v.lastDay, 101, 1331) &&
+    auto dayOf = [&](float mmdd, int lastMonth) {
+        return within(mmdd, 101, 100.0f * static_cast<float>(lastMonth) + 99) && splitMMDD(mmdd).month <= lastMonth;
+    };
+    const bool answersTaken = dayOf(v.firstDay, 12) && dayOf(v.lastDay, 13) &&
                               within(v.dayInterval, 0, 365) && within(v.firstHour, 0, 24) &&
                               within(v.lastHour, 0, 24) && within(v.hourInterval, 0, 24);
     if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 ||

@@ -274,6 +274,24 @@ TEST(SoloWireFiles, SharedSunDataOfMoreThanFiftyDaysIsRefused) {
     EXPECT_ROW(back, 23, 3, "Loaded azimdays50.gnm - Press a Key");
 }
 
+TEST(SoloWireFiles, SunDataOfAnyDayPartLoadsAgain) {
+    // A first day of December 40 and a last of month 13, day 90: the
+    // values dialogue takes them, so its file loads again, here and in
+    // FLATDIAL.
+    KeyScript k("2");
+    for (int i = 0; i < 6; ++i) k.enter();
+    k.type("1240\r1390\r30\r\r\r\r").pause().type(" 3").type("odd").enter().type(" ");
+    DesignMachine saved;
+    saved.run(solowire_main, k);
+    ASSERT_TRUE(saved.folder.exists("azimodd.gnm"));
+    for (ProgramEntry entry : {solowire_main, flatdial_main}) {
+        DesignMachine m;
+        m.folder.write("azimodd.gnm", saved.folder.read("azimodd.gnm"));
+        m.run(entry, KeyScript("10").type("1").enter());
+        EXPECT_ROW(m, 23, 3, "Loaded azimodd.gnm - Press a Key");
+    }
+}
+
 TEST(SoloWireFiles, DialSavedAndLoadedListsAsComputed) {
     // Shifted circles on a declining wall, polar about C, law 8.
     KeyScript k = defaultValues().type(" 6").type("70\r25\r1\r1\r").type("5\r-5\r0\r-10\r0\r80\r");
