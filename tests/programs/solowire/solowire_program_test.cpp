@@ -275,20 +275,26 @@ TEST(SoloWireFiles, SharedSunDataOfMoreThanFiftyDaysIsRefused) {
 }
 
 TEST(SoloWireFiles, SunDataOfAnyDayPartLoadsAgain) {
-    // A first day of December 40 and a last of month 13, day 90: the
-    // values dialogue takes them, so its file loads again, here and in
-    // FLATDIAL.
+    // A first day of December 40 and a last of month 13, day 90: SOLOWIRE's
+    // values dialogue takes them, so its file loads again there; FLATDIAL,
+    // whose dialogue would not, refuses the file whole.
     KeyScript k("2");
     for (int i = 0; i < 6; ++i) k.enter();
     k.type("1240\r1390\r30\r\r\r\r").pause().type(" 3").type("odd").enter().type(" ");
     DesignMachine saved;
     saved.run(solowire_main, k);
     ASSERT_TRUE(saved.folder.exists("azimodd.gnm"));
-    for (ProgramEntry entry : {solowire_main, flatdial_main}) {
+    const struct {
+        ProgramEntry entry;
+        const char* answer;
+    } cases[] = {{solowire_main, "Loaded azimodd.gnm - Press a Key"},
+                 {flatdial_main, "azimodd.gnm is damaged or of another version - Press a Key"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
         DesignMachine m;
         m.folder.write("azimodd.gnm", saved.folder.read("azimodd.gnm"));
-        m.run(entry, KeyScript("10").type("1").enter());
-        EXPECT_ROW(m, 23, 3, "Loaded azimodd.gnm - Press a Key");
+        m.run(c.entry, KeyScript("10").type("1").enter());
+        EXPECT_ROW(m, 23, 3, c.answer);
     }
 }
 
