@@ -2,8 +2,12 @@
 // limits, the listings of the computed dial and its files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include "../framework/machine.h"
 #include "flatdial.h"
+#include "format.h"
 #include "solo_dialog.h"
 #include "solowire.h"
 
@@ -238,6 +242,60 @@ TEST(SoloWireListing, PolarTablesLeaveHoursWithoutAPointBlank) {
     m.run(solowire_main, defaultValues().type(" 6\r1\r0\r\r\r\r\r\r\r\r\r\r\r\r").pause().type(" 803"));
     EXPECT_TRUE(m.screenHas("\nDEC 21  r =                    98.0    98.0    98.0    98.0    98.0    98.0\n")) << m.screen();
     EXPECT_TRUE(m.screenHas("\n       ang=                   -37.3   -48.8   -61.4   -75.3   -90.0   255.3\n")) << m.screen();
+}
+
+// The program opened for a test: the sun data computed from the default
+// values, then listed.
+struct OpenSolo : SoloWire {
+    using SoloWire::SoloWire;
+    using DesignProgram::NewValues;
+    using DesignProgram::StartUp;
+};
+
+TEST(SoloWireListing, SunDataInSinglePrecision) {
+    DesignMachine m;
+    OpenSolo prog(m.platform);
+    prog.StartUp();
+    KeyScript values;
+    for (int i = 0; i < 12; ++i) values.enter();
+    m.frontend.feed(values.pause().type(" "));
+    prog.NewValues();
+    // An azimuth whose product in single precision (17.5449982 degrees)
+    // prints otherwise than in double (17.5450001).
+    prog.sun.table(1, 1, SunAzimuth) = 0.306217998f;
+    m.frontend.feed(KeyScript("14").pause().type("0"));  // on paper, every day, then back
+    ASSERT_TRUE(prog.ChooseOutput());
+    prog.SunDataListing();
+    prog.listing.close();
+    const std::vector<std::string> jobs = m.printerJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    const std::string& text = jobs[0];
+    EXPECT_EQ(text.substr(0, 70), "MONOFILAR SUNDIAL -   SUNDIAL DESIGN  -  SUN'S DATA " + std::string(18, ' '));
+    EXPECT_EQ(text.substr(69, 8), " pag.  1");
+
+    // Every azimuth and altitude as the single-precision product of the
+    // table's radians and the factor held as a single.
+    const float degPerRad = static_cast<float>(prog.model.DegPerRad);
+    std::string expected, inDouble;
+    const SunTable& t = prog.sun.table;
+    for (int i = 1; i <= prog.dayCount() + 3; ++i)
+        for (int h = 1; h <= prog.hourCount(); ++h) {
+            const float az = t(i, h, SunAzimuth), alt = t(i, h, SunAltitude);
+            expected += Using("####.##    ###.##", {az * degPerRad, alt * degPerRad}) + "\n";
+            inDouble += Using("####.##    ###.##", {static_cast<float>(az * prog.model.DegPerRad),
+                                                    static_cast<float>(alt * prog.model.DegPerRad)}) + "\n";
+        }
+    std::string listed;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // The hour lines end with the azimuth and the altitude.
+        const size_t n = line.size();
+        if (n >= 17 && line[n - 3] == '.' && line[n - 13] == '.') listed += line.substr(n - 17) + "\n";
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_NE(listed, inDouble);
+    EXPECT_EQ(listed.substr(0, 7), "  17.54");
 }
 
 TEST(SoloWireValues, FiftyDaysAndNoMore) {
