@@ -50,6 +50,26 @@ bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo &
 bool isChoice(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
 
+// A curve's parameters as its dialogue takes them (a slope in radians
+// within its range, a ratio 0.1..20, a radius or length 1..99990, or the
+// defaults it offers), or kNoParameter where the type has none.
+bool curveParametersValid(const DailyCurveRecord& c) {
+    const float deg = static_cast<float>(plane::DegPerRad);
+    auto slope = [&](float lo) { return inRange(c.first * deg, lo - 1e-3f, 90 + 1e-3f); };
+    auto ratio = [](float v) { return inRange(v, 0.1f, 20) || v == 100; };
+    auto length = [](float v) { return inRange(v, 1, 99990) || v == 20 || v == 100; };
+    const bool none2 = c.second == kNoParameter, none3 = c.third == kNoParameter;
+    switch (static_cast<CurveType>(c.type)) {
+        case CurveType::ParallelLines: return slope(-89.9f) && none2 && none3;
+        case CurveType::ConcentricEllipses:
+        case CurveType::ConcentricRectangles:
+        case CurveType::Hyperbolas: return ratio(c.first) && c.first != 100 && none2 && none3;
+        case CurveType::ShiftedCircles: return slope(-90) && length(c.second) && none3;
+        case CurveType::ShiftedEllipses: return slope(-90) && ratio(c.second) && length(c.third);
+        default: return true;  // circles and rhombi keep what they had
+    }
+}
+
 // What the dialogue itself could have left: a file that holds anything else
 // is refused.
 bool answersValid(const MonofilarAnswers& a, int dayCount) {
@@ -58,7 +78,7 @@ bool answersValid(const MonofilarAnswers& a, int dayCount) {
     const DailyCurveRecord& c = a.curve;
     const SizeLawAnswers& s = a.sizes;
     return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.form, 0, 1) &&
-           isChoice(a.centre, 0, 1) && isChoice(c.type, 1, 8) && isChoice(c.law, 1, 9) &&
+           isChoice(a.centre, 0, 1) && isChoice(c.type, 1, 8) && isChoice(c.law, 1, 9) && curveParametersValid(c) &&
            inRange(c.first, -1e5f, 1e5f) && inRange(c.second, kNoParameter, 99990) &&
            inRange(c.third, kNoParameter, 99990) && inRange(c.displayFactor, 1, 90) && inRange(s.min, -99999, 99999) &&
            inRange(s.max, -99999, 99999) && inRange(s.referenceDay, 0, 1e4f) && isChoice(s.functionType, 1, 2) &&

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../framework/machine.h"
+#include "design_file.h"
 #include "flatdial.h"
 #include "format.h"
 #include "solo_dialog.h"
@@ -353,6 +354,41 @@ TEST(SoloWireFiles, SunDataOfAnyDayPartLoadsAgain) {
         m.folder.write("azimodd.gnm", saved.folder.read("azimodd.gnm"));
         m.run(c.entry, KeyScript("10").type("1").enter());
         EXPECT_ROW(m, 23, 3, c.answer);
+    }
+}
+
+TEST(SoloWireFiles, DialAnswersTheDialogueWouldNotTakeAreRefused) {
+    DesignMachine saved;
+    saved.run(solowire_main, KeyScript(defaultDial()).type(" 7dial\r "));
+    const std::optional<std::string> payload = decodeDesignFile(saved.folder.read("gnmimdial.gnm"), "SOLOWIRE", "SUNDIAL");
+    ASSERT_TRUE(payload);
+    RecordReader parts(*payload);
+    parts.getBytes();
+    const std::string dialPart = parts.getBytes();
+    const struct {
+        const char* what;
+        void (*damage)(MonofilarAnswers&);
+    } cases[] = {
+        {"ellipses of axis ratio 0", [](MonofilarAnswers& a) { a.curve.type = 3, a.curve.first = 0; }},
+        {"hyperbolas of ratio 1e30", [](MonofilarAnswers& a) { a.curve.type = 8, a.curve.first = 1e30f; }},
+        {"parallel lines sloping 120 degrees", [](MonofilarAnswers& a) { a.curve.type = 1, a.curve.first = 2.1f; }},
+        {"shifted circles of radius 0", [](MonofilarAnswers& a) { a.curve.type = 5, a.curve.second = 0; }},
+        {"law 10", [](MonofilarAnswers& a) { a.curve.law = 10; }},
+        {"law 5 from 0", [](MonofilarAnswers& a) { a.curve.law = 5, a.sizes.min = 0; }},
+        {"Max below Min", [](MonofilarAnswers& a) { a.sizes.max = 10; }},
+        {"equal points", [](MonofilarAnswers& a) { a.p2 = a.p1; }},
+        {"inclination 91", [](MonofilarAnswers& a) { a.beta = 91; }},
+        {"a point not a number", [](MonofilarAnswers& a) { a.p1.x = std::nanf(""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessMachine h;
+        SoloWire source(h.platform);
+        ASSERT_TRUE(source.loadDialPayload(dialPart));
+        c.damage(source.dial.answers);
+        SoloWire target(h.platform);
+        EXPECT_FALSE(target.loadDialPayload(source.dialPayload()));
+        EXPECT_EQ(target.answers, MonofilarAnswers{}) << "nothing changed";
     }
 }
 
