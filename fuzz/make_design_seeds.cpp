@@ -11,6 +11,7 @@
 #include "design_keys.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "solowire.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -27,14 +28,19 @@ int main(int argc, char** argv) {
         ProgramEntry entry;
         const char* name;
         std::vector<const char*> files;
+        KeyScript (*keys)(const std::string&) = fuzzing::savedDesignKeys;
     } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
-                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}}};
+                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}},
+                    // SOLOWIRE's sun-data file holds 50 days' slots: FLATDIAL loads it
+                    // but saves it again with its own 75, so only its dial file
+                    // (which holds the same sun data) is a seed.
+                    {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;
         m.folder.write("palette.std", bytes.str());
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(program.entry, fuzzing::savedDesignKeys(program.name));
+        m.run(program.entry, program.keys(program.name));
         for (const char* name : program.files) {
             ++wanted;
             if (!m.folder.exists(name)) {

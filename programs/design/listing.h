@@ -54,6 +54,9 @@ struct SunDataPage {
     std::string_view pageLabel = " pg. ";
     ClockRule hours = ClockRule::TemplateRounds;
     PageRule pages = kSunDataPages;
+    // The table's angles turned into degrees in single precision (with the
+    // factor held as a single), not in double.
+    bool singlePrecision = false;
 };
 
 // The place line's text: the place name (its first 20 characters), latitude
@@ -94,6 +97,9 @@ struct SunDataPage {
     std::string_view pageLabel = " pg. ";
     ClockRule hours = ClockRule::TemplateRounds;
     PageRule pages = kSunDataPages;
+    // The table's angles turned into degrees in single precision (with the
+    // factor held as a single), not in double.
+    bool singlePrecision = false;
 };
 
 // The place line's text, a line feed and the line end.

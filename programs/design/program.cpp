@@ -2,6 +2,7 @@
 #include "program.h"
 
 #include "angles.h"
+#include "format.h"
 
 namespace sundial {
 
@@ -124,6 +125,35 @@ bool DesignProgram::menuAction(int code) {
         GetKey(p);
     }
     return true;
+}
+
+std::function<void(int, int)> DesignProgram::StartDialCalculation() {
+    PromptLine();
+    p.print("SUNDIAL'S CALCULATION");
+    at(23, 50, "Day Num.          Hour  ");
+    return [this, shownSlot = 0](int slot, int hour) mutable {
+        if (slot != shownSlot) {
+            at(23, 60, Using("##", {slot}));
+            shownSlot = slot;
+        }
+        at(23, 75, Using("##", {hour}));
+    };
+}
+
+void DesignProgram::EndDialCalculation() {
+    for (int i = 0; i < 10 && p.inkey(); ++i) {
+    }
+    PressAKey();
+}
+
+void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
+                                     const std::function<DialTableSpec()>& tables) {
+    while (PrintMenu(ListingKind::Dial, days.sun, days.dayCount, hourCount)) {
+        if (listing.choice() == 5)
+            dataSheet();
+        else
+            ListDialTables(listing, tables(), days);
+    }
 }
 
 }  // namespace sundial

@@ -11,6 +11,7 @@
 
 #include "channel.h"
 #include "day_list.h"
+#include "dial_table_listing.h"
 #include "keyfield.h"
 #include "listing.h"
 #include "menu_table.h"
@@ -173,6 +174,13 @@ public:
     void SunDataPageHeader(const SunDataPage& page);
     // The place line on the listing, then an empty line.
     void PlaceLine(const Place& place);
+    // The head of a dial's data sheet: the listing title, "for" the user,
+    // the credit text, an empty line and the place line, which an empty
+    // line follows when `spaced`.
+    void DialSheetHead(const Place& place, bool spaced);
+    // The sheet's last lines: the days and the hours of the record, the
+    // hours line ended or not.
+    void DialSheetRanges(const SundialRecord& r, bool endHoursLine);
 
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".
@@ -197,6 +205,18 @@ protected:
     virtual bool loadDialPayload(std::string_view) { return false; }
     // Whether menu 9 shows the projection note first.
     virtual bool drawingIsProjection() const { return false; }
+
+    // Pieces of a dial program's own NEW Calculation and listing.
+    // The calculation's prompt ("SUNDIAL'S CALCULATION", the day slot and
+    // hour as they run); returns the progress(slot, hour) to call.
+    std::function<void(int slot, int hour)> StartDialCalculation();
+    // Up to 10 waiting keys dropped, then "Press a Key".
+    void EndDialCalculation();
+    // Menu 8 over a computed dial: the print menu over the dial's own days
+    // and hours until it is left, the data sheet for choice 5, the tables
+    // of the spec for the others.
+    void ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
+                          const std::function<DialTableSpec()>& tables);
 
     // Parts of the standard flow a program may replace.
     virtual void StartUp();

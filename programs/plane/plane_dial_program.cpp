@@ -166,22 +166,10 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndDialCalculation();
 }
 
 // ---------------------------------------------------------------------------
@@ -189,12 +177,8 @@ void PlaneDialProgram::NewCalculation() {
 // of its tables (the tables themselves are the framework's).
 
 void PlaneDialProgram::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
+                     [this] { return dialTableSpec(); });
 }
 
 DialTableSpec PlaneDialProgram::dialTableSpec() const {
@@ -212,14 +196,7 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
 }
 
 void PlaneDialProgram::SundialListingHeader() {
-    Channel& ch = listing.out();
-    ch.write(traits.listingTitle);
-    ch.tab(35);
-    ch.writeLine("for  " + settings.UserName);
-    ch.writeLine(kCreditText);
-    ch.lineEnd();
-    ch.lineEnd();
-    PlaceLine(dial.place);
+    DialSheetHead(dial.place, true);
 }
 
 void PlaneDialProgram::DialDataSheet() {
@@ -279,11 +256,7 @@ void PlaneDialProgram::DialDataSheet() {
     const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
     ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
     ch.lineEnd();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    DialSheetRanges(r, false);
     listing.finish(true);
 }
 

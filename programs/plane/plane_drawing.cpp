@@ -218,7 +218,7 @@ void PlaneDialDrawing::DrawPlanView() {
     DrawGnomonMarks();
     auto plan = [&](int slot, int hour) { return cellPoint(slot, hour); };
     drawHourLines(plan, true);
-    drawSolsticeLines(plan);
+    if (solsticeLinesInPlan()) drawSolsticeLines(plan);
     if (shadowMode_) DrawPlanShadow();
 }
 

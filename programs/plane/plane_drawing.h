@@ -114,6 +114,8 @@ protected:
     virtual void DrawPerspectiveShadow();
     // The hour line marked with a circle at its first point (noon).
     virtual bool markedHour(float label) const { return label > 11.9f && label < 12.1f; }
+    // Whether the plan view draws the equinox and solstice lines.
+    virtual bool solsticeLinesInPlan() const { return true; }
     // The numeral of an hour line, if it gets one: the plan view writes
     // hours whose fraction is below 0.15, the perspective below 0.1.
     virtual std::optional<int> hourNumeral(float label, bool plan) const;

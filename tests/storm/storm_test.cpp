@@ -28,6 +28,7 @@
 #include "dialpref.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "solowire.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -82,10 +83,12 @@ const StormProgram kPrograms[] = {
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
+    {"SOLOWIRE", solowire_main, designFiles(kSoloWireTraits), kSetup45, 21},
+    {"SOLOWIRE_equator", solowire_main, designFiles(kSoloWireTraits), kSetupEquator, 22},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -9,29 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "../framework/machine.h"
+#include "drawing_keys.h"
 
 namespace sundial::testing {
-
-// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '+' '-' PgUp
-// and PgDn, '{' '}' Home and End, '!' ESC; the rest as typed.
-inline KeyScript drawKeys(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '<': k.ext(scan::Left); break;
-            case '>': k.ext(scan::Right); break;
-            case '^': k.ext(scan::Up); break;
-            case 'v': k.ext(scan::Down); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '-': k.ext(scan::PgDn); break;
-            case '{': k.ext(scan::Home); break;
-            case '}': k.ext(scan::End); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
 
 // After the keys before (F2 of OLDHOURS, say): default values, then the dial
 // of these dialogue keys, then DRAW without day lines (after the projection
@@ -55,31 +35,11 @@ inline std::string setupWith(int video, int printer) {
     return s;
 }
 
-inline std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
-    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
-    std::string s;
-    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
-    return cp437::toUtf8(s);
-}
-
-inline uint64_t pictureHash(const GraphicsScreen& g) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-    for (uint8_t b : g.pixels()) mix(b);
-    mix(static_cast<uint8_t>(g.height() >> 8));
-    mix(static_cast<uint8_t>(g.height()));
-    return h;
-}
-
 // A picture that no longer matches the hash taken when it was looked at is
 // written to the build folder with its new hash; taking a new hash is a
 // decision for whoever looks at it.
 inline void expectPicture(HeadlessMachine& m, const std::string& name, uint64_t hash) {
-    const uint64_t got = pictureHash(m.platform.graphics());
-    if (got == hash) return;
-    const std::string file = std::string(SNAPSHOT_OUT) + "/" + name + ".png";
-    m.saveGraphicsPng(file);
-    ADD_FAILURE() << name << ": picture " << std::hex << "0x" << got << " written to " << file;
+    expectPicture(m, name, hash, SNAPSHOT_OUT);
 }
 
 }  // namespace sundial::testing

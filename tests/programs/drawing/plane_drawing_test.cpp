@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "dial_fixture.h"
+#include "drawing_keys.h"
 #include "flatdial.h"
 #include "menu_drawing.h"
 #include "plane_drawing.h"
