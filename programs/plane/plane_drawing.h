@@ -7,6 +7,7 @@
 // PlaneDialDrawing: they override the pieces that differ and reuse
 // ProjectView and the perspective's frame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "drawing_screen.h"
@@ -44,6 +45,12 @@ inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
 struct PlaneDrawingLayout {
     DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
     bool timeZoneRow = true;  // header row 4, "TZ  = ###   h"
+    // The colour of the perspective's hour lines: a fixed colour of the PC,
+    // or -1 for the colour file's HourLine (as in the plan view).
+    int perspectiveHourColour = -1;
+    // A point with a coordinate of this size or more (in the result system,
+    // polar results turned back) is a mark, never drawn at any zoom.
+    float pointLimit = kNoPoint;
 };
 
 class PlaneDialDrawing : public DrawingScreen {
@@ -108,12 +115,11 @@ protected:
     // hours whose fraction is below 0.15, the perspective below 0.1.
     virtual std::optional<int> hourNumeral(float label, bool plan) const;
 
-    // Hour lines and the equinox and solstice lines over any point mapping
-    // (plan: the plan view's numeral rule).
-    template <class PointAt>
-    void drawHourLines(PointAt pointAt, bool plan);
-    template <class PointAt>
-    void drawSolsticeLines(PointAt pointAt);
+    // Hour lines (in `colour`) and the equinox and solstice lines over any
+    // point mapping (plan: the plan view's numeral rule).
+    using CellPoints = std::function<std::optional<WPoint>(int slot, int hour)>;
+    void drawHourLines(const CellPoints& pointAt, bool plan, int colour);
+    void drawSolsticeLines(const CellPoints& pointAt);
 
     // The perspective: the projection of (x, y) at height z (the dial's
     // length unit), as plotted.
@@ -125,6 +131,8 @@ protected:
     std::optional<WPoint> projectedPoint(int slot, int hour) const;
 
     bool timeZoneRow_ = true;
+    int perspectiveHourColour_ = -1;
+    float pointLimit_ = kNoPoint;
     ResultSystem resultSystem_ = ResultSystem::Plane;
     bool polar_ = false;  // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results
