@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "dial_table_listing.h"
 #include "design_file.h"
+#include "plane_data_sheet.h"
 #include "plane_drawing.h"
 #include "format.h"
 
@@ -211,48 +212,17 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
     return spec;
 }
 
-void PlaneDialProgram::SundialListingHeader() {
-    Channel& ch = listing.out();
-    ch.write(traits.listingTitle);
-    ch.tab(35);
-    ch.writeLine("for  " + settings.UserName);
-    ch.writeLine(kCreditText);
-    ch.lineEnd();
-    ch.lineEnd();
-    PlaceLine(dial.place);
-}
+void PlaneDialProgram::SundialListingHeader() { SheetHeader(*this, dial.place); }
 
 void PlaneDialProgram::DialDataSheet() {
     Channel& ch = listing.out();
     const SundialRecord& r = dial.record;
-    const double degPerRad = model.DegPerRad;
-    const std::string_view degree(&kDegreeSign, 1);
     listing.clearScreen();
     SundialListingHeader();
-    if (layout.equationLine) {
-        ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
-        ch.write("\n");
-        ch.lineEnd();
-    }
-    if (r[PD_Beta] == 0) {
-        ch.writeLine("Horizontal Plane");
-    } else {
-        if (isVerticalPlane(r[PD_Beta]))
-            ch.write("Vertical Plane");
-        else
-            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, degree}));
-        ch.tab(40);
-        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, degree}));
-    }
+    if (layout.equationLine) SheetTimeEquation(ch, r);
+    SheetPlane(ch, r, model.DegPerRad);
     ch.lineEnd();
-    ch.writeLine(std::string(r[PD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
-    if (r[PD_System] != 1) {
-        ch.writeLine("Coordinates System   O'x'y' on Sundial's  Plane with");
-        ch.writeLine("    x' ->  Left      y' ->  Down        ");
-    } else {
-        ch.writeLine("Coordinates System   Oxy    on Horizontal Plane with");
-        ch.writeLine("    x  ->  North     y  ->  West    z ->  Zenith");
-    }
+    SheetCoordinates(ch, r);
     ch.lineEnd();
     const int gMode = static_cast<int>(r[PD_GMode]);
     if (gMode == 1) {
@@ -279,11 +249,7 @@ void PlaneDialProgram::DialDataSheet() {
     const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
     ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
     ch.lineEnd();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    SheetDaysAndHours(ch, r);
     listing.finish(true);
 }
 
