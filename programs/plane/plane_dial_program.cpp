@@ -167,22 +167,10 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, ShowCalculationLine(*this));
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndDialCalculation(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -97,4 +97,23 @@ bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float 
     return true;
 }
 
+std::function<void(int slot, int hour)> ShowCalculationLine(DesignProgram& d) {
+    d.PromptLine();
+    d.p.print("SUNDIAL'S CALCULATION");
+    d.at(23, 50, "Day Num.          Hour  ");
+    return [&d, shownSlot = 0](int slot, int hour) mutable {
+        if (slot != shownSlot) {
+            d.at(23, 60, Using("##", {slot}));
+            shownSlot = slot;
+        }
+        d.at(23, 75, Using("##", {hour}));
+    };
+}
+
+void EndDialCalculation(DesignProgram& d) {
+    for (int i = 0; i < 10 && d.p.inkey(); ++i) {
+    }
+    d.PressAKey();
+}
+
 }  // namespace sundial

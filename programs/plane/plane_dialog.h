@@ -2,6 +2,7 @@
 // explanation box, the plane's inclination and azimuth and the system of the
 // results, with their echoes in the body of the screen.
 #pragma once
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -57,5 +58,12 @@ struct PlaneSetting {
 // soon as each is accepted.  False on ESC.
 bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float latitude, float& beta, float& alfa,
                        int& system, PlaneSetting& setting);
+
+// The prompt box of a running dial calculation, "SUNDIAL'S CALCULATION"
+// with the day slot and the hour; the function shows the cell it is at.
+std::function<void(int slot, int hour)> ShowCalculationLine(DesignProgram& d);
+// The end of a dial calculation: keys typed meanwhile (up to ten) are
+// dropped, then "Press a Key".
+void EndDialCalculation(DesignProgram& d);
 
 }  // namespace sundial
