@@ -7,6 +7,7 @@
 
 #include "flatdial.h"
 #include "oldhours.h"
+#include "twinwire.h"
 #include "headless.h"
 
 namespace sundial::testing {
