@@ -1,8 +1,11 @@
 // A plane dial computed without the dialogue, and everything its drawing is
-// given, on a headless machine.
+// given, on a headless machine; the pixels of a drawing where a test knows
+// the window; the keys of a drawing from a program's menu.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "../framework/machine.h"
 #include "day_list.h"
@@ -131,6 +134,75 @@ bool runUntilKeysEnd(D& drawing) {
         return true;
     }
     return false;
+}
+
+// The pixels of a drawing in the window the test knows.
+struct Picture {
+    DialFixture& f;
+    DrawingScreen::Window w;
+    double px(double x) const { return (x - w.x1) * 639.0 / (w.x2 - w.x1); }
+    double py(double y) const { return (y - w.y1) * 479.0 / (w.y2 - w.y1); }
+    bool near(double x, double y, int colour, int reach = 1) const {
+        const int cx = static_cast<int>(std::floor(px(x) + 0.5)), cy = static_cast<int>(std::floor(py(y) + 0.5));
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (f.pixel(cx + dx, cy + dy) == colour) return true;
+        return false;
+    }
+};
+
+// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '{' Home,
+// '+' PgUp, '!' ESC; the rest as typed.
+inline KeyScript drawKeys(std::string_view s) {
+    KeyScript k;
+    for (char c : s) {
+        switch (c) {
+            case '<': k.ext(scan::Left); break;
+            case '>': k.ext(scan::Right); break;
+            case '^': k.ext(scan::Up); break;
+            case 'v': k.ext(scan::Down); break;
+            case '{': k.ext(scan::Home); break;
+            case '+': k.ext(scan::PgUp); break;
+            case '!': k.esc(); break;
+            default: k.type(std::string(1, c));
+        }
+    }
+    return k;
+}
+
+// Default values, then the dial of these dialogue keys, then DRAW without
+// day lines (after the projection note when there is one), then the keys.
+inline KeyScript drawFromMenu(std::string_view dialKeys, std::string_view keys = "", bool projectionNote = false) {
+    KeyScript k = defaultValues().type(" 6").type(dialKeys).pause().type(" 9").type("0");
+    if (projectionNote) k.type(" ");
+    const KeyScript draw = drawKeys(keys);
+    for (const KeyEvent& e : draw.keys()) k.key(e);
+    return k;
+}
+
+// The test settings with another video card (1 EGA, 2 VGA) and printer.
+inline std::string setupWith(int video, int printer) {
+    std::string s = kSetup45;
+    const std::string from = " 2 \r\n 1 \r\nSI";
+    s.replace(s.find(from), from.size(), " " + std::to_string(video) + " \r\n " + std::to_string(printer) + " \r\nSI");
+    return s;
+}
+
+inline std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
+    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
+    std::string s;
+    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
+    return cp437::toUtf8(s);
+}
+
+// A hash of every pixel and of the mode: a whole drawing as looked at.
+inline uint64_t pictureHash(const GraphicsScreen& g) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    for (uint8_t b : g.pixels()) mix(b);
+    mix(static_cast<uint8_t>(g.height() >> 8));
+    mix(static_cast<uint8_t>(g.height()));
+    return h;
 }
 
 }  // namespace sundial::testing
