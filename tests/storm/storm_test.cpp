@@ -28,6 +28,7 @@
 #include "dialpref.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "twinwire.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -82,10 +83,13 @@ const StormProgram kPrograms[] = {
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
+    {"TWINWIRE", twinwire_main, designFiles(kTwinWireTraits), kSetup45, 21},
+    {"TWINWIRE_equator", twinwire_main, designFiles(kTwinWireTraits), kSetupEquator, 22},
+    {"TWINWIRE_pole", twinwire_main, designFiles(kTwinWireTraits), kSetupPole, 23},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "TWINWIRE"};
 
 // --- keys -------------------------------------------------------------------
 
