@@ -11,6 +11,7 @@
 #include "design_keys.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "twinwire.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -25,16 +26,17 @@ int main(int argc, char** argv) {
     bytes << palette.rdbuf();
     const struct {
         ProgramEntry entry;
-        const char* name;
+        KeyScript keys;
         std::vector<const char*> files;
-    } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
-                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}}};
+    } programs[] = {{flatdial_main, fuzzing::savedDesignKeys("seed"), {"azimseed.gnm", "gnmipseed.gnm"}},
+                    {oldhours_main, fuzzing::savedDesignKeys("oldh"), {"azimoldh.gnm", "gnmiitoldh.gnm"}},
+                    {twinwire_main, fuzzing::savedTwinWireKeys("twin"), {"azimtwin.gnm", "gnmibtwin.gnm"}}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;
         m.folder.write("palette.std", bytes.str());
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(program.entry, fuzzing::savedDesignKeys(program.name));
+        m.run(program.entry, program.keys);
         for (const char* name : program.files) {
             ++wanted;
             if (!m.folder.exists(name)) {
