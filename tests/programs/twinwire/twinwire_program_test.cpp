@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <regex>
 
 #include "design_file.h"
+#include "twindraw.h"
 #include "flatdial.h"
 #include "format.h"
 #include "test_sky.h"
@@ -591,6 +593,71 @@ TEST(BifilarFiles, DialPartOutOfRangeIsRefusedAndChangesNothing) {
     EXPECT_FALSE(target.loadDialPayload(whole + "x"));
     for (size_t n = 0; n < whole.size(); n += 97) EXPECT_FALSE(target.loadDialPayload(whole.substr(0, n))) << n;
     EXPECT_EQ(target.answers, BifilarAnswers{});
+}
+
+// What a loaded dial file can do: the listings and the drawing.
+struct FileProbe : TwinWire {
+    using TwinWire::TwinWire;
+    void useLoaded() {
+        listing.open("lpt1:");
+        listing.select({4, 1, dial.dayCount() + 3, 1, dial.hourCount()});
+        ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
+        DialDataSheet();
+        listing.close();
+        BifilarDrawing d(drawingContext(*this, dial.record, dial.shadow, dial.sun), dial.wires.inSystem(dial.resultSystem()));
+        d.drawOnce();
+        p.setScreenMode(ScreenMode::Text);
+    }
+};
+
+TEST(BifilarFiles, DamagedBytesAreRefusedOrLoadSafely) {
+    // Every byte of the answers and the record, and bytes across the tables,
+    // spoilt: the file is refused and changes nothing, or it loads and can
+    // be listed and drawn.
+    DesignMachine m;
+    const KeyScript dialKeys =
+        valuesThenDial(answers("60|-25|0|1|1|0|10|-20|80|90|30|85|0|-60|40|20|70|60"));
+    m.run(twinwire_main, KeyScript(dialKeys).type("7").type("wall").enter().type(" "));
+    ASSERT_TRUE(m.folder.exists("gnmibwall.gnm"));
+    TwinWire source(m.platform);
+    {
+        const std::string file = m.folder.read("gnmibwall.gnm");
+        const std::optional<std::string> payload = decodeDesignFile(file, "TWINWIRE", "SUNDIAL");
+        ASSERT_TRUE(payload.has_value());
+        RecordReader r(*payload);
+        r.getBytes();
+        ASSERT_TRUE(source.loadDialPayload(r.getBytes()));
+    }
+    const std::string whole = source.dialPayload();
+    constexpr size_t kHead = 6 * 4 + 12 * 4 + 4 + 41 * 4;  // answers, record
+    int loaded = 0, refused = 0;
+    auto tryPayload = [&](const std::string& bytes, size_t at) {
+        SCOPED_TRACE(at);
+        FileProbe probe(m.platform);
+        if (!probe.loadDialPayload(bytes)) {
+            ++refused;
+            EXPECT_EQ(probe.dial.record, SundialRecord{});
+            return;
+        }
+        ++loaded;
+        probe.useLoaded();
+    };
+    for (size_t at = 0; at < whole.size(); at += at < kHead ? 1 : 997) {
+        for (char mask : {'\x55', '\x80'}) {
+            std::string bytes = whole;
+            bytes[at] = static_cast<char>(bytes[at] ^ mask);
+            tryPayload(bytes, at);
+        }
+    }
+    // Floats beyond any field: not-a-number, infinity, the largest.
+    for (size_t at = 4; at + 4 <= kHead; at += 4)
+        for (uint32_t bits : {0x7fc00000u, 0x7f800000u, 0xff7fffffu}) {
+            std::string bytes = whole;
+            std::memcpy(&bytes[at], &bits, 4);
+            tryPayload(bytes, at);
+        }
+    EXPECT_GT(loaded, 50);
+    EXPECT_GT(refused, 200);
 }
 
 // ---------------------------------------------------------------------------
