@@ -497,6 +497,16 @@ TEST(BifilarSunData, HeaderAndRoundedHours) {
     EXPECT_EQ(sun[6].substr(0, 20), "              8   60") << sun[6];
 }
 
+TEST(BifilarPrintMenu, HourAndDayPrompts) {
+    DesignMachine hour;
+    hour.run(twinwire_main, valuesThenDial(kDefaultDial).type("801"));
+    EXPECT_ROW(hour, 23, 3, "Select HOUR   (ENT = Menu) ");
+    EXPECT_ROW(hour, 7, 4, " 1 )  6.00");
+    DesignMachine day;
+    day.run(twinwire_main, valuesThenDial(kDefaultDial).type("802"));
+    EXPECT_ROW(day, 23, 3, "Select DAY :  MMDD  (0321=Equin. - 0621,1221=Solst.) (ENT = 0321) ");
+}
+
 // ---------------------------------------------------------------------------
 // Dial files.
 
