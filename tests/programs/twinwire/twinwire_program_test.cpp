@@ -41,6 +41,58 @@ const std::string kPlace =
     cp437::fromUtf8("Test Place             \u00bb Latit.  45\u00b0  0'  \u00bb Longit.    0\u00b0  0' West  \u00bb TZ   0h") + "\n";
 
 // ---------------------------------------------------------------------------
+// NEW Values and F3 in TWINWIRE's words.
+
+TEST(BifilarValues, QuestionsInTheProgramsWords) {
+    struct Case {
+        int enters;  // ENTER after "2"
+        std::string prompt;
+    };
+    const std::vector<Case> cases = {
+        {0, "Name    (ENT = Tester) "},
+        {1, "Place   (ENT = Test Place) "},
+        {2, "LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT =  45\xF8  0' ) "},
+        {3, "LONGITUDE - WEST   Deg.mm  (999 for Deg.dec)  (ENT =    0\xF8  0') "},
+        {4, "Time-Zone  / West (+) / East (-) / (ENT =   0 h ) "},
+        {5, "EQUATION of TIME    0 = Without   1 = With "},
+        {8, "Interval-Days  (integ.) (ENT= 30    ESC=Fixed Days)  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enters);
+        KeyScript k("2");
+        for (int i = 0; i < c.enters; ++i) k.enter();
+        DesignMachine m;
+        m.run(twinwire_main, k);
+        EXPECT_ROW(m, 23, 3, cp437::toUtf8(c.prompt));
+    }
+    DesignMachine decimal;
+    decimal.run(twinwire_main, KeyScript("2").enter().enter().type("999").enter());
+    EXPECT_ROW(decimal, 23, 3, "LATITUDE   Deg.decimals  (ENT = 45.00) ");
+    DesignMachine shown;
+    shown.run(twinwire_main, KeyScript("2").repeat(charKey(kEnter), 5).type("1").enter());
+    EXPECT_ROW(shown, 6, 40, "With Equation of Time");
+    DesignMachine place;
+    place.run(twinwire_main, KeyScript().ext(scan::F3));
+    EXPECT_ROW(place, 23, 3, "Place   (ENT = Test Place) ");
+}
+
+TEST(BifilarValues, TheLastDayIsAMonthOfThisYear) {
+    // 1301 is refused by the field; 0131 after 1201 runs into the next year.
+    KeyScript k("2");
+    for (int i = 0; i < 6; ++i) k.enter();
+    k.type("1201").enter().type("1301").enter();
+    DesignMachine refused;
+    refused.run(twinwire_main, k);
+    EXPECT_ROW(refused, 23, 3, "Last Day   MMDD  (ENT = 1231 )");
+    KeyScript next("2");
+    for (int i = 0; i < 6; ++i) next.enter();
+    next.type("1201").enter().type("131").enter().type("10").enter();
+    DesignMachine m;
+    m.run(twinwire_main, next);
+    EXPECT_ROW(m, 11, 3, "Interval     10   d                  Num. of Days  =   7 ");
+}
+
+// ---------------------------------------------------------------------------
 // The dialogue.
 
 TEST(BifilarDialogue, StartWiresOnAHorizontalPlane) {
