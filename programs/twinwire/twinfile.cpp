@@ -4,7 +4,6 @@
 // out again from the answers when the file is read.
 #include <cmath>
 
-#include "angles.h"
 #include "design_file.h"
 #include "record_slots.h"
 #include "twinwire.h"
@@ -38,20 +37,17 @@ BifilarAnswers getAnswers(RecordReader& r) {
     return a;
 }
 
-bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-bool isChoice(int v) { return v == 0 || v == 1; }
-bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
-
 // Answers the dialogue itself could have taken: angles and coordinates in
 // its fields' ranges, wires it would not refuse.
 bool answersValid(const BifilarAnswers& a) {
     for (const Wire& wire : a.wires)
         for (const Vec3& v : {wire.p1, wire.p2})
-            if (!inRange(v.x, -kCoordinateLimit, kCoordinateLimit) || !inRange(v.y, -kCoordinateLimit, kCoordinateLimit) ||
-                !inRange(v.z, -kCoordinateLimit, kCoordinateLimit))
+            if (!finiteWithin(v.x, -kCoordinateLimit, kCoordinateLimit) ||
+                !finiteWithin(v.y, -kCoordinateLimit, kCoordinateLimit) ||
+                !finiteWithin(v.z, -kCoordinateLimit, kCoordinateLimit))
                 return false;
-    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.resultSystem) &&
-           isChoice(a.polarForm) && isChoice(a.polarCentre) && isChoice(a.pointSystem) &&
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.resultSystem, 1) &&
+           isChoice(a.polarForm, 1) && isChoice(a.polarCentre, 1) && isChoice(a.pointSystem, 1) &&
            checkWires(a.wires) == WireFault::None;
 }
 
@@ -87,20 +83,13 @@ bool TwinWire::loadDialPayload(std::string_view payload) {
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    for (float v : r)
-        if (!std::isfinite(v)) return false;
-    if (!answersValid(c.answers) || !recordFitsAnswers(r, c.answers) || !isCount(r[SR_DayCount], traits.maxDays) ||
-        !isCount(r[SR_HourCount], kMaxHours) || timeZone < -23 || timeZone > 23 || (zodiac != 0 && zodiac != 1))
+    const std::optional<Place> place = savedDialPlace(c.place.name, timeZone, r);
+    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !recordFitsAnswers(r, c.answers) ||
+        !isChoice(zodiac, 1))
         return false;
     c.wires = bifilarWires(c.answers, r[SR_Latitude]);
     c.zodiacDays = zodiac == 1;
-    // The dial's place: its name and zone as saved, its coordinates those
-    // of its record.
-    c.place.timeZone = static_cast<int16_t>(timeZone);
-    c.place.latitudeRad = r[SR_Latitude];
-    c.place.longitudeRad = r[SR_Longitude];
-    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
-    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
+    c.place = *place;
     dial = c;
     answers = c.answers;
     return true;
