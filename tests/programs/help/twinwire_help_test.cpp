@@ -4,9 +4,7 @@
 // page 4, ESC back to the menu and a hard copy that stays on its page.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "../framework/machine.h"
+#include "help_machine.h"
 #include "twininfo.h"
 #include "twinwire.h"
 
@@ -16,25 +14,9 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12, kFrame = 7;  // palette.std's C4, C13, C10
 
-struct TwinHelpMachine : DesignMachine {
-    TwinHelpMachine() {
-        std::string file;
-        for (int i = 1; i <= 80; ++i) file += "line " + std::to_string(i) + "\r\n";
-        folder.write("helptwin.hin", file);
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
+struct TwinHelpMachine : HelpMachine {
+    TwinHelpMachine() : HelpMachine("helptwin.hin", 80) {}
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
 
 TEST(TwinWireHelp, FourPagesInTheirRowsAndColours) {
     const struct Page {
@@ -101,16 +83,9 @@ TEST(TwinWireHelp, FiguresBesideThePagesThreeAndFour) {
     }
     // The sun on its ray (DayLine, colour 10) and the wire r" (GnomonLine, 13).
     const GraphicsScreen& g = four.g();
-    auto near = [&](double x, double y, int colour) {
-        const int px = static_cast<int>(std::lround(g.toPixelX(x))), py = static_cast<int>(std::lround(g.toPixelY(y)));
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (g.pixel(px + dx, py + dy) == colour) return true;
-        return false;
-    };
-    EXPECT_TRUE(near(5.57, 6.15, 10)) << "the middle of the sun's ray";
-    EXPECT_TRUE(near(7.74, 9.8 + 0.2, 10)) << "the sun";
-    EXPECT_TRUE(near(5.85, 7.975, 13)) << "the middle of the wire r\"";
+    EXPECT_TRUE(colourNear(g, 5.57, 6.15, 10)) << "the middle of the sun's ray";
+    EXPECT_TRUE(colourNear(g, 7.74, 9.8 + 0.2, 10)) << "the sun";
+    EXPECT_TRUE(colourNear(g, 5.85, 7.975, 13)) << "the middle of the wire r\"";
 }
 
 TEST(TwinWireHelp, EscFromAnyPageReturnsToTheMenu) {

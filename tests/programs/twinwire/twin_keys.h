@@ -26,23 +26,6 @@ inline KeyScript valuesThenDial(std::string_view dialKeys) {
     return defaultValues().type(" 6").type(dialKeys).pause().type(" ");
 }
 
-// A printer job as lines (CR LF taken away).
-inline std::vector<std::string> jobLines(const std::string& job) {
-    std::vector<std::string> lines;
-    std::string cur;
-    for (size_t i = 0; i < job.size(); ++i) {
-        if (job[i] == '\r' && i + 1 < job.size() && job[i + 1] == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            ++i;
-        } else {
-            cur += job[i];
-        }
-    }
-    lines.push_back(cur);
-    return lines;
-}
-
 // The keys, then the print menu's `listing` keys on the printer; the last job.
 inline std::string printed(DesignMachine& m, const KeyScript& keys, std::string_view listing, ProgramEntry entry = twinwire_main) {
     KeyScript k = keys;
