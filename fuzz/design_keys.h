@@ -33,6 +33,20 @@ inline KeyScript savedMonofilarKeys(const std::string& name) {
     return k;
 }
 
+// Keys that make TWINWIRE save real design files: default values saved as
+// azim<name>.gnm, then a bifilar dial on a declining, inclined wall (polar
+// results about the dial centre, the wire points on the wall) saved as
+// gnmib<name>.gnm.
+inline KeyScript savedTwinWireKeys(const std::string& name) {
+    KeyScript k("2");
+    for (int i = 0; i < 12; ++i) k.enter();
+    k.pause().type(" 3").type(name).enter().type(" ");
+    k.type("6").type("60\r-25\r0\r1\r1\r0\r").type("10\r-20\r80\r90\r30\r85\r0\r-60\r40\r20\r70\r60\r");
+    k.pause().type(" ");
+    k.type("7").type(name).enter().type(" ");
+    return k;
+}
+
 inline constexpr const char* kSetupFile = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 
 }  // namespace sundial::fuzzing

@@ -12,6 +12,7 @@
 #include "flatdial.h"
 #include "oldhours.h"
 #include "solowire.h"
+#include "twinwire.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
                     // SOLOWIRE's sun-data file holds 50 days' slots: FLATDIAL loads it
                     // but saves it again with its own 75, so only its dial file
                     // (which holds the same sun data) is a seed.
-                    {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys}};
+                    {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
+                    {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;

@@ -162,4 +162,8 @@ std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_
     return std::string(payload);
 }
 
+bool finiteWithin(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+
+bool isWholeCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
+
 }  // namespace sundial

@@ -63,6 +63,13 @@ private:
     bool fail_ = false;
 };
 
+// Checks on values read back from a file, for what the program's own
+// fields could have taken: a finite number within lo..hi; a choice 0..hi; a
+// whole count 1..hi.
+bool finiteWithin(float v, float lo, float hi);
+inline bool isChoice(int v, int hi) { return v >= 0 && v <= hi; }
+bool isWholeCount(float v, int hi);
+
 // What a header names: the program (for sun data, the kind of sun data) and
 // the kind of design, without their padding; nothing for a file that is not
 // a design file at all.

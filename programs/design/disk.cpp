@@ -2,8 +2,10 @@
 // ("azim*.gnm") and the dials ("gnmip*.gnm").
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
+#include "angles.h"
 #include "day_list.h"
 #include "design_file.h"
 #include "format.h"
@@ -26,6 +28,24 @@ bool isShortName(std::string_view s) {
 
 std::string DesignProgram::designFileName(std::string_view prefix, std::string_view name) const {
     return std::string(prefix) + std::string(name) + ".gnm";
+}
+
+bool DesignProgram::dialRecordReadable(const SundialRecord& r) const {
+    for (float v : r)
+        if (!std::isfinite(v)) return false;
+    return isWholeCount(r[SR_DayCount], traits.maxDays) && isWholeCount(r[SR_HourCount], kMaxHours);
+}
+
+std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& r) {
+    if (timeZone < -23 || timeZone > 23) return std::nullopt;
+    Place place;
+    place.name = std::move(name);
+    place.timeZone = static_cast<int16_t>(timeZone);
+    place.latitudeRad = r[SD_Latitude];
+    place.longitudeRad = r[SD_Longitude];
+    AngleConv(place.latitudeRad, place.latitudeDegMin, 1);
+    AngleConv(place.longitudeRad, place.longitudeDegMin, 1);
+    return place;
 }
 
 std::string DesignProgram::sunPayload() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,11 @@ struct SunFileCheck {
     int days = 0;         // the requested days it holds
     std::string payload;  // when it fits
 };
+
+// The place of a dial read back from its file: the name and the time zone
+// as saved (nothing for a zone outside -23..23), the coordinates those of
+// its record.
+std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& record);
 
 // The "New" mark of a block of the main menu.
 enum class DataMark { None, New };
@@ -185,6 +191,9 @@ public:
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".
     std::string designFileName(std::string_view prefix, std::string_view name) const;
+    // A dial's record read back from its file: every element finite, the day
+    // and hour counts whole and within this program's tables.
+    bool dialRecordReadable(const SundialRecord& record) const;
 
 protected:
     // --- what each program adds ------------------------------------------------

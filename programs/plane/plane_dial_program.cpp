@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "dial_table_listing.h"
 #include "design_file.h"
+#include "plane_data_sheet.h"
 #include "plane_drawing.h"
 #include "format.h"
 
@@ -202,34 +203,12 @@ void PlaneDialProgram::SundialListingHeader() {
 void PlaneDialProgram::DialDataSheet() {
     Channel& ch = listing.out();
     const SundialRecord& r = dial.record;
-    const double degPerRad = model.DegPerRad;
-    const std::string_view degree(&kDegreeSign, 1);
     listing.clearScreen();
     SundialListingHeader();
-    if (layout.equationLine) {
-        ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
-        ch.write("\n");
-        ch.lineEnd();
-    }
-    if (r[PD_Beta] == 0) {
-        ch.writeLine("Horizontal Plane");
-    } else {
-        if (isVerticalPlane(r[PD_Beta]))
-            ch.write("Vertical Plane");
-        else
-            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, degree}));
-        ch.tab(40);
-        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, degree}));
-    }
+    if (layout.equationLine) SheetTimeEquation(ch, r);
+    SheetPlane(ch, r, model.DegPerRad);
     ch.lineEnd();
-    ch.writeLine(std::string(r[PD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
-    if (r[PD_System] != 1) {
-        ch.writeLine("Coordinates System   O'x'y' on Sundial's  Plane with");
-        ch.writeLine("    x' ->  Left      y' ->  Down        ");
-    } else {
-        ch.writeLine("Coordinates System   Oxy    on Horizontal Plane with");
-        ch.writeLine("    x  ->  North     y  ->  West    z ->  Zenith");
-    }
+    SheetCoordinates(ch, r);
     ch.lineEnd();
     const int gMode = static_cast<int>(r[PD_GMode]);
     if (gMode == 1) {
@@ -298,16 +277,12 @@ PlaneDialAnswers getAnswers(RecordReader& r) {
     return a;
 }
 
-bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-bool isChoice(int v, int hi) { return v >= 0 && v <= hi; }
-bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
-
 bool answersValid(const PlaneDialAnswers& a) {
     const float coords[] = {a.xG, a.yG, a.zG, a.zGPlane, a.xP, a.yP, a.zP, a.xPPlane, a.yPPlane, a.zPPlane,
                             a.distance, a.height};
     for (float c : coords)
-        if (!inRange(c, -99999, 99999)) return false;
-    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
+        if (!finiteWithin(c, -99999, 99999)) return false;
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
            isChoice(a.centre, 1) && isChoice(a.gMode, 2) && isChoice(a.pointMode, 1) && isChoice(a.placing, 1) &&
            isChoice(a.heightRef, 1);
 }
@@ -335,21 +310,13 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    for (float v : r)
-        if (!std::isfinite(v)) return false;
-    if (!answersValid(c.answers) || !isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) ||
-        !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
-        !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || timeZone < -23 || timeZone > 23 ||
+    const std::optional<Place> place = savedDialPlace(c.place.name, timeZone, r);
+    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) ||
+        !(r[PD_Form] == 0 || r[PD_Form] == 1) || !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) ||
         !isChoice(zodiac, 1) || !dialRecordFits(r))
         return false;
     c.zodiacDays = zodiac == 1;
-    // The dial's place: its name and zone as saved, its coordinates those
-    // of its record.
-    c.place.timeZone = static_cast<int16_t>(timeZone);
-    c.place.latitudeRad = r[SD_Latitude];
-    c.place.longitudeRad = r[SD_Longitude];
-    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
-    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
+    c.place = *place;
     dial = c;
     dialAnswers = c.answers;
     return true;

@@ -2,6 +2,7 @@
 // explanation box, the plane's inclination and azimuth and the system of the
 // results, with their echoes in the body of the screen.
 #pragma once
+#include <functional>
 #include <span>
 #include <string_view>
 

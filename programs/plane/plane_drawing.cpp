@@ -102,8 +102,9 @@ std::optional<WPoint> PlaneDialDrawing::resultPoint(int slot, int hour) const {
     const float c1 = ctx_.shadow(slot, hour, 1), c2 = ctx_.shadow(slot, hour, 2);
     // 1e9 marks an hour without a shadow point; nothing of that size is a point.
     if (!(std::fabs(c1) < kNoPoint) || !(std::fabs(c2) < kNoPoint)) return std::nullopt;
-    if (!polar_) return WPoint{c1, c2};
-    return WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_};
+    const WPoint r = polar_ ? WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_} : WPoint{c1, c2};
+    if (!(std::fabs(r.x) < planeLayout_.pointLimit) || !(std::fabs(r.y) < planeLayout_.pointLimit)) return std::nullopt;
+    return r;
 }
 
 // +x of the result system runs to the left of the screen.
@@ -178,11 +179,11 @@ std::optional<int> PlaneDialDrawing::hourNumeral(float label, bool plan) const {
     return static_cast<int>(n);
 }
 
-template <class PointAt>
-void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
+void PlaneDialDrawing::drawHourLines(const CellPoints& pointAt, bool plan, int lineColour) {
     GraphicsScreen& gs = g();
-    colour(C(HourLine));
     for (int h = 1; h <= hourCount(); ++h) {
+        // Each line in its colour: a numeral leaves the palette's HourLine set.
+        colour(lineColour);
         int i0 = 1;
         std::optional<WPoint> p0;
         for (; i0 <= dayCount() && !(p0 = pointAt(i0, h)); ++i0) {
@@ -199,8 +200,7 @@ void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
     }
 }
 
-template <class PointAt>
-void PlaneDialDrawing::drawSolsticeLines(PointAt pointAt) {
+void PlaneDialDrawing::drawSolsticeLines(const CellPoints& pointAt) {
     colour(C(SolsticeLine));
     for (int slot = dayCount() + 1; slot <= dayCount() + 3; ++slot)
         drawPolyline(1, hourCount(), [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
@@ -217,7 +217,7 @@ void PlaneDialDrawing::DrawPlanView() {
     gs.line(-c, 0, c, 0);
     DrawGnomonMarks();
     auto plan = [&](int slot, int hour) { return cellPoint(slot, hour); };
-    drawHourLines(plan, true);
+    drawHourLines(plan, true, C(HourLine));
     if (solsticeLinesInPlan()) drawSolsticeLines(plan);
     if (shadowMode_) DrawPlanShadow();
 }
@@ -309,7 +309,7 @@ void PlaneDialDrawing::DrawPerspective() {
         }
     }
     auto proj = [&](int slot, int hour) { return projectedPoint(slot, hour); };
-    drawHourLines(proj, false);
+    drawHourLines(proj, false, planeLayout_.perspectiveHourColour >= 0 ? planeLayout_.perspectiveHourColour : C(HourLine));
     drawSolsticeLines(proj);
     if (shadowMode_) DrawPerspectiveShadow();
 }

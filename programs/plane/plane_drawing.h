@@ -7,6 +7,7 @@
 // PlaneDialDrawing: they override the pieces that differ and reuse
 // ProjectView and the perspective's frame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "drawing_screen.h"
@@ -51,6 +52,12 @@ struct PlaneDrawingLayout {
     bool footRing = false;
     uint16_t footToCentrePattern = 0xFFFF;
     bool linesFromFoot = false;
+    // The colour of the perspective's hour lines: a fixed colour of the PC,
+    // or -1 for the colour file's HourLine (as in the plan view).
+    int perspectiveHourColour = -1;
+    // A point with a coordinate of this size or more (in the result system,
+    // polar results turned back) is a mark, never drawn at any zoom.
+    float pointLimit = kNoPoint;
 };
 
 class PlaneDialDrawing : public DrawingScreen {
@@ -120,12 +127,11 @@ protected:
     // hours whose fraction is below 0.15, the perspective below 0.1.
     virtual std::optional<int> hourNumeral(float label, bool plan) const;
 
-    // Hour lines and the equinox and solstice lines over any point mapping
-    // (plan: the plan view's numeral rule).
-    template <class PointAt>
-    void drawHourLines(PointAt pointAt, bool plan);
-    template <class PointAt>
-    void drawSolsticeLines(PointAt pointAt);
+    // Hour lines (in `colour`) and the equinox and solstice lines over any
+    // point mapping (plan: the plan view's numeral rule).
+    using CellPoints = std::function<std::optional<WPoint>(int slot, int hour)>;
+    void drawHourLines(const CellPoints& pointAt, bool plan, int colour);
+    void drawSolsticeLines(const CellPoints& pointAt);
 
     // The perspective: the projection of (x, y) at height z (the dial's
     // length unit), as plotted.

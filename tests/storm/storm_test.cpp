@@ -29,6 +29,7 @@
 #include "flatdial.h"
 #include "oldhours.h"
 #include "solowire.h"
+#include "twinwire.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -85,10 +86,13 @@ const StormProgram kPrograms[] = {
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
     {"SOLOWIRE", solowire_main, designFiles(kSoloWireTraits), kSetup45, 21},
     {"SOLOWIRE_equator", solowire_main, designFiles(kSoloWireTraits), kSetupEquator, 22},
+    {"TWINWIRE", twinwire_main, designFiles(kTwinWireTraits), kSetup45, 23},
+    {"TWINWIRE_equator", twinwire_main, designFiles(kTwinWireTraits), kSetupEquator, 24},
+    {"TWINWIRE_pole", twinwire_main, designFiles(kTwinWireTraits), kSetupPole, 25},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -1,11 +1,16 @@
 // A plane dial computed without the dialogue, and everything its drawing is
-// given, on a headless machine.
+// given, on a headless machine; the pixels of a drawing where a test knows
+// the window.  The keys and pictures of a drawing reached from a program's
+// menu are in menu_drawing.h.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "../framework/machine.h"
+#include "menu_drawing.h"
 #include "day_list.h"
 #include "drawing_screen.h"
 #include "plane_dial.h"
@@ -142,5 +147,20 @@ bool runUntilKeysEnd(D& drawing) {
     }
     return false;
 }
+
+// The pixels of a drawing in the window the test knows.
+struct Picture {
+    DialFixture& f;
+    DrawingScreen::Window w;
+    double px(double x) const { return (x - w.x1) * 639.0 / (w.x2 - w.x1); }
+    double py(double y) const { return (y - w.y1) * 479.0 / (w.y2 - w.y1); }
+    bool near(double x, double y, int colour, int reach = 1) const {
+        const int cx = static_cast<int>(std::floor(px(x) + 0.5)), cy = static_cast<int>(std::floor(py(y) + 0.5));
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (f.pixel(cx + dx, cy + dy) == colour) return true;
+        return false;
+    }
+};
 
 }  // namespace sundial::testing

@@ -38,8 +38,10 @@ inline std::string setupWith(int video, int printer) {
 // A picture that no longer matches the hash taken when it was looked at is
 // written to the build folder with its new hash; taking a new hash is a
 // decision for whoever looks at it.
+#ifdef SNAPSHOT_OUT
 inline void expectPicture(HeadlessMachine& m, const std::string& name, uint64_t hash) {
     expectPicture(m, name, hash, SNAPSHOT_OUT);
 }
+#endif
 
 }  // namespace sundial::testing

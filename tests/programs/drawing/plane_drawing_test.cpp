@@ -59,21 +59,6 @@ TEST(ProjectView, ProjectsThePlaneForTheView) {
 
 // --- the dial's geometry ------------------------------------------------------------------
 
-// The pixels of a drawing in the window the test knows.
-struct Picture {
-    DialFixture& f;
-    DrawingScreen::Window w;
-    double px(double x) const { return (x - w.x1) * 639.0 / (w.x2 - w.x1); }
-    double py(double y) const { return (y - w.y1) * 479.0 / (w.y2 - w.y1); }
-    bool near(double x, double y, int colour, int reach = 1) const {
-        const int cx = static_cast<int>(std::floor(px(x) + 0.5)), cy = static_cast<int>(std::floor(py(y) + 0.5));
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (f.pixel(cx + dx, cy + dy) == colour) return true;
-        return false;
-    }
-};
-
 TEST(HorizontalDial, HourLinesLeaveTheCentreAtTheSundialAngles) {
     // Latitude 45, G 100 above the origin: C lies 100 south of G's foot,
     // plotted at (100, 0) since North is drawn to the left.  The hour line

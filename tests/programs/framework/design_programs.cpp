@@ -165,12 +165,66 @@ constexpr std::string_view kSoloWireValues = R"(  MONOFILAR SUNDIALS -          
 
 )";
 
+constexpr std::string_view kTwinWireMenu = R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
+║                      2 - <ENTER> - NEW   Values                             ║
+║                      3 - SAVE  on   Disk                                    ║
+║                      4 - PRINT                                              ║
+║                                                                             ║
+║     SUNDIAL          5 - LOAD  from Disk  /  DELETE  File                   ║
+║                      6 - NEW   Calculation                                  ║
+║                      7 - SAVE  on   Disk                                    ║
+║                      8 - PRINT                                              ║
+║                      9 - DRAW                                               ║
+║                     F1 - HELP                                               ║
+║                                                                             ║
+║                     F3 - CHANGE  Place - now : Test Place                   ║
+║                                                                             ║
+║                      0 - END                                                ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)";
+constexpr std::string_view kTwinWireValues = R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║ Place                                                                       ║
+║ Test Place                                                                  ║
+║ Lat.         45.00 °                 Long.        0.00 °                    ║
+║ Time-Zone     0 h                    Without Equation of Time               ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║ First         1    1                                                        ║
+║ Last         12   31                                                        ║
+║ Interval     30   d                  Num. of Days  =  13                    ║
+║                                                                             ║
+║ Hours in Day                                                                ║
+║ First         6 h  0 min.                                                   ║
+║ Last         18    0                                                        ║
+║ Interval      1    0                 Num. of Hours =  13                    ║
+║                                                                             ║
+║                                                                             ║
+║ CALCULATION   Winter Solst.          Hour 13                                ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Press a Key                                                                 ║
+
+
+)";
+
 }  // namespace
 
 const DesignProgramCase kDesignPrograms[] = {
     {"FLATDIAL", flatdial_main, kFlatDialTraits, kFlatDialMenu, kFlatDialValues},
     {"OLDHOURS", oldhours_main, kOldHoursTraits, kOldHoursMenu, kOldHoursValues},
     {"SOLOWIRE", solowire_main, kSoloWireTraits, kSoloWireMenu, kSoloWireValues},
+    {"TWINWIRE", twinwire_main, kTwinWireTraits, kTwinWireMenu, kTwinWireValues},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 

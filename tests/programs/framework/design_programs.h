@@ -8,6 +8,7 @@
 #include "flatdial.h"
 #include "oldhours.h"
 #include "solowire.h"
+#include "twinwire.h"
 #include "headless.h"
 
 namespace sundial::testing {

@@ -3,6 +3,8 @@
 #pragma once
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "headless.h"
 
@@ -30,6 +32,23 @@ struct DesignMachine : HeadlessMachine {
         return textAt(row, col, static_cast<int>(cp437::fromUtf8(expected).size()));
     }
 };
+
+// A printer job as lines (CR LF taken away).
+inline std::vector<std::string> jobLines(const std::string& job) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (size_t i = 0; i < job.size(); ++i) {
+        if (job[i] == '\r' && i + 1 < job.size() && job[i + 1] == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            ++i;
+        } else {
+            cur += job[i];
+        }
+    }
+    lines.push_back(cur);
+    return lines;
+}
 
 // Keys of NEW Values that accept every default.
 inline KeyScript defaultValues() {

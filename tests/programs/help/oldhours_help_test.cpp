@@ -12,8 +12,8 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12;  // palette.std's C4 and C13
 
-struct OldHoursHelpMachine : NumberedHelpMachine {
-    OldHoursHelpMachine() : NumberedHelpMachine("helpoldh.hin", 65) {}
+struct OldHoursHelpMachine : HelpMachine {
+    OldHoursHelpMachine() : HelpMachine("helpoldh.hin", 65) {}
 };
 
 TEST(OldHoursHelp, ThreePagesInTheirRowsAndColours) {

@@ -12,8 +12,8 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12;  // palette.std's C4 and C13
 
-struct SoloHelpMachine : NumberedHelpMachine {
-    SoloHelpMachine() : NumberedHelpMachine("helpsolo.hin", 75) {}
+struct SoloHelpMachine : HelpMachine {
+    SoloHelpMachine() : HelpMachine("helpsolo.hin", 75) {}
     // The pixel colour behind a cell's glyph: its top-left pixel, which no
     // glyph of the font sets.
     int cellBackground(int row, int col) const { return g().pixel((col - 1) * 8, (row - 1) * 14); }
