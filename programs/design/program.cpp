@@ -101,7 +101,7 @@ bool DesignProgram::menuAction(int code) {
                 if (ChooseOutput()) SundialListing();
                 break;
             case MenuAction::Draw:
-                DrawOptions();
+                if (!DrawOptions()) break;
                 if (drawingIsProjection()) ProjectionNote();
                 DrawSundial();
                 break;

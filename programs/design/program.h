@@ -42,6 +42,7 @@ struct ProgramTraits {
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
+    std::string_view pressAKey = "Press a Key ";        // the key wait's text
 };
 
 // The answers of the values dialogue, offered again after "(ENT =".
@@ -150,7 +151,12 @@ public:
     void PressAKey();
     void ProjectionNote();
     void Beep();
-    void DrawOptions();
+    // Before menu 9's drawing: with or without the day lines.  True when the
+    // drawing follows (a program's options may send the user back instead).
+    virtual bool DrawOptions();
+    // "SUNDIAL'S CALCULATION" in the prompt box; the returned function shows
+    // the day slot and the hour of a dial computation as it runs.
+    std::function<void(int slot, int hour)> CalculationProgress();
     void PrintCredit();
     // Prints at row, col in the colours in force.
     void at(int row, int col, std::string_view s) { p.printAt(row, col, s); }

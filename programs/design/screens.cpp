@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beep.h"
+#include "format.h"
 #include "program.h"
 #include "text_frame.h"
 
@@ -85,7 +86,7 @@ void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
 void DesignProgram::PressAKey() {
     PromptLine();
     Beep();
-    p.print("Press a Key ");
+    p.print(traits.pressAKey);
     GetKey(p);
 }
 
@@ -96,18 +97,31 @@ void DesignProgram::ProjectionNote() {
     GetKey(p);
 }
 
-void DesignProgram::DrawOptions() {
+bool DesignProgram::DrawOptions() {
     while (true) {
         PromptLine();
         p.print("0 = Without   1 = With Decl. Lines   ");
         int code = GetKey(p).code;
-        if (code == keycode::Esc) return;
+        if (code == keycode::Esc) return true;
         if (code == keycode::Enter) code = '0';
         if (code == '0' || code == '1') {
             DeclLinesFlag = code == '1';
-            return;
+            return true;
         }
     }
+}
+
+std::function<void(int, int)> DesignProgram::CalculationProgress() {
+    PromptLine();
+    p.print("SUNDIAL'S CALCULATION");
+    at(23, 50, "Day Num.          Hour  ");
+    return [this, shownSlot = 0](int slot, int hour) mutable {
+        if (slot != shownSlot) {
+            at(23, 60, Using("##", {slot}));
+            shownSlot = slot;
+        }
+        at(23, 75, Using("##", {hour}));
+    };
 }
 
 FieldAnswer DesignProgram::askNumber(std::string_view question, int fieldCol, float lo, float hi) {

@@ -166,17 +166,7 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, CalculationProgress());
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
     for (int i = 0; i < 10 && p.inkey(); ++i) {
@@ -230,7 +220,7 @@ void PlaneDialProgram::DialDataSheet() {
     listing.clearScreen();
     SundialListingHeader();
     if (layout.equationLine) {
-        ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
+        ch.write(timeEquationText(r));
         ch.write("\n");
         ch.lineEnd();
     }
@@ -279,11 +269,8 @@ void PlaneDialProgram::DialDataSheet() {
     const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
     ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
     ch.lineEnd();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    ch.writeLine(dialDaysText(r));
+    ch.write(dialHoursText(r));
     listing.finish(true);
 }
 
