@@ -5,6 +5,23 @@
 
 namespace sundial {
 
+void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from) {
+    record = computed;
+    shadow = cells;
+    sun = from.table;
+    place = from.place;
+    zodiacDays = from.answers.fixedDays != 0 && from.answers.fixedChoice == 4;
+}
+
+void DialCopy::placeFromRecord(std::string name, int16_t timeZone) {
+    place.name = std::move(name);
+    place.timeZone = timeZone;
+    place.latitudeRad = record[SD_Latitude];
+    place.longitudeRad = record[SD_Longitude];
+    AngleConv(place.latitudeRad, place.latitudeDegMin, 1);
+    AngleConv(place.longitudeRad, place.longitudeDegMin, 1);
+}
+
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
     : p(platform), traits(t), model(makeSunModel()), sun(t.maxDays) {}
 

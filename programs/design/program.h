@@ -96,6 +96,27 @@ struct SunData {
     int hourCount() const { return static_cast<int>(record[SD_HourCount]); }
 };
 
+// A computed dial and everything its listing and drawing read, kept until
+// the next dial computation or load: new values leave it as it was computed.
+// A program's dial adds what only it keeps.
+struct DialCopy {
+    SundialRecord record{};
+    ShadowTable shadow;
+    SunTable sun;             // day numbers, clock hours and sun positions of the dial
+    Place place;              // the place it was computed for
+    bool zodiacDays = false;  // the days were the beginnings of the zodiac signs
+
+    explicit DialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
+    int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
+    int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
+    // The dial computed over `from`: its record and cells with the sun data's
+    // table, place and days.
+    void take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from);
+    // The place of a loaded dial: its name and zone as saved, its
+    // coordinates those of its record.
+    void placeFromRecord(std::string name, int16_t timeZone);
+};
+
 class DesignProgram {
 public:
     DesignProgram(Platform& p, const ProgramTraits& traits);

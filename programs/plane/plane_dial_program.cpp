@@ -153,12 +153,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 }
 
 void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
-    dial.record = r.record;
-    dial.shadow = r.shadow;
-    dial.sun = sun.table;
+    dial.take(r.record, r.shadow, sun);
     dial.centre = r.centre;
-    dial.place = sun.place;
-    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
     dial.answers = dialAnswers;
     SundialPresent = true;
     SundialMark = DataMark::New;
@@ -344,7 +340,7 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.shadow);
     rd.get(c.sun);
     c.centre = rd.getInt();
-    c.place.name = rd.getString();
+    std::string placeName = rd.getString();
     const int32_t timeZone = rd.getInt();
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
@@ -357,13 +353,7 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
         !isChoice(zodiac, 1) || !dialRecordFits(r))
         return false;
     c.zodiacDays = zodiac == 1;
-    // The dial's place: its name and zone as saved, its coordinates those
-    // of its record.
-    c.place.timeZone = static_cast<int16_t>(timeZone);
-    c.place.latitudeRad = r[SD_Latitude];
-    c.place.longitudeRad = r[SD_Longitude];
-    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
-    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
+    c.placeFromRecord(std::move(placeName), static_cast<int16_t>(timeZone));
     dial = c;
     dialAnswers = c.answers;
     return true;
