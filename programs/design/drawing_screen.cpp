@@ -301,7 +301,9 @@ void DrawingScreen::PlotRoman(int h, float x, float y, int ink) {
 void DrawingScreen::DrawDayLines() {
     colour(C(DayLine));
     for (int d = 1; d <= dayCount_; ++d)
-        drawPolyline(1, hourCount_, [&](int h) { return cellPoint(d, h); }, Gap::Stop);
+        drawPolyline(
+            1, hourCount_, [&](int h) { return cellPoint(d, h); }, Gap::Stop, 0xFFFF,
+            [this](const WPoint& a, const WPoint& b) { return joins(a, b); });
 }
 
 // --- keys -----------------------------------------------------------------------

@@ -174,6 +174,9 @@ protected:
     // Whether the view just drawn may take the day lines (the first key
     // loop); a view without them goes straight to the second loop.
     virtual bool dayLinesOffered() const { return true; }
+    // Whether two successive points of a line are joined (the day lines
+    // ask it): a developed surface does not join points across its seam.
+    virtual bool joins(const WPoint&, const WPoint&) const { return true; }
     // Whether a legend piece of When::Offered is shown now.
     virtual bool pieceOffered(const LegendPiece&) const { return true; }
     // "1 cm = ###.# " and the axes sign, when the scale is 999 or less.
@@ -237,6 +240,7 @@ protected:
     void colour(int c) { ctx_.p.color(c); }
     void text(int row, int col, std::string_view s) { ctx_.p.printAt(row, col, s); }
     const ModePositions& positions() const { return layout_.positions[static_cast<size_t>(mode_)]; }
+    VideoMode videoMode() const { return mode_; }
     int dayCount() const { return dayCount_; }
     int hourCount() const { return hourCount_; }
     // The world length of 3 pixels across.

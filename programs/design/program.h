@@ -169,6 +169,10 @@ public:
     // Lines of choices in the prompt box: the first at firstRow under its
     // separator, one line a row below it, the last on row 23.
     void OptionBox(int firstRow, std::initializer_list<std::string> lines);
+    // The explanation box of a dial dialogue: its rows from firstRow, text in
+    // NoteText on NoteBackground between the frame's borders, and the
+    // separator on the row after them.
+    void NoteBox(int firstRow, std::initializer_list<std::string_view> rows);
     void PressAKey();
     void ProjectionNote();
     void Beep();

@@ -83,6 +83,21 @@ void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> l
 
 void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
 
+void DesignProgram::NoteBox(int firstRow, std::initializer_list<std::string_view> rows) {
+    int row = firstRow;
+    for (std::string_view text : rows) {
+        colour(FrameKey, Background);
+        at(row, 1, "\xBA");
+        at(row, 79, "\xBA");
+        colour(NoteText, NoteBackground);
+        at(row, 2, text);
+        ++row;
+    }
+    colour(FrameKey, Background);
+    at(row, 1, "\xCC" + std::string(77, '\xCD') + "\xB9");
+    colour(Text, Background);
+}
+
 void DesignProgram::PressAKey() {
     PromptLine();
     Beep();
