@@ -1,6 +1,6 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
-// and the dial file each design program saves for default values and a wall
-// dial.
+// and the dial file each design program saves for default values and a dial
+// of its own (a wall dial, a cylinder).
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "design_keys.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "vcyldial.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -27,14 +28,16 @@ int main(int argc, char** argv) {
         ProgramEntry entry;
         const char* name;
         std::vector<const char*> files;
+        KeyScript (*keys)(const std::string&) = fuzzing::savedDesignKeys;
     } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
-                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}}};
+                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}},
+                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;
         m.folder.write("palette.std", bytes.str());
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(program.entry, fuzzing::savedDesignKeys(program.name));
+        m.run(program.entry, program.keys(program.name));
         for (const char* name : program.files) {
             ++wanted;
             if (!m.folder.exists(name)) {

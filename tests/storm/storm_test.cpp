@@ -28,6 +28,7 @@
 #include "dialpref.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "vcyldial.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -82,10 +83,13 @@ const StormProgram kPrograms[] = {
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
+    {"VCYLDIAL", vcyldial_main, designFiles(kVcylDialTraits), kSetup45, 21},
+    {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 22},
+    {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 23},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "VCYLDIAL"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 
 #include "flatdial.h"
 #include "oldhours.h"
+#include "vcyldial.h"
 #include "headless.h"
 
 namespace sundial::testing {
