@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "dial_fixture.h"
+#include "pictures.h"
 #include "flatdial.h"
 #include "plane_drawing.h"
 
@@ -315,25 +316,6 @@ TEST(PolarDial, IsDrawnWhereItsRectangularTwinIs) {
 
 // --- from the menu ------------------------------------------------------------------------
 
-// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '{' Home,
-// '+' PgUp, '!' ESC; the rest as typed.
-KeyScript drawKeys(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '<': k.ext(scan::Left); break;
-            case '>': k.ext(scan::Right); break;
-            case '^': k.ext(scan::Up); break;
-            case 'v': k.ext(scan::Down); break;
-            case '{': k.ext(scan::Home); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
-
 // Default values, then the dial of these dialogue keys, then DRAW without
 // day lines (after the projection note when there is one), then the keys.
 KeyScript drawFromMenu(std::string_view dialKeys, std::string_view keys = "", bool projectionNote = false) {
@@ -342,21 +324,6 @@ KeyScript drawFromMenu(std::string_view dialKeys, std::string_view keys = "", bo
     const KeyScript draw = drawKeys(keys);
     for (const KeyEvent& e : draw.keys()) k.key(e);
     return k;
-}
-
-// The test settings with another video card (1 EGA, 2 VGA) and printer.
-std::string setupWith(int video, int printer) {
-    std::string s = kSetup45;
-    const std::string from = " 2 \r\n 1 \r\nSI";
-    s.replace(s.find(from), from.size(), " " + std::to_string(video) + " \r\n " + std::to_string(printer) + " \r\nSI");
-    return s;
-}
-
-std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
-    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
-    std::string s;
-    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
-    return cp437::toUtf8(s);
 }
 
 TEST(FlatDialDraw, HeaderOfTheDefaultDial) {
@@ -407,15 +374,6 @@ TEST(FlatDialDraw, EscReturnsToTheMenu) {
 }
 
 // --- pictures ------------------------------------------------------------------------------
-
-uint64_t pictureHash(const GraphicsScreen& g) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-    for (uint8_t b : g.pixels()) mix(b);
-    mix(static_cast<uint8_t>(g.height() >> 8));
-    mix(static_cast<uint8_t>(g.height()));
-    return h;
-}
 
 TEST(Pictures, WholeDrawingsAsTheyWereLookedAt) {
     // Each was looked at when its hash was taken.  A drawing that no longer
