@@ -35,8 +35,20 @@ struct DialFixture {
     // 31 December every 30 days, hours 6 to 18), then the dial.
     void computeDial(const PlaneDialAnswers& a, float latitudeDeg = 45, float firstHour = 6, float lastHour = 18,
                      float hourInterval = 1, float dayInterval = 30) {
+        computeSun(latitudeDeg, firstHour, lastHour, hourInterval, dayInterval);
+        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
+        record = r.record;
+        shadow = r.shadow;
+        centre = r.centre;
+    }
+
+    // The sun data of the values dialogue at a latitude (longitude and time
+    // zone 0, without the equation of time), over the days firstMMDD to
+    // lastMMDD every dayInterval days and the hours given.
+    void computeSun(float latitudeDeg = 45, float firstHour = 6, float lastHour = 18, float hourInterval = 1,
+                    float dayInterval = 30, float firstMMDD = 101, float lastMMDD = 1231) {
         const SunModel model = makeSunModel();
-        const DayNumbers days = dayNumbers(101, 1231);
+        const DayNumbers days = dayNumbers(firstMMDD, lastMMDD);
         const int interval = static_cast<int>(dayInterval);
         const int n = intervalDayCount(days, interval);
         const HourRange hours = hourRange(firstHour, lastHour, hourInterval);
@@ -56,10 +68,6 @@ struct DialFixture {
         fillSpecialDays(sun, n, model.EquinoxDay);
         const SunPlace place{sunData[SD_Latitude], 0, 0, 0};
         for (int i = 1; i <= n + 3; ++i) SunPositionForDay(model, place, hours, sun, i);
-        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
-        record = r.record;
-        shadow = r.shadow;
-        centre = r.centre;
     }
 
     // A dial in the plane system drawn from hand-made points: every cell
