@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "format.h"
+#include "program.h"
 
 namespace sundial {
 
@@ -117,6 +118,16 @@ private:
 
 void ListDialTables(Listing& listing, const DialTableSpec& spec, const DialTableDays& days) {
     DialTables(listing, spec, days).run();
+}
+
+void DesignProgram::ListDialCopy(const DialCopy& dial, const std::function<void()>& dataSheet,
+                                 const std::function<DialTableSpec()>& tables) {
+    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
+        if (listing.choice() == 5)
+            dataSheet();
+        else
+            ListDialTables(listing, tables(), {dial.sun, dial.dayCount(), dial.zodiacDays});
+    }
 }
 
 }  // namespace sundial

@@ -11,6 +11,7 @@
 
 #include "channel.h"
 #include "day_list.h"
+#include "dial_table_listing.h"
 #include "keyfield.h"
 #include "listing.h"
 #include "menu_table.h"
@@ -202,6 +203,10 @@ public:
     bool PrintMenu(ListingKind kind, const SunTable& table, int dayCount, int hourCount);
     void SunDataListing();
     void SunDataPageHeader(const SunDataPage& page);
+    // Menu 8 over a dial's copy: the print menu until it is left; its
+    // choice 5 the data sheet, the others the tables of the spec.
+    void ListDialCopy(const DialCopy& dial, const std::function<void()>& dataSheet,
+                      const std::function<DialTableSpec()>& tables);
     // The place line on the listing, then an empty line.
     void PlaceLine(const Place& place);
 

@@ -175,12 +175,7 @@ void PlaneDialProgram::NewCalculation() {
 // of its tables (the tables themselves are the framework's).
 
 void PlaneDialProgram::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListDialCopy(dial, [this] { DialDataSheet(); }, [this] { return dialTableSpec(); });
 }
 
 DialTableSpec PlaneDialProgram::dialTableSpec() const {

@@ -146,12 +146,7 @@ SunDataPage SurfaceDialProgram::sunDataPage() const {
 }
 
 void SurfaceDialProgram::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListDialCopy(dial, [this] { DialDataSheet(); }, [this] { return dialTableSpec(); });
 }
 
 DialTableSpec SurfaceDialProgram::dialTableSpec() const {

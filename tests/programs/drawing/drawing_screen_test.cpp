@@ -9,6 +9,7 @@
 #include <set>
 
 #include "dial_fixture.h"
+#include "pictures.h"
 #include "plane_drawing.h"
 
 namespace sundial {
@@ -16,27 +17,6 @@ namespace {
 using namespace testing;
 
 constexpr uint8_t kRight = scan::Right, kLeft = scan::Left, kUp = scan::Up, kDown = scan::Down;
-
-// Keys from a short text: letters as typed; '>' '<' '^' 'v' the arrows,
-// '+' '-' PgUp and PgDn, '{' '}' Home and End, '!' ESC.
-KeyScript keysOf(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '>': k.ext(kRight); break;
-            case '<': k.ext(kLeft); break;
-            case '^': k.ext(kUp); break;
-            case 'v': k.ext(kDown); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '-': k.ext(scan::PgDn); break;
-            case '{': k.ext(scan::Home); break;
-            case '}': k.ext(scan::End); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
 
 // The plane dial drawings, one line a drawing: each drawing of the family
 // adds its own and inherits the tests of the shared screen.
@@ -110,7 +90,7 @@ TEST_P(ScaleLabelTest, ShowsTheScaleOfTheWindow) {
         f.printerKind = static_cast<int16_t>(c.printer);
         f.videoCard = c.video;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -160,7 +140,7 @@ TEST_P(WindowTest, ZoomAndPanMoveTheWindow) {
     const WindowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -243,7 +223,7 @@ TEST_P(ShadowTest, KeysChooseTheShadowDayAndHour) {
     const ShadowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(c.days, c.hours);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -283,7 +263,7 @@ TEST(ShadowLabels, NameTheDayAndTheClockTime) {
                 f.videoCard = video;
                 f.emptyDial(12, 13);
                 f.sun(7, 8, SunClockHour) = c.clock;
-                f.keys(keysOf("s"));
+                f.keys(drawKeys("s"));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -314,7 +294,7 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
         auto setUp = [&](DialFixture& f) {
             f.emptyDial(12, 13);
             f.record[PD_Form] = c.polar ? 1.0f : 0.0f;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing& d, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -447,7 +427,7 @@ TEST(ScreenText, WholeScreenOfAHorizontalDialInShadowMode) {
         DialFixture f;
         f.videoCard = c.video;
         f.computeDial(PlaneDialAnswers{});
-        f.keys(keysOf("s"));
+        f.keys(drawKeys("s"));
         PlaneDialDrawing d(f.ctx(), false);
         ASSERT_TRUE(runUntilKeysEnd(d));
         EXPECT_EQ(f.screenText(), c.text);
@@ -467,7 +447,7 @@ TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
         SCOPED_TRACE(::testing::Message() << "y up " << c.yUp << " keys \"" << c.keys << "\"");
         DialFixture f;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
         DrawingLayout layout;
         layout.yUp = c.yUp;
         BareDrawing d(f.ctx(), layout, 3);
@@ -541,7 +521,7 @@ TEST(SolsticeAndDayLines, EndAtTheirFirstGap) {
         for (int h = 1; h <= 6; ++h)
             if (h != 4) f.setPoint(slot, h, -xOf(h), y);
     }
-    f.keys(keysOf("!"));  // ESC in the first loop: the day lines
+    f.keys(drawKeys("!"));  // ESC in the first loop: the day lines
     PlaneDialDrawing d(f.ctx(), 0);
     ASSERT_TRUE(runUntilKeysEnd(d));
     auto count = [&](float y, int h1, int h2, int colour) {
@@ -585,7 +565,7 @@ TEST(HourLines, NoonCircleAndNumeralRules) {
             f.setPoint(1, 1, 200, 200);
             f.setPoint(2, 1, 0, 200);
             f.sun(1, 1, SunClockHour) = c.clock;
-            f.keys(keysOf(keys));
+            f.keys(drawKeys(keys));
             PlaneDialDrawing d(f.ctx(), 0);
             ASSERT_TRUE(runUntilKeysEnd(d));
             const int px = map.px(-200), py = map.py(200);
@@ -654,7 +634,7 @@ TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
         auto setUp = [&](DialFixture& f) {
             f.computeDial(PlaneDialAnswers{});
             f.dayLines = c.dayLinesAsked;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             EXPECT_EQ(keysEnded, !c.left);
@@ -680,7 +660,7 @@ TEST(HardCopy, PrintsTheScreenThenRedrawsTheLegend) {
             f.videoCard = c.video;
             f.printerKind = static_cast<int16_t>(c.printer);
             f.computeDial(PlaneDialAnswers{});
-            f.keys(keysOf("h"));
+            f.keys(drawKeys("h"));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -704,7 +684,7 @@ TEST(HardCopy, NoPrinterStaysUntilTheNextKey) {
                 f.videoCard = video;
                 f.m.frontend.printerOn = false;
                 f.computeDial(PlaneDialAnswers{});
-                f.keys(keysOf(c.keys));
+                f.keys(drawKeys(c.keys));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -727,7 +707,7 @@ TEST(HardCopy, TitleTakesTheLegendRowWhileTheCopyIsPending) {
         f.printerKind = 2;
         f.emptyDial(12, 13);
         f.record[PD_Beta] = 0;  // the meridian runs across, not down through the legend
-        f.keys(keysOf("h"));
+        f.keys(drawKeys("h"));
         PlaneDialDrawing d(f.ctx(), 0);
         runUntilKeysEnd(d);
         auto jobs = f.m.printerJobs();

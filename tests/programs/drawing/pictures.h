@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "../framework/machine.h"
 
 namespace sundial::testing {
 
-// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '{' Home,
-// '+' PgUp, '!' ESC; the rest as typed.
+// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '+' '-' PgUp
+// and PgDn, '{' '}' Home and End, '!' ESC; the rest as typed.
 inline KeyScript drawKeys(std::string_view s) {
     KeyScript k;
     for (char c : s) {
@@ -20,8 +22,10 @@ inline KeyScript drawKeys(std::string_view s) {
             case '>': k.ext(scan::Right); break;
             case '^': k.ext(scan::Up); break;
             case 'v': k.ext(scan::Down); break;
-            case '{': k.ext(scan::Home); break;
             case '+': k.ext(scan::PgUp); break;
+            case '-': k.ext(scan::PgDn); break;
+            case '{': k.ext(scan::Home); break;
+            case '}': k.ext(scan::End); break;
             case '!': k.esc(); break;
             default: k.type(std::string(1, c));
         }
@@ -52,6 +56,17 @@ inline uint64_t pictureHash(const GraphicsScreen& g) {
     mix(static_cast<uint8_t>(g.height() >> 8));
     mix(static_cast<uint8_t>(g.height()));
     return h;
+}
+
+// The picture of a drawing as it was looked at: when its hash differs, the
+// picture is written to the build folder with its new hash for a person to
+// look at (taking a new hash is their decision), and the test fails.
+inline void expectPicture(HeadlessMachine& m, const std::string& name, uint64_t hash) {
+    const uint64_t got = pictureHash(m.platform.graphics());
+    if (got == hash) return;
+    const std::string file = std::string(SNAPSHOT_OUT) + "/" + name + ".png";
+    m.saveGraphicsPng(file);
+    ADD_FAILURE() << name << ": picture " << std::hex << "0x" << got << " written to " << file;
 }
 
 }  // namespace sundial::testing

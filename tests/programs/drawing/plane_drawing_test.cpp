@@ -397,12 +397,7 @@ TEST(Pictures, WholeDrawingsAsTheyWereLookedAt) {
         SCOPED_TRACE(c.name);
         DesignMachine m(c.setup);
         m.run(flatdial_main, drawFromMenu(c.dial, c.keys));
-        const uint64_t got = pictureHash(m.platform.graphics());
-        if (got != c.hash) {
-            const std::string file = std::string(SNAPSHOT_OUT) + "/" + c.name + ".png";
-            m.saveGraphicsPng(file);
-            ADD_FAILURE() << c.name << ": picture " << std::hex << "0x" << got << " written to " << file;
-        }
+        expectPicture(m, c.name, c.hash);
     }
 }
 

@@ -356,12 +356,7 @@ TEST(Pictures, CylinderDrawingsAsTheyWereLookedAt) {
         DesignMachine m(c.setup);
         m.run(vcyldial_main, c.keys);
         ASSERT_NE(m.platform.screenMode(), ScreenMode::Text);
-        const uint64_t got = pictureHash(m.platform.graphics());
-        if (got != c.hash) {
-            const std::string file = std::string(SNAPSHOT_OUT) + "/" + c.name + ".png";
-            m.saveGraphicsPng(file);
-            ADD_FAILURE() << c.name << ": picture " << std::hex << "0x" << got << " written to " << file;
-        }
+        expectPicture(m, c.name, c.hash);
     }
 }
 

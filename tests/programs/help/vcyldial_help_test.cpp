@@ -4,7 +4,7 @@
 // page 1 comes again (read anew) after page 5.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "help_machine.h"
 #include "help_pager.h"
 #include "vcyldial.h"
 #include "vcylinfo.h"
@@ -15,26 +15,9 @@ using namespace testing;
 
 constexpr int kText = 15, kFrameKey = 14;  // palette.std's C4 and C3
 
-struct VcylHelpMachine : DesignMachine {
-    explicit VcylHelpMachine(const std::string& file = numberedLines(92)) { folder.write("helpvcyl.hin", file); }
-    static std::string numberedLines(int n) {
-        std::string file;
-        for (int i = 1; i <= n; ++i) file += "line " + std::to_string(i) + "\r\n";
-        return file;
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
+struct VcylHelpMachine : HelpMachine {
+    explicit VcylHelpMachine(const std::string& file = numberedLines(92)) : HelpMachine("helpvcyl.hin", file) {}
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
 
 TEST(VcylHelp, FivePagesOfTitleAndBody) {
     const int bodies[] = {17, 20, 15, 16, 19};
