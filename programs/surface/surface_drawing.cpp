@@ -160,7 +160,7 @@ void SurfaceDrawing::DrawSolsticeLines() {
 
 void SurfaceDrawing::DrawShadow() {
     DrawShadowLabels();
-    if (setup_.dialType == 1) {
+    if (setup_.hat) {
         text(positions().shadowLabelRow - 1, kTextColumn, "Hat's");
         DrawHatShadow();
         return;

@@ -50,7 +50,7 @@ struct ObserverKeys {
 class SurfaceDrawing : public DrawingScreen {
 public:
     struct Setup {
-        int dialType = 0;    // 1 (movable rod) casts the hat's shadow
+        bool hat = false;    // shadow mode shows the hat's shadow (the movable rod), not a mark
         SurfaceView view = SurfaceView::Whole;
         float observerRad = 0;
         ObserverKeys observerKeys;
@@ -71,7 +71,7 @@ protected:
     // What stands under the lines: inset, outline, marks, construction lines
     // and scale bars.
     virtual void DrawSurface() = 0;
-    // The movable rod's shadow mode: the shadow of the hat's brim.
+    // The hat's shadow in shadow mode (Setup::hat): the shadow of its brim.
     virtual void DrawHatShadow() {}
     // The observer's angle turned by stepDeg degrees.
     virtual float turnedObserver(float observerRad, float stepDeg) const = 0;

@@ -22,7 +22,7 @@ std::string_view hardCopyTitle(const VcylMapping& m) {
 
 SurfaceDrawing::Setup setupOf(const VcylMapping& m) {
     SurfaceDrawing::Setup s;
-    s.dialType = static_cast<int>(m.rod);
+    s.hat = m.rod == VcylRod::Movable;
     s.view = m.view;
     s.observerRad = m.observer;
     s.hardCopySurface = m.surface == Surface::Inner ? " INNER SURFACE" : "OUTER SURFACE";
