@@ -86,6 +86,7 @@ const StormProgram kPrograms[] = {
     {"VCYLDIAL", vcyldial_main, designFiles(kVcylDialTraits), kSetup45, 21},
     {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 22},
     {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 23},
+    {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 24, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
