@@ -47,6 +47,18 @@ inline KeyScript savedTwinWireKeys(const std::string& name) {
     return k;
 }
 
+// Keys that make VCYLDIAL save its files: default values saved as
+// azim<name>.gnm, then a fixed rod on the outer surface (R 25, G 70 from
+// the axis, its plane turned 35 degrees East) saved as GnmCol<name>.gnm.
+inline KeyScript savedCylinderKeys(const std::string& name) {
+    KeyScript k("2");
+    for (int i = 0; i < 12; ++i) k.enter();
+    k.pause().type(" 3").type(name).enter().type(" ");
+    k.type("60").type("25\r70\r35\r").pause().type(" ");
+    k.type("7").type(name).enter().type(" ");
+    return k;
+}
+
 inline constexpr const char* kSetupFile = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 
 }  // namespace sundial::fuzzing

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
-// and the dial file each design program saves for default values and a wall
-// dial.
+// and the dial file each design program saves for default values and a dial
+// of its own (a wall dial, a cylinder).
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
+#include "vcyldial.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
                     // but saves it again with its own 75, so only its dial file
                     // (which holds the same sun data) is a seed.
                     {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
-                    {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys}};
+                    {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys},
+                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;

@@ -6,6 +6,14 @@
 
 namespace sundial {
 
+void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from) {
+    record = computed;
+    shadow = cells;
+    sun = from.table;
+    place = from.place;
+    zodiacDays = from.answers.fixedDays != 0 && from.answers.fixedChoice == 4;
+}
+
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
     : p(platform), traits(t), model(makeSunModel()), sun(t.maxDays) {}
 
@@ -102,7 +110,7 @@ bool DesignProgram::menuAction(int code) {
                 if (ChooseOutput()) SundialListing();
                 break;
             case MenuAction::Draw:
-                DrawOptions();
+                if (!DrawOptions()) break;
                 if (drawingIsProjection()) ProjectionNote();
                 DrawSundial();
                 break;

@@ -44,6 +44,7 @@ struct ProgramTraits {
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
+    std::string_view pressAKey = "Press a Key ";        // the key wait's text
 };
 
 // The answers of the values dialogue, offered again after "(ENT =".
@@ -102,6 +103,24 @@ struct SunData {
     int hourCount() const { return static_cast<int>(record[SD_HourCount]); }
 };
 
+// A computed dial and everything its listing and drawing read, kept until
+// the next dial computation or load: new values leave it as it was computed.
+// A program's dial adds what only it keeps.
+struct DialCopy {
+    SundialRecord record{};
+    ShadowTable shadow;
+    SunTable sun;             // day numbers, clock hours and sun positions of the dial
+    Place place;              // the place it was computed for
+    bool zodiacDays = false;  // the days were the beginnings of the zodiac signs
+
+    explicit DialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
+    int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
+    int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
+    // The dial computed over `from`: its record and cells with the sun data's
+    // table, place and days.
+    void take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from);
+};
+
 class DesignProgram {
 public:
     DesignProgram(Platform& p, const ProgramTraits& traits);
@@ -154,10 +173,16 @@ public:
     // Lines of choices in the prompt box: the first at firstRow under its
     // separator, one line a row below it, the last on row 23.
     void OptionBox(int firstRow, std::initializer_list<std::string> lines);
+    // The explanation box of a dial dialogue: its rows from firstRow, text in
+    // NoteText on NoteBackground between the frame's borders, and the
+    // separator on the row after them.
+    void NoteBox(int firstRow, std::initializer_list<std::string_view> rows);
     void PressAKey();
     void ProjectionNote();
     void Beep();
-    void DrawOptions();
+    // Before menu 9's drawing: with or without the day lines.  True when the
+    // drawing follows (a program's options may send the user back instead).
+    virtual bool DrawOptions();
     void PrintCredit();
     // Prints at row, col in the colours in force.
     void at(int row, int col, std::string_view s) { p.printAt(row, col, s); }
@@ -187,6 +212,8 @@ public:
     // The sheet's last lines: the days and the hours of the record, the
     // hours line ended or not.
     void DialSheetRanges(const SundialRecord& r, bool endHoursLine);
+    // "Calculated With/Without Time Equation ", a line feed and the line end.
+    void DialSheetTimeEquation(const SundialRecord& r);
 
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".

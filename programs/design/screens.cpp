@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beep.h"
+#include "format.h"
 #include "program.h"
 #include "text_frame.h"
 
@@ -82,10 +83,25 @@ void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> l
 
 void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
 
+void DesignProgram::NoteBox(int firstRow, std::initializer_list<std::string_view> rows) {
+    int row = firstRow;
+    for (std::string_view text : rows) {
+        colour(FrameKey, Background);
+        at(row, 1, "\xBA");
+        at(row, 79, "\xBA");
+        colour(NoteText, NoteBackground);
+        at(row, 2, text);
+        ++row;
+    }
+    colour(FrameKey, Background);
+    at(row, 1, "\xCC" + std::string(77, '\xCD') + "\xB9");
+    colour(Text, Background);
+}
+
 void DesignProgram::PressAKey() {
     PromptLine();
     Beep();
-    p.print("Press a Key ");
+    p.print(traits.pressAKey);
     GetKey(p);
 }
 
@@ -96,16 +112,16 @@ void DesignProgram::ProjectionNote() {
     GetKey(p);
 }
 
-void DesignProgram::DrawOptions() {
+bool DesignProgram::DrawOptions() {
     while (true) {
         PromptLine();
         p.print("0 = Without   1 = With Decl. Lines   ");
         int code = GetKey(p).code;
-        if (code == keycode::Esc) return;
+        if (code == keycode::Esc) return true;
         if (code == keycode::Enter) code = '0';
         if (code == '0' || code == '1') {
             DeclLinesFlag = code == '1';
-            return;
+            return true;
         }
     }
 }

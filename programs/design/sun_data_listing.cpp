@@ -38,13 +38,17 @@ void DesignProgram::DialSheetHead(const Place& place, bool spaced) {
     }
 }
 
+void DesignProgram::DialSheetTimeEquation(const SundialRecord& r) {
+    Channel& ch = listing.out();
+    ch.write(timeEquationText(r));
+    ch.write("\n");
+    ch.lineEnd();
+}
+
 void DesignProgram::DialSheetRanges(const SundialRecord& r, bool endHoursLine) {
     Channel& ch = listing.out();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    ch.writeLine(dialDaysText(r));
+    ch.write(dialHoursText(r));
     if (endHoursLine) ch.lineEnd();
 }
 

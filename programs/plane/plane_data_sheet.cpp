@@ -6,12 +6,6 @@
 
 namespace sundial {
 
-void SheetTimeEquation(Channel& ch, const SundialRecord& r) {
-    ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
-    ch.write("\n");
-    ch.lineEnd();
-}
-
 void SheetPlane(Channel& ch, const SundialRecord& r, double degPerRad) {
     const std::string_view degree(&kDegreeSign, 1);
     if (r[PD_Beta] == 0) {

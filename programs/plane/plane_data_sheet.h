@@ -1,6 +1,6 @@
 // The lines that the data sheets of the plane dial programs share beyond
-// the framework's head and ranges (DialSheetHead, DialSheetRanges): the
-// equation of time, the plane, the form and system of the results.  Each
+// the framework's head and ranges (DialSheetHead, DialSheetTimeEquation,
+// DialSheetRanges): the plane, the form and system of the results.  Each
 // is written to the open listing from the dial's record, whose elements 12
 // (BETA), 13 (ALFA), 14 (result system) and 15 (form) mean the same in every
 // plane dial program.
@@ -9,8 +9,6 @@
 
 namespace sundial {
 
-// "Calculated With/Without Time Equation ", a line feed and the line end.
-void SheetTimeEquation(Channel& ch, const SundialRecord& r);
 // "Horizontal Plane", or "Vertical Plane" / the inclination, then the
 // azimuth at column 40 (BETA and ALFA in degrees).
 void SheetPlane(Channel& ch, const SundialRecord& r, double degPerRad);

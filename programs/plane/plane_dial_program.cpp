@@ -154,12 +154,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 }
 
 void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
-    dial.record = r.record;
-    dial.shadow = r.shadow;
-    dial.sun = sun.table;
+    dial.take(r.record, r.shadow, sun);
     dial.centre = r.centre;
-    dial.place = sun.place;
-    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
     dial.answers = dialAnswers;
     SundialPresent = true;
     SundialMark = DataMark::New;
@@ -205,7 +201,7 @@ void PlaneDialProgram::DialDataSheet() {
     const SundialRecord& r = dial.record;
     listing.clearScreen();
     SundialListingHeader();
-    if (layout.equationLine) SheetTimeEquation(ch, r);
+    if (layout.equationLine) DialSheetTimeEquation(r);
     SheetPlane(ch, r, model.DegPerRad);
     ch.lineEnd();
     SheetCoordinates(ch, r);
@@ -305,12 +301,12 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.shadow);
     rd.get(c.sun);
     c.centre = rd.getInt();
-    c.place.name = rd.getString();
+    std::string placeName = rd.getString();
     const int32_t timeZone = rd.getInt();
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    const std::optional<Place> place = savedDialPlace(c.place.name, timeZone, r);
+    const std::optional<Place> place = savedDialPlace(std::move(placeName), timeZone, r);
     if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) ||
         !(r[PD_Form] == 0 || r[PD_Form] == 1) || !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) ||
         !isChoice(zodiac, 1) || !dialRecordFits(r))

@@ -80,7 +80,7 @@ void TwinWire::DialDataSheet() {
     const bool oxyz = dial.resultSystem() == 1;
     listing.clearScreen();
     DialSheetHead(dial.place, true);
-    SheetTimeEquation(ch, r);
+    DialSheetTimeEquation(r);
     SheetPlane(ch, r, model.DegPerRad);
     ch.lineEnd();
     SheetCoordinates(ch, r);

@@ -30,6 +30,7 @@
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
+#include "vcyldial.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -89,10 +90,14 @@ const StormProgram kPrograms[] = {
     {"TWINWIRE", twinwire_main, designFiles(kTwinWireTraits), kSetup45, 23},
     {"TWINWIRE_equator", twinwire_main, designFiles(kTwinWireTraits), kSetupEquator, 24},
     {"TWINWIRE_pole", twinwire_main, designFiles(kTwinWireTraits), kSetupPole, 25},
+    {"VCYLDIAL", vcyldial_main, designFiles(kVcylDialTraits), kSetup45, 26},
+    {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
+    {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
+    {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL"};
 
 // --- keys -------------------------------------------------------------------
 

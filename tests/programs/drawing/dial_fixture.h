@@ -45,8 +45,21 @@ struct DialFixture {
     // 31 December every 30 days, hours 6 to 18), then the dial.
     void computeDial(const PlaneDialAnswers& a, float latitudeDeg = 45, float firstHour = 6, float lastHour = 18,
                      float hourInterval = 1, float dayInterval = 30, const SlotSun& slotSun = {}) {
+        computeSun(latitudeDeg, firstHour, lastHour, hourInterval, dayInterval, 101, 1231, slotSun);
+        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
+        record = r.record;
+        shadow = r.shadow;
+        centre = r.centre;
+    }
+
+    // The sun data of the values dialogue at a latitude (longitude and time
+    // zone 0, without the equation of time), over the days firstMMDD to
+    // lastMMDD every dayInterval days and the hours given; the slots filled
+    // by slotSun when one is given (the old hours).
+    void computeSun(float latitudeDeg = 45, float firstHour = 6, float lastHour = 18, float hourInterval = 1,
+                    float dayInterval = 30, float firstMMDD = 101, float lastMMDD = 1231, const SlotSun& slotSun = {}) {
         const SunModel model = makeSunModel();
-        const DayNumbers days = dayNumbers(101, 1231);
+        const DayNumbers days = dayNumbers(firstMMDD, lastMMDD);
         const int interval = static_cast<int>(dayInterval);
         const int n = intervalDayCount(days, interval);
         const HourRange hours = hourRange(firstHour, lastHour, hourInterval);
@@ -71,10 +84,6 @@ struct DialFixture {
             else
                 SunPositionForDay(model, place, hours, sun, i);
         }
-        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
-        record = r.record;
-        shadow = r.shadow;
-        centre = r.centre;
     }
 
     // A dial in the plane system drawn from hand-made points: every cell

@@ -9,6 +9,7 @@
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
+#include "vcyldial.h"
 #include "headless.h"
 
 namespace sundial::testing {

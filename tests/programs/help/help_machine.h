@@ -4,6 +4,7 @@
 #pragma once
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "../framework/machine.h"
 
@@ -22,10 +23,12 @@ inline std::string lineText(int n) {
 }
 
 struct HelpMachine : DesignMachine {
-    // The help file `file` of numbered lines (none when lines is 0).
-    HelpMachine(const char* file, int lines) {
-        if (lines > 0) folder.write(file, numberedLines(lines));
+    // The help file `name` of `lines` numbered lines (none: no file), or the
+    // bytes given.
+    HelpMachine(std::string_view name, int lines) {
+        if (lines > 0) folder.write(std::string(name), numberedLines(lines));
     }
+    HelpMachine(std::string_view name, const std::string& bytes) { folder.write(std::string(name), bytes); }
     const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
     // len cells of a graphics text row from col (unused cells as blanks).
     std::string cells(int row, int col, int len) const {
