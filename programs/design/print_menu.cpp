@@ -51,6 +51,7 @@ ListingSelection printSelection(const PrintMenuEntry& entry, int dayCount, int h
         case PrintSelect::OneDay: s.firstSlot = s.lastSlot = slot; break;
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
+        case PrintSelect::OwnListing:
         case PrintSelect::Leave: break;
     }
     return s;
@@ -121,7 +122,8 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
             }
         case PrintSelect::SpecialDays:
         case PrintSelect::AllDays:
-        case PrintSelect::ChoiceOnly: break;
+        case PrintSelect::ChoiceOnly:
+        case PrintSelect::OwnListing: break;
     }
     listing.select(printSelection(*entry, days, hours));
     return true;
