@@ -27,6 +27,7 @@
 #include "dialmenu.h"
 #include "dialpref.h"
 #include "flatdial.h"
+#include "hcyldial.h"
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
@@ -94,10 +95,13 @@ const StormProgram kPrograms[] = {
     {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
     {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
     {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
+    {"HCYLDIAL", hcyldial_main, designFiles(kHcylDialTraits), kSetup45, 30},
+    {"HCYLDIAL_equator", hcyldial_main, designFiles(kHcylDialTraits), kSetupEquator, 31},
+    {"HCYLDIAL_pole", hcyldial_main, designFiles(kHcylDialTraits), kSetupPole, 32, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL", "HCYLDIAL"};
 
 // --- keys -------------------------------------------------------------------
 
