@@ -44,12 +44,11 @@ SurfaceDrawing::Setup setupOf(const HcylMapping& m) {
 
 // The sketch, in pixels by video mode (EGA, VGA).
 struct Sketch {
-    int boxBottom, boxTop, boxRule;  // pixel rows of the inset's box
     int centreY;
     int labelRow;
     float aspect;
 };
-constexpr Sketch kSketches[2] = {{336, 270, 323, 297, 23, 1.0f}, {463, 372, 448, 408, 28, 1.3714286f}};
+constexpr Sketch kSketches[2] = {{297, 23, 1.0f}, {408, 28, 1.3714286f}};
 constexpr int kSketchRight = 140;
 constexpr float kSketchX = 42, kSectionX = 99.5f, kUnit = 23;
 
@@ -141,10 +140,7 @@ void HcylDrawing::DrawSurface() {
 void HcylDrawing::DrawPlanSketch() {
     const Sketch& sk = kSketches[ega() ? 0 : 1];
     GraphicsScreen& gs = g();
-    const int frame = C(DrawFrame);
-    gs.linePixels(kSketchRight, sk.boxBottom, kSketchRight, sk.boxTop, frame);
-    gs.linePixels(kSketchRight, sk.boxTop, 0, sk.boxTop, frame);
-    gs.linePixels(0, sk.boxRule, kSketchRight, sk.boxRule, frame);
+    DrawInsetBox(kSketchRight);
 
     // Seen from above, South on the right and East up: a horizontal point
     // (x North, y West) is at (-x, y) units from the centre.
