@@ -232,6 +232,11 @@ protected:
     // print menu's table.
     virtual SunDataPage sunDataPage() const;
     virtual const PrintMenuScreen& printMenuScreen() const { return kPrintMenu; }
+    // A block of the program's own under the print menu's entries, and a
+    // key of that block: true when the key was taken (the menu is then
+    // shown again).
+    virtual void PrintMenuOptions(ListingKind) {}
+    virtual bool printMenuOptionKey(ListingKind, int /*code*/) { return false; }
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // F1.
