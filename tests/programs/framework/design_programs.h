@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "conedial.h"
 #include "flatdial.h"
 #include "oldhours.h"
 #include "solowire.h"
