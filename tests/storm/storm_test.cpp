@@ -31,6 +31,7 @@
 #include "solowire.h"
 #include "twinwire.h"
 #include "vcyldial.h"
+#include "conedial.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -94,10 +95,14 @@ const StormProgram kPrograms[] = {
     {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
     {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
     {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
+    {"CONEDIAL", conedial_main, designFiles(kConeDialTraits), kSetup45, 30},
+    {"CONEDIAL_pole", conedial_main, designFiles(kConeDialTraits), kSetupPole, 31},
+    {"CONEDIAL_equator", conedial_main, designFiles(kConeDialTraits), kSetupEquator, 32},
+    {"CONEDIAL_odd_setup", conedial_main, designFiles(kConeDialTraits), kSetupOdd, 33, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL", "CONEDIAL"};
 
 // --- keys -------------------------------------------------------------------
 
