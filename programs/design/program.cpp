@@ -54,13 +54,9 @@ void DesignProgram::drawMenu() {
     for (const MenuSection& section : kDesignMenuSections) {
         colour(Highlight, TitleText);
         at(section.row, 3, section.head);
-        const bool present = section.dial ? SundialPresent : sun.present;
         if ((section.dial ? SundialMark : sun.mark) == DataMark::New) {
             colour(Background, section.dial ? Text : MarkBackground);
             at(section.row + 1, 3, "      New       ");
-        } else if (const std::string_view mark = presentMark(section); present && !mark.empty()) {
-            colour(Background, section.dial ? Text : MarkBackground);
-            at(section.row + 1, 3, mark);
         }
     }
     for (const MenuEntry& e : menuEntries()) {

@@ -267,9 +267,6 @@ protected:
     virtual void inputTitleBar();
     // The menu's entries (OLDHOURS' rows follow its hour system).
     virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
-    // The mark under a menu section whose data are there and not new; none
-    // by default.
-    virtual std::string_view presentMark(const MenuSection&) const { return {}; }
     // What an entry shows after its text: the place name after F3's.
     virtual void menuEntryTail(const MenuEntry& e);
     // The action of a MenuAction::ProgramKey entry.
