@@ -57,6 +57,9 @@ const SurfaceProgramTexts kConeTexts = {
     .typesOffered = {0b111, 0b011},
     .viewTypes = 0b001,
     .observer = {"Angle between Observer-Vertical-Plane and Meridian Plane", "(positive Eastward)   (ENT=", 60},
+    // The sun-data listing is every design program's (sunDataPage), not the cylinders'.
+    .sunDataLead = {},
+    .sunDataTail = {},
 };
 
 namespace {
@@ -80,10 +83,6 @@ void ConeDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
     answers_ = ConeAnswers{};
     listing_ = ConeListing::AlongShadowCircle;
-}
-
-std::string_view ConeDial::presentMark(const MenuSection& section) const {
-    return section.dial ? std::string_view("  Calculated    ") : std::string_view();
 }
 
 void ConeDial::menuEntryTail(const MenuEntry& e) {

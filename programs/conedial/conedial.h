@@ -29,7 +29,6 @@ public:
 
 protected:
     void ResetDefaults() override;
-    std::string_view presentMark(const MenuSection& section) const override;
     void menuEntryTail(const MenuEntry& e) override;
     bool CalculateDial(int type) override;
     std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
