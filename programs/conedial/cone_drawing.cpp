@@ -297,16 +297,7 @@ void ConeDrawing::DrawHatShadow() {
         const Vec3d brim{-d_ * std::cos(beta), -d_ * std::sin(beta), zG_};
         const std::optional<SurfaceCell> cell = coneCellOfPoint(coneShadowPoint(f, brim, u, surface), surface);
         const std::optional<SurfacePoint> pt = cell ? coneDrawnPoint(fixed, cell->c1, cell->c2, cell->c3) : std::nullopt;
-        if (!pt || !drawable(pt->x, pt->y)) {
-            previous.reset();
-            continue;
-        }
-        const WPoint here{pt->x, pt->y};
-        if (previous && joins(*previous, here))
-            g().line(previous->x, previous->y, here.x, here.y);
-        else
-            g().pset(here.x, here.y);
-        previous = here;
+        CurvePoint(pt, previous);
     }
 }
 
