@@ -72,6 +72,18 @@ inline KeyScript savedRingKeys(const std::string& name) {
     return k;
 }
 
+// CONEDIAL: the same sun data, then a fixed G beside a cone with its
+// vertex up (height 200, base radius 50), G 100 high, 60 from the axis, its
+// plane 20 degrees East of the meridian.
+inline KeyScript savedConeKeys(const std::string& name) {
+    KeyScript k("2");
+    for (int i = 0; i < 12; ++i) k.enter();
+    k.pause().type(" 3").type(name).enter().type(" ");
+    k.type("6000").type("200\r50\r100\r60\r20\r").pause().type(" ");
+    k.type("7").type(name).enter().type(" ");
+    return k;
+}
+
 inline constexpr const char* kSetupFile = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 
 }  // namespace sundial::fuzzing

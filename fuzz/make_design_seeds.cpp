@@ -1,6 +1,6 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
 // and the dial file each design program saves for default values and a dial
-// of its own (a wall dial, a cylinder, a ring).
+// of its own (a wall dial, a cylinder, a ring, a cone).
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "design_keys.h"
+#include "conedial.h"
 #include "flatdial.h"
 #include "hcyldial.h"
 #include "oldhours.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
                     {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
                     {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys},
                     {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys},
-                    {hcyldial_main, "hcyl", {"azimhcyl.gnm", "GnmCorhcyl.gnm"}, fuzzing::savedRingKeys}};
+                    {hcyldial_main, "hcyl", {"azimhcyl.gnm", "GnmCorhcyl.gnm"}, fuzzing::savedRingKeys},
+                    {conedial_main, "cone", {"azimcone.gnm", "GnmConcone.gnm"}, fuzzing::savedConeKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;

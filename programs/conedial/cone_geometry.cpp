@@ -164,12 +164,28 @@ std::optional<Vec3d> coneShadowPoint(const ConeFrame& f, Vec3d g, Vec3d u, Surfa
 std::optional<SurfaceCell> coneFixedRodCell(const ConeFrame& f, double azimuthRad, double altitudeRad, float zG,
                                             float distance, float gAngleRad, Surface s) {
     const Vec3d g{-distance * std::cos(gAngleRad), -distance * std::sin(gAngleRad), zG};
-    const std::optional<Vec3d> p = coneShadowPoint(f, g, shadowRay(azimuthRad, altitudeRad), s);
+    return coneCellOfPoint(coneShadowPoint(f, g, shadowRay(azimuthRad, altitudeRad), s), s);
+}
+
+std::optional<SurfaceCell> coneCellOfPoint(const std::optional<Vec3d>& p, Surface s) {
     if (!p) return std::nullopt;
     const int sg = surfaceSign(s);
     const auto px = static_cast<float>(p->x), py = static_cast<float>(p->y);
     const auto turned = static_cast<float>(Atan2(py, px) + (sg + 1) * surface::Pi / 2);
     return SurfaceCell{sg * WrapAngle(turned), std::sqrt(px * px + py * py), static_cast<float>(p->z)};
+}
+
+ConeFrame coneFrameOfRecord(const SundialRecord& r) {
+    ConeFrame f;
+    f.caseCode = recordChoice(r[CN_Case], 0, 3);
+    f.vertexDown = f.caseCode == 1 || f.caseCode == 3;
+    f.truncated = f.caseCode >= 2;
+    f.R = r[CN_Radius], f.H = r[CN_Height], f.h = r[CN_TruncHeight];
+    f.lower = r[CN_LowerRadius], f.upper = r[CN_UpperRadius];
+    f.width = r[CN_Width];
+    f.k2 = r[CN_K2], f.zv = r[CN_VertexZ], f.zTop = r[CN_TopZ];
+    f.zLow = f.caseCode == 3 ? f.H - f.h : 0.0f;
+    return f;
 }
 
 std::optional<SurfaceCell> coneHatCell(const ConeFrame& f, ConeRod rod, double azimuthRad, double altitudeRad,

@@ -131,6 +131,15 @@ ConeResult computeConeDial(const ConeAnswers& a, const SunDataRecord& sun, const
 // lower rim is no shadow point).  The hat's brim shadow uses it too.
 std::optional<Vec3d> coneShadowPoint(const ConeFrame& f, Vec3d g, Vec3d u, Surface s);
 
+// The fixed rod's cell of a shadow point: its angle around the axis turned
+// by half a turn on the outer surface (in -pi..pi, reversed on the inner
+// surface), its distance from the axis and its height; none for no point.
+std::optional<SurfaceCell> coneCellOfPoint(const std::optional<Vec3d>& point, Surface s);
+
+// The cone a dial's record holds (elements 18..29): what its hat's shadow
+// is cast on.
+ConeFrame coneFrameOfRecord(const SundialRecord& record);
+
 // The cells of one sun position (azimuth and altitude in radians), or none.
 std::optional<SurfaceCell> coneFixedRodCell(const ConeFrame& f, double azimuthRad, double altitudeRad, float zG,
                                             float distance, float gAngleRad, Surface s);

@@ -80,7 +80,8 @@ std::optional<SurfacePoint> coneDrawnPoint(const ConeMapping& m, float c1, float
 
 float coneTurnObserver(float observerRad, float stepDeg) {
     const float v = observerRad + stepDeg * surface::DrawPi / 180;
-    return std::fabs(v) >= surface::Pi ? 0.0f : v;
+    // The bound in single precision, as the drawing holds its angles.
+    return std::fabs(v) >= static_cast<float>(surface::Pi) ? 0.0f : v;
 }
 
 }  // namespace sundial

@@ -90,6 +90,7 @@ void DrawingScreen::run() {
     bool leave = false;
     while (!leave) {
         Loop loop = RedrawTop();
+        if (loop == Loop::Second) SecondLoopStarts();
         if (noPrinterNote_) {
             // Shown on the redrawn screen, so it stays until the next key.
             noPrinterNote_ = false;
@@ -108,6 +109,7 @@ void DrawingScreen::run() {
                 if (loop == Loop::First) {
                     DrawDayLines();
                     loop = Loop::Second;
+                    SecondLoopStarts();
                     continue;
                 }
                 leave = true;
@@ -123,7 +125,7 @@ void DrawingScreen::drawOnce() {
     Platform& p = ctx_.p;
     if (p.screenMode() == ScreenMode::Text)
         p.setScreenMode(mode_ == VideoMode::Vga ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
-    RedrawTop();
+    if (RedrawTop() == Loop::Second) SecondLoopStarts();
 }
 
 int DrawingScreen::DrawGetKey() {
@@ -391,8 +393,8 @@ void DrawingScreen::PresetWindow(int n) {
     const float wide = layout_.presetScales[static_cast<size_t>(n)] * 10;
     win_.x1 = -wide / cmFactor_;
     win_.x2 = wide / cmFactor_;
-    win_.y1 = -0.75f * wide / cmFactor_;
-    win_.y2 = 0.75f * wide / cmFactor_;
+    win_.y1 = layout_.presetBottom * wide / cmFactor_;
+    win_.y2 = layout_.presetTop * wide / cmFactor_;
     preset_ = n;
 }
 

@@ -118,6 +118,9 @@ struct DrawingLayout {
     bool axesSign = true;
     bool yUp = false;  // world y grows upward on the screen, not downward
     std::array<float, 4> presetScales = {100, 40, 20, 10};  // "1 cm =" after the keys 0..3
+    // The preset window's bottom and top, in half widths (the window's x
+    // runs from -1 to 1 half width).
+    float presetBottom = -0.75f, presetTop = 0.75f;
     float zoomStep = 1.3f, zoomBigStep = 1.69f;
     bool romanWrap = true;  // PlotRoman brings hours into 1..24 first
     int headerRuleRight = 639;  // the rule under the header ends at this pixel column
@@ -188,6 +191,9 @@ protected:
     // Arrow keys; false when the key changed nothing (no redraw).
     virtual bool PanWindow(int code);
     virtual void DrawDayLines();
+    // Each time the second key loop is entered: after the day lines, or at
+    // once after a redraw that offers none (pixel coordinates hold).
+    virtual void SecondLoopStarts() {}
 
     // --- pieces for the hooks ---------------------------------------------------
     // Row 1 of a sundial header up to its last separator: the days, the day

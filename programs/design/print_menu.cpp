@@ -73,28 +73,32 @@ int slotOfDate(const SunTable& table, int days, float v) {
 
 bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days, int hours) {
     const PrintMenuScreen& menu = printMenuScreen();
-    TitleFrame();
-    colour(Highlight, TitleText);
-    at(menu.titleRow, 4, listing.onScreen() ? "DISPLAY DATA" : "PRINT DATA");
-    for (const PrintMenuEntry& e : menu.entries) {
-        if (!offers(e, kind)) continue;
-        colour(FrameKey, Background);
-        at(e.row, 2, std::string("  ") + e.key + " - ");
-        colour(Text, Background);
-        p.print(e.text);
-    }
-    p.color(menu.stopColour);
-    at(menu.stopRow, 2, menu.stopLine);
-    colour(Text, Background);
-
     const PrintMenuEntry* entry = nullptr;
     while (entry == nullptr) {
-        PromptLine();
-        p.print(menu.selectPrompt);
-        int code = GetKey(p).code;
-        if (code == keycode::Enter) code = '0';
-        if (code == keycode::Esc) return false;
-        entry = printMenuEntry(menu, kind, code);
+        TitleFrame();
+        colour(Highlight, TitleText);
+        at(menu.titleRow, 4, listing.onScreen() ? "DISPLAY DATA" : "PRINT DATA");
+        for (const PrintMenuEntry& e : menu.entries) {
+            if (!offers(e, kind)) continue;
+            colour(FrameKey, Background);
+            at(e.row, 2, std::string("  ") + e.key + " - ");
+            colour(Text, Background);
+            p.print(e.text);
+        }
+        PrintMenuOptions(kind);
+        p.color(menu.stopColour);
+        at(menu.stopRow, 2, menu.stopLine);
+        colour(Text, Background);
+
+        while (entry == nullptr) {
+            PromptLine();
+            p.print(menu.selectPrompt);
+            int code = GetKey(p).code;
+            if (code == keycode::Enter) code = '0';
+            if (code == keycode::Esc) return false;
+            if (printMenuOptionKey(kind, code)) break;  // the menu again, with the option taken
+            entry = printMenuEntry(menu, kind, code);
+        }
     }
 
     switch (entry->select) {

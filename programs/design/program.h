@@ -235,6 +235,11 @@ protected:
     // A dial listing of the program's own, chosen by a print-menu entry of
     // PrintSelect::OwnListing (its choice is the entry's key).
     virtual void OwnListing(int /*choice*/) {}
+    // A block of the program's own under the print menu's entries, and a
+    // key of that block: true when the key was taken (the menu is then
+    // shown again).
+    virtual void PrintMenuOptions(ListingKind) {}
+    virtual bool printMenuOptionKey(ListingKind, int /*code*/) { return false; }
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // F1.

@@ -141,6 +141,19 @@ void SurfaceDrawing::DrawScaleBar(float length, float heightFraction, std::strin
     text(row, col, label);
 }
 
+void SurfaceDrawing::CurvePoint(const std::optional<SurfacePoint>& pt, std::optional<WPoint>& previous) {
+    if (!pt || !drawable(pt->x, pt->y)) {
+        previous.reset();
+        return;
+    }
+    const WPoint here{pt->x, pt->y};
+    if (previous && joins(*previous, here))
+        g().line(previous->x, previous->y, here.x, here.y);
+    else
+        g().pset(here.x, here.y);
+    previous = here;
+}
+
 void SurfaceDrawing::DrawHourLines() {
     colour(C(HourLine));
     const auto joined = [this](const WPoint& a, const WPoint& b) { return joins(a, b); };

@@ -101,6 +101,11 @@ protected:
     // of its height below its top, with its label at (row, col); in the
     // colour in force.
     void DrawScaleBar(float length, float heightFraction, std::string_view label, int row, int col);
+    // One point of a curve drawn point by point (the hat's shadow): none, or
+    // one beyond the drawing, breaks the curve; the first point after a
+    // break is set, every further one joined to the one before (unless
+    // `joins` refuses).
+    void CurvePoint(const std::optional<SurfacePoint>& pt, std::optional<WPoint>& previous);
     void DrawHourLines();
     void DrawSolsticeLines();
     void DrawShadow();

@@ -155,16 +155,7 @@ void VcylDrawing::DrawHatShadow() {
         }
         // A brim point whose ray misses the surface, or lands beyond the
         // drawing or across the seam, breaks the curve.
-        if (!pt || !drawable(pt->x, pt->y)) {
-            previous.reset();
-            continue;
-        }
-        const WPoint here{pt->x, pt->y};
-        if (previous && joins(*previous, here))
-            g().line(previous->x, previous->y, here.x, here.y);
-        else
-            g().pset(here.x, here.y);
-        previous = here;
+        CurvePoint(pt, previous);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "solowire.h"
 #include "twinwire.h"
 #include "vcyldial.h"
+#include "conedial.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -98,10 +99,14 @@ const StormProgram kPrograms[] = {
     {"HCYLDIAL", hcyldial_main, designFiles(kHcylDialTraits), kSetup45, 30},
     {"HCYLDIAL_equator", hcyldial_main, designFiles(kHcylDialTraits), kSetupEquator, 31},
     {"HCYLDIAL_pole", hcyldial_main, designFiles(kHcylDialTraits), kSetupPole, 32, false},
+    {"CONEDIAL", conedial_main, designFiles(kConeDialTraits), kSetup45, 33},
+    {"CONEDIAL_pole", conedial_main, designFiles(kConeDialTraits), kSetupPole, 34},
+    {"CONEDIAL_equator", conedial_main, designFiles(kConeDialTraits), kSetupEquator, 35},
+    {"CONEDIAL_odd_setup", conedial_main, designFiles(kConeDialTraits), kSetupOdd, 36, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL", "HCYLDIAL"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL", "HCYLDIAL", "CONEDIAL"};
 
 // --- keys -------------------------------------------------------------------
 

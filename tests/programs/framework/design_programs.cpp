@@ -323,6 +323,59 @@ constexpr std::string_view kHcylDialValues = R"(  HORIZONTAL CYLINDER -        O
 
 )";
 
+constexpr std::string_view kConeDialMenu = R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
+║                      2 - <ENTER> - NEW Values                               ║
+║                      3 - SAVE  on   Disk                                    ║
+║                      4 - PRINT                                              ║
+║                                                                             ║
+║     SUNDIAL          5 - LOAD  from Disk  /  DELETE  File                   ║
+║                      6 - NEW   Calculation                                  ║
+║                      7 - SAVE  on   Disk                                    ║
+║                      8 - PRINT                                              ║
+║                      9 - Draw the whole surface                             ║
+║                                                                             ║
+║                     F1 - HELP                                               ║
+║                     F2 - Outer , Inner  Surface    ( OUTER )                ║
+║                                                                             ║
+║                     F3 - CHANGE Place                                       ║
+║                                                                             ║
+║                      0 - END                                                ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)";
+constexpr std::string_view kConeDialValues = R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║ Place                                                                       ║
+║ Test Place                                                                  ║
+║ Lat.         45.00 °                 Long.        0.00 °                    ║
+║ Time-Zone     0 h                    Without Time Equation                  ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║ First         1    1                                                        ║
+║ Last         12   31                                                        ║
+║ Interval     30   d                  Num. of Days  =  13                    ║
+║                                                                             ║
+║ Hours in Day                                                                ║
+║ First         6 h  0 min.                                                   ║
+║ Last         18    0                                                        ║
+║ Interval      1    0                 Num. of Hours =  13                    ║
+║                                                                             ║
+║                                                                             ║
+║ CALCULATION   Winter Solst.          Hour 13                                ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Press a Key                                                                 ║
+
+
+)";
+
 }  // namespace
 
 const DesignProgramCase kDesignPrograms[] = {
@@ -332,6 +385,7 @@ const DesignProgramCase kDesignPrograms[] = {
     {"TWINWIRE", twinwire_main, kTwinWireTraits, kTwinWireMenu, kTwinWireValues},
     {"VCYLDIAL", vcyldial_main, kVcylDialTraits, kVcylDialMenu, kVcylDialValues},
     {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
+    {"CONEDIAL", conedial_main, kConeDialTraits, kConeDialMenu, kConeDialValues},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "conedial.h"
 #include "flatdial.h"
 #include "hcyldial.h"
 #include "oldhours.h"

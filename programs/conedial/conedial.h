@@ -1,0 +1,69 @@
+// CONEDIAL: sundials on the outer or inner surface of a cone with a
+// vertical axis (vertex up or down, whole or truncated), with a fixed point
+// G, a movable G with a hat or as a shepherd's sundial, listed along a
+// circumference and the generatrix of the developed cone.
+#pragma once
+#include "cone_geometry.h"
+#include "cone_mapping.h"
+#include "surface_program.h"
+
+namespace sundial {
+
+extern const ProgramTraits kConeDialTraits;
+extern const SurfaceProgramTexts kConeTexts;
+
+// The print menu of the cone: the shared entries, the keys of a running
+// listing one row lower (row 20 may hold the second option's second line).
+extern const PrintMenuScreen kConePrintMenu;
+
+class ConeDial : public SurfaceDialProgram {
+public:
+    explicit ConeDial(Platform& p);
+
+    // The answers of the dialogue as last accepted, offered again by the
+    // next calculation.
+    const ConeAnswers& answers() const { return answers_; }
+    // How the listing gives X: along the circumference through the point
+    // (6) or along a base circumference (7).
+    ConeListing listingChoice() const { return listing_; }
+
+protected:
+    void ResetDefaults() override;
+    void menuEntryTail(const MenuEntry& e) override;
+    bool CalculateDial(int type) override;
+    std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
+    void DataSheetBody(Channel& ch) override;
+    std::string dialAnswersBytes() const override;
+    bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) override;
+    void DrawSundial() override;
+    void HelpPages() override;
+    SunDataPage sunDataPage() const override;
+    const PrintMenuScreen& printMenuScreen() const override { return kConePrintMenu; }
+    void PrintMenuOptions(ListingKind kind) override;
+    bool printMenuOptionKey(ListingKind kind, int code) override;
+    void SundialListing() override;
+    void SundialListingHeader() override;
+    DialTableSpec dialTableSpec() const override;
+
+private:
+    // The dialogue's parts on a copy of the answers; each false on ESC.
+    enum class Step { Next, Restart, Escape };
+    Step askCone(ConeAnswers& a);
+    Step askWholeCone(ConeAnswers& a);
+    Step askTruncatedCone(ConeAnswers& a);
+    bool askPointG(ConeAnswers& a, const ConeFrame& f);
+    // A number asked at `row` (text, the answer offered, ") ", the field at
+    // column col of that row).
+    bool askAt(int row, std::string_view text, float lo, float hi, float& answer, int col = 69);
+    // The listed point of a cell in the listing's choice.
+    std::optional<ConeListedPoint> listed(int slot, int hour) const;
+    // The coordinate lines of the listing header and the tables' head.
+    std::vector<std::string> coordinateLines() const;
+
+    ConeAnswers answers_;
+    ConeListing listing_ = ConeListing::AlongShadowCircle;
+};
+
+int conedial_main(Platform& p);
+
+}  // namespace sundial
