@@ -70,8 +70,7 @@ int slotOfDate(const SunTable& table, int days, float v) {
     return days == 1 ? 1 : nearestSlot(table, days, d);
 }
 
-bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days, int hours) {
-    const PrintMenuScreen& menu = printMenuScreen();
+void ProgramBase::drawPrintMenu(const PrintMenuScreen& menu, ListingKind kind) {
     TitleFrame();
     colour(Highlight, TitleText);
     at(menu.titleRow, 4, listing.onScreen() ? "DISPLAY DATA" : "PRINT DATA");
@@ -85,19 +84,28 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
     p.color(menu.stopColour);
     at(menu.stopRow, 2, menu.stopLine);
     colour(Text, Background);
+}
 
+const PrintMenuEntry* ProgramBase::askPrintMenuKey(const PrintMenuScreen& menu, ListingKind kind) {
     const PrintMenuEntry* entry = nullptr;
     while (entry == nullptr) {
         PromptLine();
         p.print(menu.selectPrompt);
         int code = GetKey(p).code;
         if (code == keycode::Enter) code = '0';
-        if (code == keycode::Esc) return false;
+        if (code == keycode::Esc) return nullptr;
         entry = printMenuEntry(menu, kind, code);
     }
+    return entry->select == PrintSelect::Leave ? nullptr : entry;
+}
+
+bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days, int hours) {
+    const PrintMenuScreen& menu = printMenuScreen();
+    drawPrintMenu(menu, kind);
+    const PrintMenuEntry* entry = askPrintMenuKey(menu, kind);
+    if (entry == nullptr) return false;
 
     switch (entry->select) {
-        case PrintSelect::Leave: return false;
         case PrintSelect::OneHour: {
             TitleFrame();
             at(menu.titleRow, 4, menu.hourTitle);
@@ -121,7 +129,8 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
             }
         case PrintSelect::SpecialDays:
         case PrintSelect::AllDays:
-        case PrintSelect::ChoiceOnly: break;
+        case PrintSelect::ChoiceOnly:
+        case PrintSelect::Leave: break;
     }
     listing.select(printSelection(*entry, days, hours));
     return true;

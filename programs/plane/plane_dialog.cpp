@@ -57,16 +57,7 @@ void planeDialogScreen(DesignProgram& d, std::string_view markedBy) {
         "                                  z' -> Normal to the plane ",
         std::string(markedBy),
     };
-    for (int i = 0; i < 4; ++i) {
-        d.colour(FrameKey, Background);
-        d.at(3 + i, 1, "\xBA");
-        d.at(3 + i, 79, "\xBA");
-        d.colour(NoteText, NoteBackground);
-        d.at(3 + i, 2, rows[i]);
-    }
-    d.colour(FrameKey, Background);
-    d.at(7, 1, "\xCC" + std::string(77, '\xCD') + "\xB9");
-    d.colour(Text, Background);
+    d.NoteBox(rows);
 }
 
 bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float latitude, float& beta, float& alfa,
