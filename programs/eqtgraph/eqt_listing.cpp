@@ -302,18 +302,10 @@ void EqtGraph::ListGraphValues() {
         std::vector<UsingValue> values = {v.date.abbr, v.date.day, v.parts.sign, v.parts.decimals};
         for (int k = 0; k < gv.count; ++k) values.push_back(gv.values[static_cast<size_t>(k)]);
         ch.writeLine(Using(texts.line, values));
-        listing.count();
-        ++triple;
-        if (r == n) {
-            ch.writeLine(std::string(8, ' ') + rule(10));
-            triple = 0;
-        }
-        if (triple == 3) {
-            ch.lineEnd();
-            triple = 0;
-            listing.count();
-        }
-        if (listing.lines() >= pageLength && r < listedRows(n)) {
+        // A page is full when its lines reach the page length, on a row or
+        // on the empty line after three; a new page starts a new three.
+        auto pageIfFull = [&] {
+            if (listing.lines() < pageLength || r == listedRows(n)) return;
             if (screen) {
                 listing.screenWait(true);
                 p.cls();
@@ -326,6 +318,19 @@ void EqtGraph::ListGraphValues() {
             headings();
             triple = 0;
             pageLength = graphValuesPageLength(g.type, screen, false);
+        };
+        listing.count();
+        ++triple;
+        if (r == n) {
+            ch.writeLine(std::string(8, ' ') + rule(10));
+            triple = 0;
+        }
+        pageIfFull();
+        if (triple == 3) {
+            ch.lineEnd();
+            triple = 0;
+            listing.count();
+            pageIfFull();
         }
         if (listing.stopRequested()) break;
     }
