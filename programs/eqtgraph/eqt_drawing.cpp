@@ -49,8 +49,9 @@ constexpr LegendPiece kPolarKeys[] = {{"R", "d "}, {"", "R"}, {"T ", ""}};
 constexpr auto kAxesLegend = legendWith(kGridKeys);
 constexpr auto kPolarLegend = legendWith(kPolarKeys);
 
-// The title in the legend's place while a hard copy is pending.
-std::string_view hardCopyTitle(const GraphGeometry& g) {
+}  // namespace
+
+std::string_view eqtHardCopyTitle(const GraphGeometry& g) {
     switch (g.type) {
         case GraphType::Polar: return "TIME EQUATION  -  POLAR GRAPH";
         case GraphType::Lemniscate:
@@ -69,9 +70,11 @@ std::string_view hardCopyTitle(const GraphGeometry& g) {
     return "TIME EQUATION  -  CARTESIAN  GRAPH";
 }
 
+namespace {
+
 DrawingLayout layoutOf(const GraphGeometry& g) {
     DrawingLayout l;
-    l.hardCopyTitle = hardCopyTitle(g);
+    l.hardCopyTitle = eqtHardCopyTitle(g);
     l.legendLead = "";
     if (g.type == GraphType::Polar) l.legend = kPolarLegend;
     else l.legend = kAxesLegend;
@@ -364,9 +367,20 @@ void EqtDrawing::DrawCurve(const std::function<WPoint(int row)>& pointOf, int c)
     drawPolyline(1, n_, [&](int row) { return std::optional<WPoint>(pointOf(row)); }, Gap::Lift);
 }
 
-void EqtDrawing::DrawMarker(WPoint at) {
+void EqtDrawing::DrawCurveAndMarker() {
+    DrawCurve([&](int row) { return rowPoint(row); }, pc::Yellow);
+    if (!markerOn_ || markedRow_ < 1 || markedRow_ > n_) return;
+    const WPoint at = rowPoint(markedRow_);
     const float h = worldLength(4);
     g().box(at.x - h, at.y - h, at.x + h, at.y + h, pc::LightGreen);
+}
+
+std::function<void(const MonthMark&, WPoint)> EqtDrawing::numeralBeside() {
+    return [this](const MonthMark& m, WPoint at) {
+        if (!options_.numerals || !m.monthStart()) return;
+        const WPoint n = pixelsFrom(at, 8, static_cast<float>(numeralDrop(m.month)));
+        PlotRoman(m.month, n.x, n.y);
+    };
 }
 
 // --- points ------------------------------------------------------------------------
@@ -383,6 +397,24 @@ WPoint EqtDrawing::lemniscate(float minutes, float declinationDeg, bool forward)
     const float x = forward ? minutes * g_.minuteLength : l.x;
     const float xa = -g_.width / 2 + g_.xOffset;  // the vertical axis
     return {xa + x, lemniscateOnPlane(g_.mode) ? l.y - g_.height / 2 : l.y};
+}
+
+WPoint EqtDrawing::rowPoint(int row) const {
+    const float day = table_.day(row), minutes = minutesOf(table_.equationOfTime(row));
+    switch (g_.type) {
+        case GraphType::Lemniscate: return lemniscate(minutes, degrees(model_, table_.declination(row)), false);
+        case GraphType::Polar: return polar(day, minutes);
+        default: return cartesian(day, minutes);
+    }
+}
+
+WPoint EqtDrawing::markPoint(const MonthMark& mark) const {
+    const float minutes = minutesOf(mark.sun.equationOfTime);
+    switch (g_.type) {
+        case GraphType::Lemniscate: return lemniscate(minutes, degrees(model_, mark.sun.declination), false);
+        case GraphType::Polar: return polar(mark.day, minutes);
+        default: return cartesian(mark.day, minutes);
+    }
 }
 
 WPoint EqtDrawing::polar(float day, float minutes) const {
@@ -439,10 +471,8 @@ void EqtDrawing::DrawCartesian() {
         gs.line(x, y0 - dayTick, x, y0 + dayTick, c);
     }
 
-    DrawMonthMarks([&](const MonthMark& m) { return cartesian(m.day, minutesOf(m.sun.equationOfTime)); }, {});
-    auto curvePoint = [&](int row) { return cartesian(table_.day(row), minutesOf(table_.equationOfTime(row))); };
-    DrawCurve(curvePoint, pc::Yellow);
-    if (markerOn_ && markedRow_ >= 1 && markedRow_ <= n_) DrawMarker(curvePoint(markedRow_));
+    DrawMonthMarks([&](const MonthMark& m) { return markPoint(m); }, {});
+    DrawCurveAndMarker();
 
     if (options_.declination) {
         // Five degrees of declination take the height of two minutes.
@@ -510,19 +540,8 @@ void EqtDrawing::DrawLemniscate() {
         }
     }
 
-    auto curvePoint = [&](int row) {
-        return lemniscate(minutesOf(table_.equationOfTime(row)), degrees(model_, table_.declination(row)), false);
-    };
-    DrawCurve(curvePoint, pc::Yellow);
-    if (markerOn_ && markedRow_ >= 1 && markedRow_ <= n_) DrawMarker(curvePoint(markedRow_));
-    auto markPoint = [&](const MonthMark& m) {
-        return lemniscate(minutesOf(m.sun.equationOfTime), degrees(model_, m.sun.declination), false);
-    };
-    DrawMonthMarks(markPoint, [&](const MonthMark& m, WPoint at) {
-        if (!options_.numerals || !m.monthStart()) return;
-        const WPoint n = pixelsFrom(at, 8, static_cast<float>(numeralDrop(m.month)));
-        PlotRoman(m.month, n.x, n.y);
-    });
+    DrawCurveAndMarker();
+    DrawMonthMarks([&](const MonthMark& m) { return markPoint(m); }, numeralBeside());
 
     if (onPlane && options_.declination) {
         // The line of declination 0 through the 21st of March, when the
@@ -549,7 +568,6 @@ void EqtDrawing::DrawPolar() {
 
     if (options_.monthMarks >= 1) {
         gs.circle(0, 0, r0, pc::LightGrey);
-        auto markPoint = [&](const MonthMark& m) { return polar(m.day, minutesOf(m.sun.equationOfTime)); };
         // The radial line of a mark, before its circle.
         auto radial = [&](const MonthMark& m) {
             if (options_.radialLines == NoRadial) return;
@@ -571,20 +589,14 @@ void EqtDrawing::DrawPolar() {
                 radial(m);
                 return markPoint(m);
             },
-            [&](const MonthMark& m, WPoint at) {
-                if (!options_.numerals || !m.monthStart()) return;
-                const WPoint n = pixelsFrom(at, 8, static_cast<float>(numeralDrop(m.month)));
-                PlotRoman(m.month, n.x, n.y);
-            });
+            numeralBeside());
     }
     if (options_.horizontalGrid || options_.verticalGrid != 0) {
         for (int k = 2; k <= 16; k += 2) gs.circle(0, 0, yb - static_cast<float>(k) * L1, pc::DarkGrey);
         for (int k = 2; k <= 14; k += 2) gs.circle(0, 0, yb + static_cast<float>(k) * L1, pc::DarkGrey);
     }
 
-    auto curvePoint = [&](int row) { return polar(table_.day(row), minutesOf(table_.equationOfTime(row))); };
-    DrawCurve(curvePoint, pc::Yellow);
-    if (markerOn_ && markedRow_ >= 1 && markedRow_ <= n_) DrawMarker(curvePoint(markedRow_));
+    DrawCurveAndMarker();
 
     if (options_.declination) {
         // The angle of the day, the radius by the declination.

@@ -39,6 +39,9 @@ struct GraphOptions {
 // R) centred at the origin with a margin of 15 %, height over width 0.75.
 DrawingCore::Window initialGraphWindow(const GraphGeometry& g);
 
+// The title in the key legend's place while a hard copy is pending.
+std::string_view eqtHardCopyTitle(const GraphGeometry& g);
+
 // The middle row of n requested rows, halves to the even row.
 int middleRow(int n);
 
@@ -48,6 +51,10 @@ public:
                const MonthMarks& marks);
 
     const GraphOptions& options() const { return options_; }
+    // Where a requested row, and a month mark, stand on the graph's curve
+    // (world coordinates, the graph area centred at the origin).
+    WPoint rowPoint(int row) const;
+    WPoint markPoint(const MonthMark& mark) const;
     bool markerOn() const { return markerOn_; }
     int markedRow() const { return markedRow_; }
 
@@ -69,7 +76,10 @@ private:
     void DrawMonthMarks(const std::function<WPoint(const MonthMark&)>& pointOf,
                         const std::function<void(const MonthMark&, WPoint)>& afterMark);
     void DrawCurve(const std::function<WPoint(int row)>& pointOf, int colour);
-    void DrawMarker(WPoint at);
+    // The curve of the requested rows and the marker box on it.
+    void DrawCurveAndMarker();
+    // After a month start's mark: its Roman numeral beside it.
+    std::function<void(const MonthMark&, WPoint)> numeralBeside();
     void PlotLabelGlyph(int glyph, float x, float y);
     // Pixels to world lengths and points (the window's horizontal scale).
     float worldLength(float pixels);
