@@ -408,15 +408,6 @@ TEST(FlatDialDraw, EscReturnsToTheMenu) {
 
 // --- pictures ------------------------------------------------------------------------------
 
-uint64_t pictureHash(const GraphicsScreen& g) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-    for (uint8_t b : g.pixels()) mix(b);
-    mix(static_cast<uint8_t>(g.height() >> 8));
-    mix(static_cast<uint8_t>(g.height()));
-    return h;
-}
-
 TEST(Pictures, WholeDrawingsAsTheyWereLookedAt) {
     // Each was looked at when its hash was taken.  A drawing that no longer
     // matches is written to the build folder with its new hash; taking a new

@@ -1,6 +1,7 @@
 // A headless machine with the shipped palette.std and a known SETUP.GNM, for
 // runs of whole design programs.
 #pragma once
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -36,6 +37,17 @@ inline KeyScript defaultValues() {
     KeyScript k("2");
     for (int i = 0; i < 12; ++i) k.enter();
     return k.pause();
+}
+
+// A hash of a graphics screen's pixels and height, for pictures that were
+// looked at when their hash was taken.
+inline uint64_t pictureHash(const GraphicsScreen& g) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
+    for (uint8_t b : g.pixels()) mix(b);
+    mix(static_cast<uint8_t>(g.height() >> 8));
+    mix(static_cast<uint8_t>(g.height()));
+    return h;
 }
 
 }  // namespace sundial::testing
