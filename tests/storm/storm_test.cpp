@@ -26,6 +26,7 @@
 
 #include "dialmenu.h"
 #include "dialpref.h"
+#include "eqtgraph.h"
 #include "flatdial.h"
 #include "oldhours.h"
 #include "headless.h"
@@ -82,10 +83,14 @@ const StormProgram kPrograms[] = {
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
+    // EQTGRAPH writes no design files: printer jobs only.
+    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 21},
+    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 22},
+    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 23, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "EQTGRAPH"};
 
 // --- keys -------------------------------------------------------------------
 
