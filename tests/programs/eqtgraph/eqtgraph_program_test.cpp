@@ -1,5 +1,5 @@
-// EQTGRAPH from its menu: the screens after start-up and after a
-// calculation, the keys the menu takes in each state, NEW Calculation with
+// EQTGRAPH from its menu: the colours of its entries, the keys the menu
+// takes in each state, NEW Calculation with
 // its rows, and the size dialogue of each graph type with the sizes it
 // commits to the graph record.
 #include <gtest/gtest.h>
@@ -12,69 +12,13 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-constexpr std::string_view kMenuAtStart = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
-╔═════════════════════════════════════════════════════════════════════════════╗
-║                                                                             ║
-║                      1 - <ENTER> - NEW Calculation                          ║
-║                                                                             ║
-║                      2 - Graph's Size                                       ║
-║                                                                             ║
-║                      3 - Printing                                           ║
-║                                                                             ║
-║                      4 - Drawing                                            ║
-║                                                                             ║
-║                                                                             ║
-║                     F1 - Help                                               ║
-║                                                                             ║
-║                     F2 - Type of Graph :                                    ║
-║                                                                             ║
-║                     F3 - Change Place:  Test Place                          ║
-║                                                                             ║
-║                      0 - END                                                ║
-║                                                                             ║
-║                                                                             ║
-╠═════════════════════════════════════════════════════════════════════════════╣
-║ Select                                                                      ║
-
-
-)";
-
-constexpr std::string_view kCalculationDone = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
-╔═════════════════════════════════════════════════════════════════════════════╗
-║ Place   Test Place                                                          ║
-║                                                                             ║
-║                                                                             ║
-║ Days in Year                                                                ║
-║                                                                             ║
-║ Days in Year                                                                ║
-║ First         1    1                                                        ║
-║ Last         12   31                                                        ║
-║ Interval      7   d                  Num. of Days  =  53                    ║
-║                                                                             ║
-║                                                                             ║
-║                                                                             ║
-║                                                                             ║
-║                                                                             ║
-║                                                                             ║
-║                                                                             ║
-║ CALCULATION   Completed                                                     ║
-║                                                                             ║
-║                                                                             ║
-╠═════════════════════════════════════════════════════════════════════════════╣
-║ Press a key                                                                 ║
-
-
-)";
-
 // --- the menu --------------------------------------------------------------------
 
-TEST(EqtMenu, WholeScreensAtStartAndAfterTheCalculation) {
+// The whole screens of the menu and of NEW Calculation are among the design
+// programs' goldens (tests/programs/framework/design_programs.cpp).
+TEST(EqtMenu, ColoursOfTheEntries) {
     EqtMachine start;
     start.run(KeyScript());
-    EXPECT_EQ(start.screen(), kMenuAtStart);
-    EqtMachine done;
-    done.run(KeyScript("1").enter().enter().enter().enter().enter().pause());
-    EXPECT_EQ(done.screen(), kCalculationDone);
     // The labels in FrameKey, the ENTER mark with them, the texts in Text
     // and the type's name in Highlight (palette.std: 14, 15, 3).
     EXPECT_EQ(start.platform.text().at(4, 24).fg, 14);
