@@ -62,17 +62,29 @@ struct GraphFixture {
         return false;
     }
     const GraphicsScreen& screen() { return m.platform.graphics(); }
-    std::string cells(int row, int col, int len) {
-        std::string s;
-        for (int c = col; c < col + len; ++c) s += static_cast<char>(screen().textCell(row, c).used ? screen().textCell(row, c).ch : ' ');
-        return cp437::toUtf8(s);
-    }
+    std::string cells(int row, int col, int len) { return cp437::toUtf8(graphicsCells(screen(), row, col, len)); }
     // The pixel of a world point (the window is the whole screen).
     int pixelAt(WPoint p) {
         GraphicsScreen& g = m.platform.graphics();
         return g.pixel(static_cast<int>(std::floor(g.toPixelX(p.x) + 0.5)), static_cast<int>(std::floor(g.toPixelY(p.y) + 0.5)));
     }
 };
+
+// Keys from a text: ^ is Up, > Right, u PgUp, d PgDn, every other character
+// itself.
+KeyScript keysOf(std::string_view text) {
+    KeyScript k;
+    for (char ch : text) {
+        switch (ch) {
+            case '^': k.ext(scan::Up); break;
+            case '>': k.ext(scan::Right); break;
+            case 'u': k.ext(scan::PgUp); break;
+            case 'd': k.ext(scan::PgDn); break;
+            default: k.type(std::string(1, ch)); break;
+        }
+    }
+    return k;
+}
 
 // --- the window -----------------------------------------------------------------------
 
@@ -119,13 +131,7 @@ TEST_P(EqtDrawingKeys, MoveTheWindowAndItsLabel) {
     GraphFixture f(GraphType::Cartesian);
     f.printerKind = static_cast<int16_t>(c.printer);
     EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
-    KeyScript k;
-    for (char ch : std::string(c.keys)) {
-        if (ch == '^') k.ext(scan::Up);
-        else if (ch == '>') k.ext(scan::Right);
-        else k.type(std::string(1, ch));
-    }
-    ASSERT_TRUE(f.draw(d, k));
+    ASSERT_TRUE(f.draw(d, keysOf(c.keys)));
     const auto& w = d.window();
     EXPECT_NEAR((w.x2 - w.x1) / 2, c.x, 0.01);
     EXPECT_NEAR((w.y2 - w.y1) / 2, c.y, 0.01);
@@ -186,13 +192,7 @@ TEST(EqtDrawingKeys, MarkerFollowsPgUpAndPgDn) {
         GraphFixture f(GraphType::Cartesian, LemniscateMode::PlusDeclination, 200, 200, 101, c.lastMMDD,
                        c.lastMMDD == 220 ? 1 : 7);
         EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
-        KeyScript k;
-        for (char ch : std::string(c.keys)) {
-            if (ch == 'u') k.ext(scan::PgUp);
-            else if (ch == 'd') k.ext(scan::PgDn);
-            else k.type(std::string(1, ch));
-        }
-        ASSERT_TRUE(f.draw(d, k));
+        ASSERT_TRUE(f.draw(d, keysOf(c.keys)));
         EXPECT_EQ(d.markerOn(), c.on);
         EXPECT_EQ(d.markedRow(), c.row);
         if (c.on) {

@@ -26,14 +26,7 @@ struct EqtMachine : DesignMachine {
     }
     const GraphicsScreen& graphics() const { return const_cast<Platform&>(platform).graphics(); }
     // The characters of the graphics screen's text cells, as UTF-8.
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len && c <= 80; ++c) {
-            const auto& cell = graphics().textCell(row, c);
-            s += cell.used ? static_cast<char>(cell.ch) : ' ';
-        }
-        return cp437::toUtf8(s);
-    }
+    std::string cells(int row, int col, int len) const { return cp437::toUtf8(graphicsCells(graphics(), row, col, len)); }
 };
 
 // The keys of `more` after those of k.

@@ -39,6 +39,14 @@ inline KeyScript defaultValues() {
     return k.pause();
 }
 
+// The characters printed on a graphics screen from row, col, len cells, as
+// CP437 bytes; a cell without a character is a blank.
+inline std::string graphicsCells(const GraphicsScreen& g, int row, int col, int len) {
+    std::string s;
+    for (int c = col; c < col + len; ++c) s += static_cast<char>(g.textCell(row, c).used ? g.textCell(row, c).ch : ' ');
+    return s;
+}
+
 // A hash of a graphics screen's pixels and height, for pictures that were
 // looked at when their hash was taken.
 inline uint64_t pictureHash(const GraphicsScreen& g) {

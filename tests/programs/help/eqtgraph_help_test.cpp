@@ -4,7 +4,7 @@
 // text mode and page 1 comes again after page 5.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "numbered_help.h"
 #include "eqtginfo.h"
 #include "eqtgraph.h"
 
@@ -14,25 +14,9 @@ using namespace testing;
 
 constexpr int kText = 15;  // palette.std's C4
 
-struct EqtHelpMachine : DesignMachine {
-    EqtHelpMachine() {
-        std::string file;
-        for (int i = 1; i <= 102; ++i) file += "line " + std::to_string(i) + "\r\n";
-        folder.write("helpeqtg.hin", file);
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
+struct EqtHelpMachine : NumberedHelpMachine {
+    EqtHelpMachine() : NumberedHelpMachine("helpeqtg.hin", 102) {}
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
 
 TEST(EqtGraphHelp, FivePagesInTheirRowsAndColours) {
     // Each page: its first file line (the title), its rows and their colours.

@@ -3,7 +3,7 @@
 // plane dial pages beside pages 2 and 3, and page 1 again after page 3.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "numbered_help.h"
 #include "oldhours.h"
 
 namespace sundial {
@@ -12,25 +12,9 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12;  // palette.std's C4 and C13
 
-struct OldHoursHelpMachine : DesignMachine {
-    OldHoursHelpMachine() {
-        std::string file;
-        for (int i = 1; i <= 65; ++i) file += "line " + std::to_string(i) + "\r\n";
-        folder.write("helpoldh.hin", file);
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    std::string cells(int row, int col, int len) const {
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
+struct OldHoursHelpMachine : NumberedHelpMachine {
+    OldHoursHelpMachine() : NumberedHelpMachine("helpoldh.hin", 65) {}
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
 
 TEST(OldHoursHelp, ThreePagesInTheirRowsAndColours) {
     const struct Page {
