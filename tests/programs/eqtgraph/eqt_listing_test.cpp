@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <cctype>
 #include <sstream>
 
 #include "eqt_machine.h"
@@ -33,12 +33,21 @@ std::vector<std::string> jobLines(const std::string& job) {
     return lines;
 }
 
-// The dates "MON   d" of a job, in order.
+// The dates "MON   d" of a job, in order: a month's abbreviation, blanks
+// and digits.
 std::vector<std::string> datesIn(const std::string& job) {
-    static const std::regex date("(JAN|FEB|MAR|APR|MAY|JUN|JUL|AUG|SEP|OCT|NOV|DEC) +[0-9]+");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(job.begin(), job.end(), date); it != std::sregex_iterator(); ++it)
-        out.push_back(it->str());
+    for (size_t i = 0; i + 3 < job.size(); ++i) {
+        const size_t month = MonthNames.find(std::string_view(job).substr(i, 3));
+        if (month == std::string_view::npos || month % 3 != 0) continue;
+        size_t j = i + 3;
+        while (j < job.size() && job[j] == ' ') ++j;
+        const size_t digits = j;
+        while (j < job.size() && std::isdigit(static_cast<unsigned char>(job[j]))) ++j;
+        if (j == digits || digits == i + 3) continue;
+        out.push_back(job.substr(i, j - i));
+        i = j - 1;
+    }
     return out;
 }
 
