@@ -13,13 +13,17 @@
 
 #include "design_file.h"
 #include "design_keys.h"
+#include "design_state.h"
 #include "flatdial.h"
 #include "fuzz_check.h"
 #include "headless.h"
 
 using namespace sundial;
+using namespace sundial::fuzzing;
 
 namespace {
+
+using fuzzing::same;
 
 constexpr std::string_view kProgram = "FLATDIAL";
 // Sun-data files are named by the kind of sun data they hold; older ones by
@@ -77,41 +81,15 @@ public:
     }
 };
 
-bool same(const SetupSettings& a, const SetupSettings& b) {
-    return a.PlaceName == b.PlaceName && a.LatitudeDegMin == b.LatitudeDegMin && a.LongitudeDegMin == b.LongitudeDegMin &&
-           a.UserName == b.UserName && a.TimeZoneHours == b.TimeZoneHours && a.VideoCard == b.VideoCard &&
-           a.PrinterKind == b.PrinterKind && a.SoundSwitch == b.SoundSwitch;
-}
-
-bool same(const ValuesAnswers& a, const ValuesAnswers& b) {
-    return a.firstDay == b.firstDay && a.lastDay == b.lastDay && a.dayInterval == b.dayInterval &&
-           a.firstHour == b.firstHour && a.lastHour == b.lastHour && a.hourInterval == b.hourInterval &&
-           a.fixedDays == b.fixedDays && a.fixedChoice == b.fixedChoice;
-}
-
 bool same(const PlaneDialCopy& a, const PlaneDialCopy& b) {
-    return a.record == b.record && a.shadow == b.shadow && a.sun == b.sun && a.centre == b.centre &&
-           a.place.name == b.place.name && a.place.timeZone == b.place.timeZone && a.zodiacDays == b.zodiacDays &&
+    return same(static_cast<const DialCopy&>(a), static_cast<const DialCopy&>(b)) && a.centre == b.centre &&
            a.answers == b.answers;
-}
-
-bool same(const SunData& a, const SunData& b) {
-    return a.record == b.record && a.table == b.table && same(a.answers, b.answers) && a.place.name == b.place.name &&
-           a.place.latitudeRad == b.place.latitudeRad && a.place.timeZone == b.place.timeZone &&
-           a.present == b.present && a.mark == b.mark;
 }
 
 bool same(const Probe::State& a, const Probe::State& b) {
     return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && same(a.sun, b.sun) &&
            a.dialPresent == b.dialPresent && a.dialMark == b.dialMark && a.declLines == b.declLines &&
            same(a.values, b.values) && a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 struct World {
@@ -131,11 +109,6 @@ struct World {
         m.frontend.feed(k);
     }
 };
-
-// Keys of the file dialogue: LOAD, the file of that number, the key after.
-KeyScript loadKeys(int number) { return KeyScript("0").type(std::to_string(number)).enter().type(" "); }
-
-KeyScript xs(KeyScript k, int n) { return k.repeat(charKey('x'), n); }
 
 // Lists and asks again what was loaded; only faults matter here.
 void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {

@@ -1,6 +1,6 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
-// and the dial file each design program saves for default values and a wall
-// dial.
+// and the dial file each design program saves for default values and a dial
+// of its own (a wall dial, a cylinder).
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,9 @@
 #include "design_keys.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "solowire.h"
+#include "twinwire.h"
+#include "vcyldial.h"
 #include "headless.h"
 
 using namespace sundial;
@@ -27,14 +30,21 @@ int main(int argc, char** argv) {
         ProgramEntry entry;
         const char* name;
         std::vector<const char*> files;
+        KeyScript (*keys)(const std::string&) = fuzzing::savedDesignKeys;
     } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
-                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}}};
+                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}},
+                    // SOLOWIRE's sun-data file holds 50 days' slots: FLATDIAL loads it
+                    // but saves it again with its own 75, so only its dial file
+                    // (which holds the same sun data) is a seed.
+                    {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
+                    {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys},
+                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;
         m.folder.write("palette.std", bytes.str());
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(program.entry, fuzzing::savedDesignKeys(program.name));
+        m.run(program.entry, program.keys(program.name));
         for (const char* name : program.files) {
             ++wanted;
             if (!m.folder.exists(name)) {

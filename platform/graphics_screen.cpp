@@ -45,6 +45,7 @@ void GraphicsScreen::setMode(ScreenMode mode) {
     pixels_.assign(static_cast<size_t>(kGraphicsWidth * height_), 0);
     cells_.assign(static_cast<size_t>(textRows() * kGraphicsCols), TextCell{});
     colour_ = 15;
+    textBackground_ = 0;
     resetView();
     resetWindow();
     row_ = col_ = 1;
@@ -331,7 +332,7 @@ void GraphicsScreen::drawCell(int row, int col, uint8_t ch) {
     const int x0 = (col - 1) * font::kWidth, y0 = (row - 1) * cellHeight_;
     for (int r = 0; r < cellHeight_; ++r) {
         uint8_t* p = &pixels_[static_cast<size_t>((y0 + r) * kGraphicsWidth + x0)];
-        for (int b = 0; b < font::kWidth; ++b) p[b] = (g[r] & (0x80 >> b)) ? colour_ : 0;
+        for (int b = 0; b < font::kWidth; ++b) p[b] = (g[r] & (0x80 >> b)) ? colour_ : textBackground_;
     }
     cells_[static_cast<size_t>((row - 1) * kGraphicsCols + (col - 1))] = TextCell{ch, colour_, true};
 }

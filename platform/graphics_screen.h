@@ -59,6 +59,9 @@ public:
     // Drawing colour, 0..15 (other numbers are masked).
     void setColour(int colour) { colour_ = static_cast<uint8_t>(colour & 15); }
     int colour() const { return colour_; }
+    // The colour the text cells are opaque on, 0 after every mode switch.
+    void setTextBackground(int colour) { textBackground_ = static_cast<uint8_t>(colour & 15); }
+    int textBackground() const { return textBackground_; }
 
     // --- view port and world window ---------------------------------------
     // The view port, whole-screen pixels, corners in any order, cut to the
@@ -117,7 +120,7 @@ public:
     int col() const { return col_ > kGraphicsCols ? kGraphicsCols : col_; }
     bool wrapPending() const { return col_ > kGraphicsCols; }
     // CP437 glyphs at the cursor in the drawing colour, each cell opaque on
-    // colour 0; wraps after column 80 and scrolls the screen below the last row.
+    // the text background; wraps after column 80 and scrolls the screen below the last row.
     void print(std::string_view text);
     void newLine();
     // The character printed at a cell; an unused cell outside the screen.
@@ -150,6 +153,7 @@ private:
     std::vector<uint8_t> pixels_;
     std::vector<TextCell> cells_;
     uint8_t colour_ = 15;
+    uint8_t textBackground_ = 0;
     // View port as set (rounded, may reach beyond the screen) and its part
     // on the screen, inclusive (empty when x1 > x2).
     double vx1_ = 0, vy1_ = 0, vx2_ = 0, vy2_ = 0;

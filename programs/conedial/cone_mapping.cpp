@@ -59,7 +59,7 @@ std::optional<ConeListedPoint> coneListedPoint(const ConeMapping& m, ConeListing
     return p;
 }
 
-std::optional<PlanePoint> coneDrawnPoint(const ConeMapping& m, float c1, float c2, float c3) {
+std::optional<SurfacePoint> coneDrawnPoint(const ConeMapping& m, float c1, float c2, float c3) {
     if (!cellHasPoint(c1, c2, c3)) return std::nullopt;
     const float z = trueHeight(m, c3);
     if (z < -m.H / 3) return std::nullopt;

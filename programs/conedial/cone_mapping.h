@@ -55,7 +55,7 @@ std::optional<ConeListedPoint> coneListedPoint(const ConeMapping& m, ConeListing
 // (fixed rod) with psi = WrapAngle(c1 - s v): (c2 sin psi, height) when
 // -h' < psi < h', none on the hidden side.  The vertex itself gives the
 // angle 0.  Points more than H / 3 below the base plane are not drawn.
-std::optional<PlanePoint> coneDrawnPoint(const ConeMapping& m, float c1, float c2, float c3);
+std::optional<SurfacePoint> coneDrawnPoint(const ConeMapping& m, float c1, float c2, float c3);
 
 // The observer angle turned by stepDeg degrees; from half a turn on it
 // starts again at 0.

@@ -116,6 +116,9 @@ void RecordReader::get(Table3& t) {
 Table3 RecordReader::getTable(const Table3& shape, int maxSlots) {
     const int32_t slots = getInt(), rows = getInt(), comps = getInt();
     if (slots < 1 || slots > maxSlots || rows != shape.rows() || comps != shape.comps()) fail_ = true;
+    // Each value takes four bytes: a count beyond what is left is damage,
+    // not a table to make room for.
+    if (!fail_ && static_cast<uint64_t>(slots) * static_cast<uint64_t>(rows * comps) * 4 > in_.size() - pos_) fail_ = true;
     if (fail_) return Table3(1, shape.rows(), shape.comps());
     Table3 t(slots, rows, comps);
     for (float& v : t.values()) v = getFloat();
@@ -158,5 +161,9 @@ std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_
     if (payload.size() != length || crc32(payload) != crc) return std::nullopt;
     return std::string(payload);
 }
+
+bool finiteWithin(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
+
+bool isWholeCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
 
 }  // namespace sundial

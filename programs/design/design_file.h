@@ -4,6 +4,7 @@
 // not match in every point is refused whole.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,9 @@ public:
     // what remains: one record nested in another.
     std::string getBytes();
     void get(Table3& t);
-    // A table written with any number of slots from 1 to maxSlots and the
-    // rows and components of `shape`.
-    Table3 getTable(const Table3& shape, int maxSlots);
+    // A table written with any number of slots from 1 to maxSlots (and no
+    // more than the bytes left hold) and the rows and components of `shape`.
+    Table3 getTable(const Table3& shape, int maxSlots = std::numeric_limits<int>::max());
     template <size_t N>
     void get(std::array<float, N>& a) {
         if (getInt() != static_cast<int32_t>(N)) fail_ = true;
@@ -61,6 +62,13 @@ private:
     size_t pos_ = 0;
     bool fail_ = false;
 };
+
+// Checks on values read back from a file, for what the program's own
+// fields could have taken: a finite number within lo..hi; a choice 0..hi; a
+// whole count 1..hi.
+bool finiteWithin(float v, float lo, float hi);
+inline bool isChoice(int v, int hi) { return v >= 0 && v <= hi; }
+bool isWholeCount(float v, int hi);
 
 // What a header names: the program (for sun data, the kind of sun data) and
 // the kind of design, without their padding; nothing for a file that is not

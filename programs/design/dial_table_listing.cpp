@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "format.h"
+#include "program.h"
 
 namespace sundial {
 

@@ -2,8 +2,11 @@
 // ("azim*.gnm") and the dials ("gnmip*.gnm").
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <optional>
 
+#include "angles.h"
+#include "day_list.h"
 #include "design_file.h"
 #include "format.h"
 #include "program.h"
@@ -13,9 +16,6 @@ namespace {
 
 constexpr std::string_view kSunKind = "SUNDATA", kDialKind = "SUNDIAL";
 constexpr std::string_view kClockHours = "CLOCK", kLegacySunProgram = "FLATDIAL";
-// The most days any program of the suite holds; a sun-data file never has
-// room for more.
-constexpr int kLargestDayCapacity = 75;
 
 bool isShortName(std::string_view s) {
     if (s.empty() || s.size() > 8) return false;
@@ -28,6 +28,24 @@ bool isShortName(std::string_view s) {
 
 std::string DesignProgram::designFileName(std::string_view prefix, std::string_view name) const {
     return std::string(prefix) + std::string(name) + ".gnm";
+}
+
+bool DesignProgram::dialRecordReadable(const SundialRecord& r) const {
+    for (float v : r)
+        if (!std::isfinite(v)) return false;
+    return isWholeCount(r[SR_DayCount], traits.maxDays) && isWholeCount(r[SR_HourCount], kMaxHours);
+}
+
+std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& r) {
+    if (timeZone < -23 || timeZone > 23) return std::nullopt;
+    Place place;
+    place.name = std::move(name);
+    place.timeZone = static_cast<int16_t>(timeZone);
+    place.latitudeRad = r[SD_Latitude];
+    place.longitudeRad = r[SD_Longitude];
+    AngleConv(place.latitudeRad, place.latitudeDegMin, 1);
+    AngleConv(place.longitudeRad, place.longitudeDegMin, 1);
+    return place;
 }
 
 std::string DesignProgram::sunPayload() const {
@@ -61,7 +79,8 @@ struct SunFileContents {
 // The payload read and checked for what the values dialogue itself would
 // take; nothing when it is damaged.  The table may have room for any number
 // of days: whether they fit is the loading program's question.
-std::optional<SunFileContents> readSunPayload(std::string_view payload, const SetupSettings& base) {
+std::optional<SunFileContents> readSunPayload(std::string_view payload, const SetupSettings& base,
+                                             const ValuesTexts& limits) {
     RecordReader r(payload);
     SunFileContents c;
     c.settings = base;
@@ -82,13 +101,19 @@ std::optional<SunFileContents> readSunPayload(std::string_view payload, const Se
     v.fixedDays = r.getInt();
     v.fixedChoice = r.getInt();
     r.get(c.record);
-    const SunTable shape(kLargestDayCapacity);
-    c.table = r.getTable(shape, shape.slots());
+    // As many day slots as the file holds: whether its days fit is the
+    // loading program's question, answered by its own capacity.
+    const SunTable shape(0);
+    c.table = r.getTable(shape);
     const float days = c.record[SD_DayCount], hours = c.record[SD_HourCount];
-    // The answers are offered again by the values dialogue: only what it
-    // takes itself (a day MMDD, an interval of days, hours HH.mm).
+    // The answers are offered again by the values dialogue: only what this
+    // program's dialogue takes itself (a day MMDD within its limits and of
+    // a month 1..12, or 1..13 for the last; an interval of days, hours HH.mm).
     auto within = [](float x, float lo, float hi) { return x >= lo && x <= hi; };
-    const bool answersTaken = within(v.firstDay, 101, 1231) && within(v.lastDay, 101, 1331) &&
+    auto dayOf = [&](float mmdd, float max, int lastMonth) {
+        return within(mmdd, 101, max) && splitMMDD(mmdd).month <= lastMonth;
+    };
+    const bool answersTaken = dayOf(v.firstDay, limits.firstDayMax, 12) && dayOf(v.lastDay, limits.lastDayMax, 13) &&
                               within(v.dayInterval, 0, 365) && within(v.firstHour, 0, 24) &&
                               within(v.lastHour, 0, 24) && within(v.hourInterval, 0, 24);
     if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 ||
@@ -105,7 +130,7 @@ std::optional<SunFileContents> readSunPayload(std::string_view payload, const Se
 
 bool DesignProgram::loadSunPayload(std::string_view payload) {
     // Everything is read into copies first: a refused file changes nothing.
-    std::optional<SunFileContents> c = readSunPayload(payload, settings);
+    std::optional<SunFileContents> c = readSunPayload(payload, settings, valuesDialogue().texts);
     if (!c || c->days > traits.maxDays) return false;
     SunData loaded(traits.maxDays);
     for (int slot = 0; slot < std::min(loaded.table.slots(), c->table.slots()); ++slot)
@@ -134,7 +159,7 @@ SunFileCheck DesignProgram::checkSunFile(std::string_view bytes) const {
     check.kind = header->program == kLegacySunProgram ? std::string(kClockHours) : header->program;
     std::optional<std::string> payload = decodeDesignFile(bytes, header->program, kSunKind);
     std::optional<SunFileContents> c;
-    if (payload) c = readSunPayload(*payload, settings);
+    if (payload) c = readSunPayload(*payload, settings, valuesDialogue().texts);
     if (!c) return check;
     check.days = c->days;
     if (check.kind != sunDataKind())

@@ -196,15 +196,19 @@ std::string DrawingScreen::daysAndHours() const {
                   r[SR_LastHour], r[SR_HourInterval], bar});
 }
 
+std::string DrawingCore::boxRow(std::string_view tmpl, float value) const {
+    return Using(kBoxLead + std::string(tmpl), {value});
+}
+
 std::string DrawingScreen::latitudeRow() const {
-    return Using(kBoxLead + "Lat.=####.#" + kDegreeSign + "N", {ctx_.record[SR_Latitude] * kDegPerRad});
+    return boxRow("Lat.=####.#" PC_DEGREE "N", ctx_.record[SR_Latitude] * kDegPerRad);
 }
 
 std::string DrawingScreen::longitudeRow() const {
-    return Using(kBoxLead + "Lon.=####.#" + kDegreeSign + "E", {ctx_.record[SR_Longitude] * kDegPerRad});
+    return boxRow("Lon.=####.#" PC_DEGREE "E", ctx_.record[SR_Longitude] * kDegPerRad);
 }
 
-std::string DrawingScreen::timeZoneRow() const { return Using(kBoxLead + "TZ  = ###   h", {ctx_.record[SR_TimeZone]}); }
+std::string DrawingScreen::timeZoneRow() const { return boxRow("TZ  = ###   h", ctx_.record[SR_TimeZone]); }
 
 float DrawingCore::scaleValue() const {
     if (preset_) return layout_.presetScales[static_cast<size_t>(*preset_)];
@@ -272,8 +276,8 @@ void DrawingCore::DrawScreenFrame(int boxRows) {
     gs.linePixels(639, 0, 639, bottom, c10);
     gs.linePixels(639, bottom, 0, bottom, c10);
     gs.linePixels(0, bottom, 0, 0, c10);
-    gs.linePixels(0, a, 639, a, c10);
-    gs.linePixels(kHeaderBoxLeft, a, kHeaderBoxLeft, c, c10);
+    gs.linePixels(0, a, layout_.headerRuleRight, a, c10);
+    gs.linePixels(kHeaderBoxLeft, layout_.boxFromTop ? 1 : a, kHeaderBoxLeft, c, c10);
     gs.linePixels(kHeaderBoxLeft, c, 639, c, c10);
     gs.linePixels(0, b, 639, b, c10);
 }
@@ -291,13 +295,13 @@ void DrawingScreen::DrawShadowLabels() {
     text(r + 2, kTextColumn, Using("##h ##m", {h, m}));
 }
 
-void DrawingCore::PlotRoman(int h, float x, float y) {
+void DrawingCore::PlotRoman(int h, float x, float y, int ink) {
     if (layout_.romanWrap) {
         if (h <= 0) h += 24;
         if (h > 24) h -= 24;
     }
     if (h < 1 || h > 24) return;  // no numeral has a cell there
-    colour(C(Text));
+    colour(ink >= 0 ? ink : C(Text));
     GraphicsScreen& gs = g();
     double x0 = gs.toPixelX(x);
     const double y0 = gs.toPixelY(y) - 7;
@@ -314,7 +318,9 @@ void DrawingCore::PlotRoman(int h, float x, float y) {
 void DrawingScreen::DrawDayLines() {
     colour(C(DayLine));
     for (int d = 1; d <= dayCount_; ++d)
-        drawPolyline(1, hourCount_, [&](int h) { return cellPoint(d, h); }, Gap::Stop);
+        drawPolyline(
+            1, hourCount_, [&](int h) { return cellPoint(d, h); }, Gap::Stop, 0xFFFF,
+            [this](const WPoint& a, const WPoint& b) { return joins(a, b); });
 }
 
 // --- keys -----------------------------------------------------------------------

@@ -144,6 +144,8 @@ struct DrawingLayout {
     float zoomStep = 1.3f, zoomBigStep = 1.69f;
     float panDivisor = 6;   // an arrow moves the window by its width or height over this
     bool romanWrap = true;  // PlotRoman brings hours into 1..24 first
+    int headerRuleRight = 639;  // the rule under the header ends at this pixel column
+    bool boxFromTop = false;    // the top-right box's left edge starts at pixel row 1, not at that rule
 };
 
 // A point of the world window, as plotted.
@@ -213,11 +215,13 @@ protected:
     virtual bool PanWindow(int code);
 
     // --- pieces for the hooks ---------------------------------------------------
+    // A row of the top-right box: the template from column 67 filled with value.
+    std::string boxRow(std::string_view tmpl, float value) const;
     // The scale the label shows: the window's, or the preset's after 0..3.
     float scaleValue() const;
     // The numeral of hour h with its bottom row 3 pixels above the world
-    // point (x, y).
-    void PlotRoman(int h, float x, float y);
+    // point (x, y), in the colour ink (-1: Text); the colour is HourLine after.
+    void PlotRoman(int h, float x, float y, int ink = -1);
     // The dot letters of the axes sign, top-left pixel at (px, py).
     void DotLetterX(int px, int py);
     void DotLetterY(int px, int py);
@@ -227,17 +231,26 @@ protected:
     // A polyline over indices from..to whose points may be missing.  Gap::Lift
     // lifts the pen at a missing point and puts it down at the next one;
     // Gap::Stop ends the line at the first missing point after its start.
-    // The first point is plotted and joins itself.  Returns the last joined
-    // point, nothing when no point was drawable.
+    // The first point is plotted and joins itself.  Two points that `joins`
+    // refuses are not joined: the pen moves on to the second without
+    // drawing.  Returns the first, the last joined and the last point and
+    // the segments drawn, nothing when no point was drawable.
     enum class Gap { Lift, Stop };
     struct Polyline {
         int firstIndex = 0;
-        WPoint first, lastJoined;
+        WPoint first, lastJoined, last;
+        int segments = 0;  // lines drawn between two points
     };
-    template <class PointAt>
-    std::optional<Polyline> drawPolyline(int from, int to, PointAt pointAt, Gap gap, uint16_t pattern = 0xFFFF);
+    struct JoinAlways {
+        bool operator()(const WPoint&, const WPoint&) const { return true; }
+    };
+    template <class PointAt, class Joins = JoinAlways>
+    std::optional<Polyline> drawPolyline(int from, int to, PointAt pointAt, Gap gap, uint16_t pattern = 0xFFFF,
+                                         Joins joins = {});
 
     int C(PaletteRole role) const { return colourOf(screen_.colours, role); }
+    // A hard copy was asked for: the next redraw shows the drawing's title.
+    bool hardCopyPending() const { return hardCopyPending_; }
     GraphicsScreen& g() { return screen_.p.graphics(); }
     void colour(int c) { screen_.p.color(c); }
     void text(int row, int col, std::string_view s) { screen_.p.printAt(row, col, s); }
@@ -294,6 +307,9 @@ protected:
     // Whether the view just drawn may take the day lines (the first key
     // loop); a view without them goes straight to the second loop.
     virtual bool dayLinesOffered() const { return true; }
+    // Whether two successive points of a day line are joined: a developed
+    // surface does not join points across its seam.
+    virtual bool joins(const WPoint&, const WPoint&) const { return true; }
     Loop afterView() override;
     void SecondPhase() override { DrawDayLines(); }
     bool inShadowMode() const override { return shadowMode_; }
@@ -328,9 +344,9 @@ private:
     int dayCount_ = 0, hourCount_ = 0;
 };
 
-template <class PointAt>
+template <class PointAt, class Joins>
 std::optional<DrawingCore::Polyline> DrawingCore::drawPolyline(int from, int to, PointAt pointAt, Gap gap,
-                                                                 uint16_t pattern) {
+                                                                 uint16_t pattern, Joins joins) {
     int i0 = from;
     std::optional<WPoint> first;
     for (; i0 <= to; ++i0) {
@@ -340,7 +356,7 @@ std::optional<DrawingCore::Polyline> DrawingCore::drawPolyline(int from, int to,
     if (!first) return std::nullopt;
     GraphicsScreen& gs = g();
     gs.pset(first->x, first->y);
-    Polyline line{i0, *first, *first};
+    Polyline line{i0, *first, *first, *first};
     WPoint previous = *first;
     bool penDown = true;
     for (int j = i0; j <= to; ++j) {
@@ -350,14 +366,18 @@ std::optional<DrawingCore::Polyline> DrawingCore::drawPolyline(int from, int to,
             penDown = false;
             continue;
         }
-        if (penDown) {
+        if (penDown && j != i0 && !joins(previous, *pt)) {
+            // Not joined: the pen moves on without drawing.
+        } else if (penDown) {
             gs.line(previous.x, previous.y, pt->x, pt->y, -1, pattern);
             line.lastJoined = *pt;
+            if (j != i0) ++line.segments;
         } else {
             gs.pset(pt->x, pt->y);
             penDown = true;
         }
         previous = *pt;
+        line.last = *pt;
     }
     return line;
 }

@@ -97,6 +97,7 @@ void HelpPager::drawPage(int n, const std::vector<std::string>& file, size_t& ne
     p_.setScreenMode(ScreenMode::Ega640x350);  // whatever the video card
     GraphicsScreen& g = p_.graphics();
     g.setWindow(kWindowLeft, kWindowTop, kWindowRight, kWindowBottom, true);
+    g.setTextBackground(book_.textBackground);
     g.box(-11.2, -22.3, -1.15, -24.2, 1);  // around the key prompt
     g.box(5.4, -22.3, 11, -24.2, 1);       // around the page label
 

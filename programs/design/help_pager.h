@@ -70,6 +70,7 @@ struct HelpBook {
     std::string_view prompt = "  ENT  /  ESC  /  Hc  ";  // at row 24, column 27
     HelpHardCopy hardCopy = HelpHardCopy::PrintAndStay;
     bool figureBeforeHead = false;  // the figure is drawn before the label, title and credit text
+    int textBackground = 0;         // the colour every text cell of a page is opaque on
 
     // Lines of the file the pages take, in all.
     int lineCount() const;

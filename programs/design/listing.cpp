@@ -54,6 +54,21 @@ std::string placeLineText(const Place& place, double degPerRad) {
                   place.longitudeRad < 0 ? "East " : "West ", place.timeZone});
 }
 
+std::string timeEquationText(const SundialRecord& r) {
+    return std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ";
+}
+
+std::string dialDaysText(const SundialRecord& r) {
+    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
+    return Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
+                 {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]});
+}
+
+std::string dialHoursText(const SundialRecord& r) {
+    return Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
+                 {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]});
+}
+
 void Listing::pageNumber(std::string_view label, int col) {
     channel_->tab(col);
     channel_->write(std::string(label) + plainNumber(static_cast<float>(page_)));

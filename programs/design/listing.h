@@ -10,6 +10,7 @@
 
 #include "channel.h"
 #include "platform.h"
+#include "tables.h"
 
 namespace sundial {
 
@@ -54,11 +55,21 @@ struct SunDataPage {
     std::string_view pageLabel = " pg. ";
     ClockRule hours = ClockRule::TemplateRounds;
     PageRule pages = kSunDataPages;
+    // The table's angles turned into degrees in single precision (with the
+    // factor held as a single), not in double.
+    bool singlePrecision = false;
 };
 
 // The place line's text: the place name (its first 20 characters), latitude
 // and longitude in degrees and minutes, West or East, the time zone.
 std::string placeLineText(const Place& place, double degPerRad);
+
+// Lines of a dial's data sheet that every dial program prints alike, from
+// the dial's record: "Calculated With Time Equation " (With only when the
+// flag is exactly 1), the days with their interval, the hours with theirs.
+std::string timeEquationText(const SundialRecord& record);
+std::string dialDaysText(const SundialRecord& record);
+std::string dialHoursText(const SundialRecord& record);
 
 class Listing {
 public:
@@ -94,6 +105,9 @@ struct SunDataPage {
     std::string_view pageLabel = " pg. ";
     ClockRule hours = ClockRule::TemplateRounds;
     PageRule pages = kSunDataPages;
+    // The table's angles turned into degrees in single precision (with the
+    // factor held as a single), not in double.
+    bool singlePrecision = false;
 };
 
 // The place line's text, a line feed and the line end.

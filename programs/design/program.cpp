@@ -1,7 +1,17 @@
 // Start-up and the main menu of the design programs.
 #include "program.h"
 
+#include "format.h"
+
 namespace sundial {
+
+void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from) {
+    record = computed;
+    shadow = cells;
+    sun = from.table;
+    place = from.place;
+    zodiacDays = from.answers.fixedDays != 0 && from.answers.fixedChoice == 4;
+}
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
     : ProgramBase(platform, t), model(makeSunModel()), sun(t.maxDays) {}
@@ -64,7 +74,7 @@ bool DesignProgram::menuAction(int code) {
                 if (ChooseOutput()) SundialListing();
                 break;
             case MenuAction::Draw:
-                DrawOptions();
+                if (!DrawOptions()) break;
                 if (drawingIsProjection()) ProjectionNote();
                 DrawSundial();
                 break;
@@ -74,6 +84,35 @@ bool DesignProgram::menuAction(int code) {
         }
     });
     return true;
+}
+
+std::function<void(int, int)> DesignProgram::StartDialCalculation() {
+    PromptLine();
+    p.print("SUNDIAL'S CALCULATION");
+    at(23, 50, "Day Num.          Hour  ");
+    return [this, shownSlot = 0](int slot, int hour) mutable {
+        if (slot != shownSlot) {
+            at(23, 60, Using("##", {slot}));
+            shownSlot = slot;
+        }
+        at(23, 75, Using("##", {hour}));
+    };
+}
+
+void DesignProgram::EndDialCalculation() {
+    for (int i = 0; i < 10 && p.inkey(); ++i) {
+    }
+    PressAKey();
+}
+
+void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
+                                     const std::function<DialTableSpec()>& tables) {
+    while (PrintMenu(ListingKind::Dial, days.sun, days.dayCount, hourCount)) {
+        if (listing.choice() == 5)
+            dataSheet();
+        else
+            ListDialTables(listing, tables(), days);
+    }
 }
 
 }  // namespace sundial

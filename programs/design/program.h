@@ -7,11 +7,13 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "channel.h"
 #include "day_list.h"
+#include "dial_table_listing.h"
 #include "keyfield.h"
 #include "listing.h"
 #include "menu_table.h"
@@ -46,6 +48,11 @@ struct SunFileCheck {
     std::string payload;  // when it fits
 };
 
+// The place of a dial read back from its file: the name and the time zone
+// as saved (nothing for a zone outside -23..23), the coordinates those of
+// its record.
+std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& record);
+
 // The "New" mark of a block of the main menu.
 enum class DataMark { None, New };
 
@@ -65,6 +72,24 @@ struct SunData {
     explicit SunData(int maxDays) : table(maxDays) {}
     int dayCount() const { return static_cast<int>(record[SD_DayCount]); }
     int hourCount() const { return static_cast<int>(record[SD_HourCount]); }
+};
+
+// A computed dial and everything its listing and drawing read, kept until
+// the next dial computation or load: new values leave it as it was computed.
+// A program's dial adds what only it keeps.
+struct DialCopy {
+    SundialRecord record{};
+    ShadowTable shadow;
+    SunTable sun;             // day numbers, clock hours and sun positions of the dial
+    Place place;              // the place it was computed for
+    bool zodiacDays = false;  // the days were the beginnings of the zodiac signs
+
+    explicit DialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
+    int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
+    int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
+    // The dial computed over `from`: its record and cells with the sun data's
+    // table, place and days.
+    void take(const SundialRecord& computed, const ShadowTable& cells, const SunData& from);
 };
 
 class DesignProgram : public ProgramBase {
@@ -87,7 +112,9 @@ public:
 
     // --- screen kit of the dial programs -------------------------------------
     void ProjectionNote();
-    void DrawOptions();
+    // Before menu 9's drawing: with or without the day lines.  True when the
+    // drawing follows (a program's options may send the user back instead).
+    virtual bool DrawOptions();
 
     // --- listings ------------------------------------------------------------
     // The print menu over a sun table (the dial listing passes the dial's own
@@ -97,10 +124,22 @@ public:
     void SunDataPageHeader(const SunDataPage& page);
     // The place line on the listing, then an empty line.
     void PlaceLine(const Place& place);
+    // The head of a dial's data sheet: the listing title, "for" the user,
+    // the credit text, an empty line and the place line, which an empty
+    // line follows when `spaced`.
+    void DialSheetHead(const Place& place, bool spaced);
+    // The sheet's last lines: the days and the hours of the record, the
+    // hours line ended or not.
+    void DialSheetRanges(const SundialRecord& r, bool endHoursLine);
+    // "Calculated With/Without Time Equation ", a line feed and the line end.
+    void DialSheetTimeEquation(const SundialRecord& r);
 
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".
     std::string designFileName(std::string_view prefix, std::string_view name) const;
+    // A dial's record read back from its file: every element finite, the day
+    // and hour counts whole and within this program's tables.
+    bool dialRecordReadable(const SundialRecord& record) const;
 
 protected:
     // --- what each program adds ------------------------------------------------
@@ -121,6 +160,18 @@ protected:
     virtual bool loadDialPayload(std::string_view) { return false; }
     // Whether menu 9 shows the projection note first.
     virtual bool drawingIsProjection() const { return false; }
+
+    // Pieces of a dial program's own NEW Calculation and listing.
+    // The calculation's prompt ("SUNDIAL'S CALCULATION", the day slot and
+    // hour as they run); returns the progress(slot, hour) to call.
+    std::function<void(int slot, int hour)> StartDialCalculation();
+    // Up to 10 waiting keys dropped, then "Press a Key".
+    void EndDialCalculation();
+    // Menu 8 over a computed dial: the print menu over the dial's own days
+    // and hours until it is left, the data sheet for choice 5, the tables
+    // of the spec for the others.
+    void ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
+                          const std::function<DialTableSpec()>& tables);
 
     // Parts of the standard flow a program may replace.
     void ResetDefaults() override;

@@ -36,11 +36,12 @@ struct ProgramTraits {
     // files: every program of the same kind loads them.
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
-    std::string_view helpFile;      // "helpflat.hin"
+    std::string_view helpFile = {};  // "helpflat.hin"
     bool nameInTitle = true;        // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
+    std::string_view pressAKey = "Press a Key ";        // the key wait's text
 };
 
 // A place as the values dialogue takes it.  What was computed keeps the
@@ -95,11 +96,14 @@ public:
     // Lines of choices in the prompt box: the first at firstRow under its
     // separator, one line a row below it, the last on row 23.
     void OptionBox(int firstRow, std::initializer_list<std::string> lines);
-    // The explanation box of rows 3.., one text a row from column 2 in the
-    // note colours between the frame's bars, closed by a separator.
-    void NoteBox(std::span<const std::string> rows);
-    // The prompt box, the beep, the text and one key.
-    void PressAKey(std::string_view text = "Press a Key ");
+    // The explanation box of a dialogue: its rows from firstRow, text in
+    // NoteText on NoteBackground between the frame's borders, and the
+    // separator on the row after them.
+    void NoteBox(int firstRow, std::initializer_list<std::string_view> rows);
+    // The prompt box, the beep, the key wait's text (the traits' or `text`)
+    // and one key.
+    void PressAKey();
+    void PressAKey(std::string_view text);
     void Beep();
     void PrintCredit();
     // Prints at row, col in the colours in force.
@@ -166,8 +170,11 @@ protected:
                                int& count);
     // Fixed days of each month: the choice 1..4.
     StepOutcome askFixedDays(int& choice);
-    // A heading at column 3 of headRow and the first value under it.
-    void echoFirst(int headRow, std::string_view head, std::string_view first);
+    // The echo of an answer in the body of the values screen: a section
+    // head at column 3 in Highlight; a value in white, the prompt colours
+    // set back after.
+    void echoHead(int row, std::string_view head);
+    void echoValue(int row, int col, std::string_view text);
 
     // F3: the place questions alone, for the rest of the run.
     void ChangePlace();

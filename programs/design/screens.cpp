@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "beep.h"
+#include "format.h"
 #include "program.h"
 #include "text_frame.h"
 
@@ -19,7 +20,7 @@ void ProgramBase::PrintCredit() { p.printLine(kCreditText); }
 // Clears the whole screen black, as the launcher's is: the frame covers
 // columns 1..79 and rows 1..23, so column 80 and rows 24-25 stay black.
 void ProgramBase::ClearScreen() {
-    p.color(7, 0);
+    p.color(pc::LightGrey, pc::Black);
     p.cls();
 }
 
@@ -33,7 +34,7 @@ void ProgramBase::TitleFrame() {
         double gap = std::nearbyint((34.0 - static_cast<double>(nameSlot.size())) / 2.0);
         head += std::string(static_cast<size_t>(std::max(0.0, gap)), ' ');
         p.print(head);
-        p.color(1);
+        p.color(pc::Blue);
         std::string name = std::string(1, kRightGuillemet) + " " + nameSlot + " " + kLeftGuillemet;
         p.print(name);
         p.color(C(TitleText));
@@ -80,9 +81,9 @@ void ProgramBase::OptionBox(int firstRow, std::initializer_list<std::string> lin
     }
 }
 
-void ProgramBase::NoteBox(std::span<const std::string> rows) {
-    int row = 3;
-    for (const std::string& text : rows) {
+void ProgramBase::NoteBox(int firstRow, std::initializer_list<std::string_view> rows) {
+    int row = firstRow;
+    for (std::string_view text : rows) {
         colour(FrameKey, Background);
         at(row, 1, std::string(1, kDoubleBar));
         at(row, 79, std::string(1, kDoubleBar));
@@ -96,6 +97,8 @@ void ProgramBase::NoteBox(std::span<const std::string> rows) {
 }
 
 void ProgramBase::Beep() { sundial::Beep(p, SoundOn); }
+
+void ProgramBase::PressAKey() { PressAKey(traits.pressAKey); }
 
 void ProgramBase::PressAKey(std::string_view text) {
     PromptLine();
@@ -111,16 +114,16 @@ void DesignProgram::ProjectionNote() {
     GetKey(p);
 }
 
-void DesignProgram::DrawOptions() {
+bool DesignProgram::DrawOptions() {
     while (true) {
         PromptLine();
         p.print("0 = Without   1 = With Decl. Lines   ");
         int code = GetKey(p).code;
-        if (code == keycode::Esc) return;
+        if (code == keycode::Esc) return true;
         if (code == keycode::Enter) code = '0';
         if (code == '0' || code == '1') {
             DeclLinesFlag = code == '1';
-            return;
+            return true;
         }
     }
 }

@@ -23,6 +23,35 @@ bool ProgramBase::ChooseOutput(std::string_view prompt) {
 
 void DesignProgram::PlaceLine(const Place& place) { listing.placeLine(placeLineText(place, model.DegPerRad)); }
 
+void DesignProgram::DialSheetHead(const Place& place, bool spaced) {
+    Channel& ch = listing.out();
+    ch.write(traits.listingTitle);
+    ch.tab(35);
+    ch.writeLine("for  " + settings.UserName);
+    ch.writeLine(kCreditText);
+    ch.lineEnd();
+    if (spaced) {
+        ch.lineEnd();
+        PlaceLine(place);
+    } else {
+        ch.writeLine(placeLineText(place, model.DegPerRad));
+    }
+}
+
+void DesignProgram::DialSheetTimeEquation(const SundialRecord& r) {
+    Channel& ch = listing.out();
+    ch.write(timeEquationText(r));
+    ch.write("\n");
+    ch.lineEnd();
+}
+
+void DesignProgram::DialSheetRanges(const SundialRecord& r, bool endHoursLine) {
+    Channel& ch = listing.out();
+    ch.writeLine(dialDaysText(r));
+    ch.write(dialHoursText(r));
+    if (endHoursLine) ch.lineEnd();
+}
+
 SunDataPage DesignProgram::sunDataPage() const {
     return {std::string(traits.listingTitle) + "    " + std::string(kCreditText) + "  -  SUN'S  DATA  "};
 }
@@ -70,6 +99,11 @@ float rightAscensionHours(float v) {
 void DesignProgram::SunDataListing() {
     const double degPerRad = model.DegPerRad;
     const SunDataPage page = sunDataPage();
+    // A table value in degrees, times a factor (15 degrees an hour, 4 minutes a degree).
+    auto degrees = [&](float rad) {
+        if (page.singlePrecision) return rad * static_cast<float>(degPerRad);
+        return static_cast<float>(rad * degPerRad);
+    };
     while (PrintMenu(ListingKind::SunData, sun.table, dayCount(), hourCount())) {
         Channel& ch = listing.out();
         const ListingSelection s = listing.selection();
@@ -79,18 +113,20 @@ void DesignProgram::SunDataListing() {
         for (int i = s.firstSlot; i <= s.lastSlot; ++i) {
             if (i == n + 1 && (s.choice == 1 || s.choice == 4)) ch.writeLine("-------------------");
             Date date = DayToDate(sun.table(i, kDayRow, 1));
-            const float ra = rightAscensionHours(static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));
+            const float ra = rightAscensionHours(page.singlePrecision ? degrees(sun.table(i, kSunRow, SunRightAscension)) / 15
+                                                                : static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));
             float raH = std::floor(ra), raM = (ra - raH) * 60;
-            float v = static_cast<float>(sun.table(i, kSunRow, SunDeclination) * degPerRad);
+            float v = degrees(sun.table(i, kSunRow, SunDeclination));
             const char* declSign = v < 0 ? "-" : " ";
             float declD = std::floor(std::fabs(v)), declM = (std::fabs(v) - declD) * 60;
-            float e = static_cast<float>(sun.table(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
+            float e = page.singlePrecision ? degrees(sun.table(i, kSunRow, SunEquationOfTime)) * 4
+                                          : static_cast<float>(sun.table(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
             const char* eotSign = e < 0 ? "-" : " ";
             float eotM = std::floor(std::fabs(e)), eotS = (std::fabs(e) - eotM) * 60;
             for (int h = s.firstHour; h <= s.lastHour; ++h) {
                 const ClockParts t = clockParts(sun.table(i, h, SunClockHour), page.hours);
-                float az = static_cast<float>(sun.table(i, h, SunAzimuth) * degPerRad);
-                float alt = static_cast<float>(sun.table(i, h, SunAltitude) * degPerRad);
+                float az = degrees(sun.table(i, h, SunAzimuth));
+                float alt = degrees(sun.table(i, h, SunAltitude));
                 if (h == s.firstHour)
                     ch.writeLine(Using("\\ \\   ##     ##   ##      ##  ##    !##  ##     !##  ##    ####.##    ###.##",
                                        {date.abbr, date.day, t.hours, t.minutes, raH, raM, declSign, declD, declM,

@@ -34,11 +34,8 @@ ProgramBase::StepOutcome ProgramBase::askUserName(const ValuesTexts& texts) {
 
 ProgramBase::StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
     if (askName(settings.PlaceName, texts.place, 25, 50, 25) == StepOutcome::Back) return StepOutcome::Back;
-    p.color(C(Highlight), C(Background));
-    at(3, 3, "Place");
-    p.color(15);
-    at(4, 3, settings.PlaceName);
-    colour(Text, Background);
+    echoHead(3, "Place");
+    echoValue(4, 3, settings.PlaceName);
     return StepOutcome::Next;
 }
 
@@ -135,11 +132,16 @@ ProgramBase::StepOutcome ProgramBase::askMMDD(float& answer, std::string_view qu
     return StepOutcome::Next;
 }
 
-void ProgramBase::echoFirst(int headRow, std::string_view head, std::string_view first) {
+// The echo of an answer in the body of the values screen: a section head in
+// Highlight, the values in white; the prompt colours are set back after.
+void ProgramBase::echoHead(int row, std::string_view head) {
     p.color(C(Highlight), C(Background));
-    at(headRow, 3, head);
-    p.color(15);
-    at(headRow + 1, 3, first);
+    at(row, 3, head);
+}
+
+void ProgramBase::echoValue(int row, int col, std::string_view text) {
+    p.color(pc::White);
+    at(row, col, text);
     colour(Text, Background);
 }
 
@@ -147,7 +149,8 @@ ProgramBase::StepOutcome ProgramBase::askFirstDay(float& firstDay, float maxMMDD
     MonthDay md;
     const StepOutcome o = askMMDD(firstDay, "First Day   MMDD  (ENT =", ") ", maxMMDD, 12, md);
     if (o != StepOutcome::Next) return o;
-    echoFirst(8, "Days in Year", Using("First        ##   ##", {md.month, md.day}));
+    echoHead(8, "Days in Year");
+    echoValue(9, 3, Using("First        ##   ##", {md.month, md.day}));
     return StepOutcome::Next;
 }
 
@@ -155,9 +158,7 @@ ProgramBase::StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay,
     MonthDay md;
     const StepOutcome o = askMMDD(lastDay, "Last Day   MMDD  (ENT =", ")", maxMMDD, 13, md);
     if (o != StepOutcome::Next) return o;
-    p.color(15);
-    at(10, 3, Using("Last         ##   ##", {md.month, md.day}));
-    colour(Text, Background);
+    echoValue(10, 3, Using("Last         ##   ##", {md.month, md.day}));
     days = dayNumbers(firstDay, lastDay);
     return StepOutcome::Next;
 }
@@ -175,9 +176,7 @@ ProgramBase::StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, f
         return StepOutcome::Again;
     }
     intervalDays = static_cast<float>(interval);
-    p.color(15);
-    at(11, 3, Using(texts.intervalEcho, {interval, count}));
-    colour(Text, Background);
+    echoValue(11, 3, Using(texts.intervalEcho, {interval, count}));
     return StepOutcome::Next;
 }
 
@@ -238,7 +237,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             if (a.escaped()) return StepOutcome::Back;
             values.firstHour = a.valueOr(values.firstHour);
             const HourMinute hm = splitHHmm(values.firstHour);
-            echoFirst(13, "Hours in Day", Using("First        ## h ## min.", {hm.hours, hm.minutes}));
+            echoHead(13, "Hours in Day");
+            echoValue(14, 3, Using("First        ## h ## min.", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
         case ValuesStep::LastHour: {
@@ -246,9 +246,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             if (a.escaped()) return StepOutcome::Back;
             values.lastHour = a.valueOr(values.lastHour);
             const HourMinute hm = splitHHmm(values.lastHour == 0 ? 24.0f : values.lastHour);
-            p.color(15);
-            at(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
-            colour(Text, Background);
+            echoValue(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
         case ValuesStep::HourInterval: {
@@ -264,9 +262,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             }
             values.hourInterval = w.hours.typedInterval;
             const HourMinute hm = splitHHmm(w.hours.typedInterval);
-            p.color(15);
-            at(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
-            colour(Text, Background);
+            echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
             w.record[SD_HourCount] = static_cast<float>(w.hours.count);
             w.record[SD_FirstHour] = w.hours.first;
             w.record[SD_LastHour] = w.hours.last;
@@ -311,9 +307,9 @@ void DesignProgram::NewValues() {
     // A dialogue that does not ask for the equation of time leaves it out.
     if (!w.dialogue.asks(ValuesStep::TimeEquation)) w.record[SD_TimeEquationFlag] = 0;
 
-    p.color(12);
+    p.color(pc::LightRed);
     at(19, 3, "CALCULATION");
-    p.color(15);
+    p.color(pc::White);
     p.print("   Day  num.              Hour  ");
 
     int n = 0;

@@ -418,7 +418,7 @@ WPoint EqtDrawing::markPoint(const MonthMark& mark) const {
 }
 
 WPoint EqtDrawing::polar(float day, float minutes) const {
-    const PolarPoint p = polarPoint(model_, g_, day, minutes, startAngle());
+    const PolarGraphPoint p = polarPoint(model_, g_, day, minutes, startAngle());
     return {p.x, p.y};
 }
 
@@ -602,7 +602,7 @@ void EqtDrawing::DrawPolar() {
         // The angle of the day, the radius by the declination.
         DrawCurve(
             [&](int row) {
-                const PolarPoint p = polarPoint(model_, g_, table_.day(row), 0, startAngle());
+                const PolarGraphPoint p = polarPoint(model_, g_, table_.day(row), 0, startAngle());
                 const float radius = yb + degrees(model_, table_.declination(row)) * L1 * 0.4f;
                 return WPoint{radius * std::cos(p.angle), radius * std::sin(p.angle)};
             },

@@ -2,6 +2,7 @@
 // its choices (the size or its scale), its size questions and what it shows
 // of the result, as tables; the steps run in the type's order and the
 // geometry is the graph model's.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ struct SizeQuestions {
 };
 
 struct GraphSizeScreens {
-    std::vector<std::string> note;  // rows 3..6
+    std::array<std::string, 4> note;  // rows 3..6
     ChoiceScreen horizontal;
     SizeQuestions horizontalQuestions;
     ChoiceScreen vertical;
@@ -117,7 +118,8 @@ const std::string kBlankRow(75, ' ');
 void EqtGraph::GraphSize() {
     if (graphType == GraphType::None) graphType = GraphType::Cartesian;
     TitleFrame();
-    NoteBox(screensOf(graphType).note);
+    const auto& note = screensOf(graphType).note;
+    NoteBox(3, {note[0], note[1], note[2], note[3]});
 
     std::vector<SizeAsk> steps = {SizeAsk::HorizontalChoice, SizeAsk::HorizontalSize};
     if (graphType == GraphType::Lemniscate) steps.push_back(SizeAsk::Mode);

@@ -14,13 +14,13 @@ HcylMapping hcylMapping(const SundialRecord& record) {
     return m;
 }
 
-std::optional<PlanePoint> hcylListedPoint(const HcylMapping& m, float c1, float c2) {
+std::optional<SurfacePoint> hcylListedPoint(const HcylMapping& m, float c1, float c2) {
     if (!isCoordinate(c1) || !isCoordinate(c2)) return std::nullopt;
     return finitePoint(m.dial == HcylDial::Cylinder ? c1 : -c1, c2);
 }
 
-std::optional<PlanePoint> hcylDrawnPoint(const HcylMapping& m, float c1, float c2) {
-    const std::optional<PlanePoint> p = hcylListedPoint(m, c1, c2);
+std::optional<SurfacePoint> hcylDrawnPoint(const HcylMapping& m, float c1, float c2) {
+    const std::optional<SurfacePoint> p = hcylListedPoint(m, c1, c2);
     if (!p || m.view == SurfaceView::Whole) return p;
     const float psi = WrapAngle(-c2 / m.radius + surfaceSign(m.surface) * m.observer);
     if (!(psi > -surface::VisibleLimit && psi < surface::VisibleLimit)) return std::nullopt;

@@ -26,13 +26,13 @@ HcylMapping hcylMapping(const SundialRecord& record);
 // listing prints and the whole-surface drawing plots: X = c1 for the
 // cylinder, -c1 (R u(day)) for the rings; Y = c2.  None for a cell without
 // a point or with a value that is not finite.
-std::optional<PlanePoint> hcylListedPoint(const HcylMapping& m, float c1, float c2);
+std::optional<SurfacePoint> hcylListedPoint(const HcylMapping& m, float c1, float c2);
 
 // The drawn point in the mapping's view: the listed point on the whole
 // surface; in the observer's view the angle about the axis
 // psi = WrapAngle(-c2 / R + s v) decides: Y = -R sin psi when -q < psi < q,
 // none on the far side.
-std::optional<PlanePoint> hcylDrawnPoint(const HcylMapping& m, float c1, float c2);
+std::optional<SurfacePoint> hcylDrawnPoint(const HcylMapping& m, float c1, float c2);
 
 // Whether two successive drawn points of a line are joined: not when their
 // Y values lie on either side of the developed surface's seam.

@@ -4,8 +4,8 @@
 // degrees, its own echo columns in the dial dialogue.
 #include "oldhours.h"
 
+#include "oldhdraw.h"
 #include "oldhinfo.h"
-#include "plane_drawing.h"
 #include "text_frame.h"
 
 namespace sundial {
@@ -58,17 +58,18 @@ const PlaneDialLayout kOldHoursLayout = {
 
 struct KindTexts {
     std::string_view title;       // the title bar
+    std::string_view listing;     // the listings' word for the system: "ITALIAN" ...
     std::string_view inputTitle;  // the dial dialogue's title bar, 66 columns
     std::string_view name;        // the menu's kind name
     std::string_view sunData;     // the kind of sun data in the sun-data files
 };
 const KindTexts& textsOf(HourKind kind) {
     static const KindTexts texts[] = {
-        {"  SUNDIAL with ITALIAN HOURS - ", "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ",
+        {"  SUNDIAL with ITALIAN HOURS - ", "ITALIAN", "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ",
          "ITALIAN ", "ITALIAN"},
-        {"  SUNDIAL with BABYLONIAN HOURS - ", "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ",
+        {"  SUNDIAL with BABYLONIAN HOURS - ", "BABYLONIAN", "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ",
          "BABYLONIAN ", "BABYLON"},
-        {"  SUNDIAL with TEMPORARY HOURS - ", "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ",
+        {"  SUNDIAL with TEMPORARY HOURS - ", "TEMPORARY", "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ",
          "TEMPORARY ", "TEMPORAL"},
     };
     return texts[static_cast<int>(kind)];
@@ -104,7 +105,7 @@ void OldHours::inputTitleBar() { TitleBar(p, textsOf(kind_).inputTitle); }
 void OldHours::menuEntryTail(const MenuEntry& e) {
     PlaneDialProgram::menuEntryTail(e);
     if (e.key != keycode::F2) return;
-    p.color(11);
+    p.color(pc::LightCyan);
     p.print("( ");
     p.print(textsOf(kind_).name);
     p.print(")");
@@ -152,8 +153,33 @@ bool OldHours::dialRecordFits(const SundialRecord& record) const {
 }
 
 void OldHours::DrawSundial() {
+    // The drawing reads the hour system from the record.
     dial.record[SR_Program36] = hourKindCode(kind_);
-    DrawPlaneDial(*this);
+    OldHoursDrawing drawing(drawingContext(*this, dial.record, dial.shadow, dial.sun), dial.centre != 0);
+    drawing.run();
+}
+
+// The listings name the hour system in their headers.
+SunDataPage OldHours::sunDataPage() const {
+    SunDataPage page = PlaneDialProgram::sunDataPage();
+    page.title = "SUNDIAL with " + std::string(textsOf(kind_).listing) + " Hours -  " + std::string(kCreditText) +
+                 "  -  SUN'S DATA";
+    return page;
+}
+
+void OldHours::SundialListingHeader() {
+    Channel& ch = listing.out();
+    ch.writeLine("SUNDIAL  with " + std::string(textsOf(kind_).listing) + " HOURS -  " + std::string(kCreditText));
+    ch.writeLine("for  " + settings.UserName);
+    ch.lineEnd();
+    ch.lineEnd();
+    PlaceLine(dial.place);
+}
+
+DialTableSpec OldHours::dialTableSpec() const {
+    DialTableSpec spec = PlaneDialProgram::dialTableSpec();
+    spec.head.title = "SUNDIAL with " + std::string(textsOf(kind_).listing) + " HOURS    " + std::string(kCreditText);
+    return spec;
 }
 
 void OldHours::HelpPages() { ShowHelpPages(*this, oldHoursHelp()); }

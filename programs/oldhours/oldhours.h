@@ -29,6 +29,9 @@ protected:
     bool dialRecordFits(const SundialRecord& record) const override;
     bool drawingIsProjection() const override { return false; }
     void DrawSundial() override;
+    SunDataPage sunDataPage() const override;
+    void SundialListingHeader() override;
+    DialTableSpec dialTableSpec() const override;
     void HelpPages() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "angles.h"
 #include "dial_table_listing.h"
 #include "design_file.h"
+#include "plane_data_sheet.h"
 #include "plane_drawing.h"
 #include "format.h"
 
@@ -153,12 +154,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
 }
 
 void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
-    dial.record = r.record;
-    dial.shadow = r.shadow;
-    dial.sun = sun.table;
+    dial.take(r.record, r.shadow, sun);
     dial.centre = r.centre;
-    dial.place = sun.place;
-    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
     dial.answers = dialAnswers;
     SundialPresent = true;
     SundialMark = DataMark::New;
@@ -166,22 +163,10 @@ void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
 
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    PromptLine();
-    p.print("SUNDIAL'S CALCULATION");
-    at(23, 50, "Day Num.          Hour  ");
-    int shownSlot = 0;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, [&](int slot, int hour) {
-        if (slot != shownSlot) {
-            at(23, 60, Using("##", {slot}));
-            shownSlot = slot;
-        }
-        at(23, 75, Using("##", {hour}));
-    });
+    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndDialCalculation();
 }
 
 // ---------------------------------------------------------------------------
@@ -189,12 +174,8 @@ void PlaneDialProgram::NewCalculation() {
 // of its tables (the tables themselves are the framework's).
 
 void PlaneDialProgram::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
+    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
+                     [this] { return dialTableSpec(); });
 }
 
 DialTableSpec PlaneDialProgram::dialTableSpec() const {
@@ -212,47 +193,18 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
 }
 
 void PlaneDialProgram::SundialListingHeader() {
-    Channel& ch = listing.out();
-    ch.write(traits.listingTitle);
-    ch.tab(35);
-    ch.writeLine("for  " + settings.UserName);
-    ch.writeLine(kCreditText);
-    ch.lineEnd();
-    ch.lineEnd();
-    PlaceLine(dial.place);
+    DialSheetHead(dial.place, true);
 }
 
 void PlaneDialProgram::DialDataSheet() {
     Channel& ch = listing.out();
     const SundialRecord& r = dial.record;
-    const double degPerRad = model.DegPerRad;
-    const std::string_view degree(&kDegreeSign, 1);
     listing.clearScreen();
     SundialListingHeader();
-    if (layout.equationLine) {
-        ch.write(std::string("Calculated ") + (r[SR_TimeEquationFlag] == 1 ? "With" : "Without") + " Time Equation ");
-        ch.write("\n");
-        ch.lineEnd();
-    }
-    if (r[PD_Beta] == 0) {
-        ch.writeLine("Horizontal Plane");
-    } else {
-        if (isVerticalPlane(r[PD_Beta]))
-            ch.write("Vertical Plane");
-        else
-            ch.write(Using("Inclination's Plane       ###.##!", {r[PD_Beta] * degPerRad, degree}));
-        ch.tab(40);
-        ch.writeLine(Using(" Azimuth       ####.##!", {r[PD_Alfa] * degPerRad, degree}));
-    }
+    if (layout.equationLine) DialSheetTimeEquation(r);
+    SheetPlane(ch, r, model.DegPerRad);
     ch.lineEnd();
-    ch.writeLine(std::string(r[PD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
-    if (r[PD_System] != 1) {
-        ch.writeLine("Coordinates System   O'x'y' on Sundial's  Plane with");
-        ch.writeLine("    x' ->  Left      y' ->  Down        ");
-    } else {
-        ch.writeLine("Coordinates System   Oxy    on Horizontal Plane with");
-        ch.writeLine("    x  ->  North     y  ->  West    z ->  Zenith");
-    }
+    SheetCoordinates(ch, r);
     ch.lineEnd();
     const int gMode = static_cast<int>(r[PD_GMode]);
     if (gMode == 1) {
@@ -279,11 +231,7 @@ void PlaneDialProgram::DialDataSheet() {
     const float dx = r[PD_CentreX] - r[PD_GPlaneX], dy = r[PD_CentreY] - r[PD_GPlaneX + 1], dz = r[PD_GPlaneX + 2];
     ch.writeLine(Using("Lenght    C - G     =######.##  ", {std::sqrt(dx * dx + dy * dy + dz * dz)}));
     ch.lineEnd();
-    const Date first = DayToDate(r[SD_FirstDay]), last = DayToDate(r[SD_LastDay]);
-    ch.writeLine(Using("Days  :  from   \\ \\  ##   to  \\ \\  ##   -  Interval    ###  days",
-                       {first.abbr, first.day, last.abbr, last.day, r[SD_DayInterval]}));
-    ch.write(Using("Hours :  from     ##.##   to    ##.##   -  Interval  ##.##  hours",
-                   {r[SD_FirstHour], r[SD_LastHour], r[SD_HourInterval]}));
+    DialSheetRanges(r, false);
     listing.finish(true);
 }
 
@@ -325,16 +273,12 @@ PlaneDialAnswers getAnswers(RecordReader& r) {
     return a;
 }
 
-bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-bool isChoice(int v, int hi) { return v >= 0 && v <= hi; }
-bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
-
 bool answersValid(const PlaneDialAnswers& a) {
     const float coords[] = {a.xG, a.yG, a.zG, a.zGPlane, a.xP, a.yP, a.zP, a.xPPlane, a.yPPlane, a.zPPlane,
                             a.distance, a.height};
     for (float c : coords)
-        if (!inRange(c, -99999, 99999)) return false;
-    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
+        if (!finiteWithin(c, -99999, 99999)) return false;
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
            isChoice(a.centre, 1) && isChoice(a.gMode, 2) && isChoice(a.pointMode, 1) && isChoice(a.placing, 1) &&
            isChoice(a.heightRef, 1);
 }
@@ -357,26 +301,18 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.shadow);
     rd.get(c.sun);
     c.centre = rd.getInt();
-    c.place.name = rd.getString();
+    std::string placeName = rd.getString();
     const int32_t timeZone = rd.getInt();
     const int32_t zodiac = rd.getInt();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    for (float v : r)
-        if (!std::isfinite(v)) return false;
-    if (!answersValid(c.answers) || !isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) ||
-        !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
-        !isCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || timeZone < -23 || timeZone > 23 ||
+    const std::optional<Place> place = savedDialPlace(std::move(placeName), timeZone, r);
+    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) ||
+        !(r[PD_Form] == 0 || r[PD_Form] == 1) || !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) ||
         !isChoice(zodiac, 1) || !dialRecordFits(r))
         return false;
     c.zodiacDays = zodiac == 1;
-    // The dial's place: its name and zone as saved, its coordinates those
-    // of its record.
-    c.place.timeZone = static_cast<int16_t>(timeZone);
-    c.place.latitudeRad = r[SD_Latitude];
-    c.place.longitudeRad = r[SD_Longitude];
-    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
-    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
+    c.place = *place;
     dial = c;
     dialAnswers = c.answers;
     return true;

@@ -24,20 +24,12 @@ struct PlaneDialLayout {
     bool equationLine = true;                   // "Calculated With/Without Time Equation" in the data sheet
 };
 
-// A computed dial and everything its listing and drawing read, kept until the
-// next dial computation (or load): new values leave it as it was computed.
-struct PlaneDialCopy {
-    SundialRecord record{};
-    ShadowTable shadow;
-    SunTable sun;               // day numbers, clock hours and sun positions of the dial
+// The plane dial as computed, with its polar centre and its answers.
+struct PlaneDialCopy : DialCopy {
     int centre = 0;             // polar centre used: 0 origin, 1 projection of G
-    Place place;                // the place it was computed for
-    bool zodiacDays = false;    // the days were the beginnings of the zodiac signs
     PlaneDialAnswers answers;   // the answers it was computed from
 
-    explicit PlaneDialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
-    int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
-    int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
+    explicit PlaneDialCopy(int maxDays) : DialCopy(maxDays) {}
 };
 
 class PlaneDialProgram : public DesignProgram {

@@ -2,10 +2,12 @@
 // explanation box, the plane's inclination and azimuth and the system of the
 // results, with their echoes in the body of the screen.
 #pragma once
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "program.h"
+#include "questions.h"
 
 namespace sundial {
 
@@ -15,32 +17,6 @@ struct PlaneQuestionTexts {
     int alfaField = 67;
     std::string_view systemPrompt = "Coord.Syst.: 0=O'x'y'z'(on plane)  1=Oxyz (Horz.-Vert.) (ENT =";
 };
-
-// A numeric answer asked in the prompt box: text + the answer in the plain
-// number form + ") ", the field at col.  The prompt row is opened with
-// PromptLine (or, with boxed false, cleared with MessageLine).  ENTER on an
-// empty field keeps the answer; false on ESC.
-bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed = true);
-bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, int& answer, bool boxed = true);
-// The same with the question already on the screen: only the field.
-bool askField(DesignProgram& d, int row, int col, float lo, float hi, float& answer);
-bool askField(DesignProgram& d, int row, int col, float lo, float hi, int& answer);
-
-// A numeric question as data: asked in the prompt box (prompt, the answer
-// offered, ") "), echoed in the body at echoRow, echoCol: with the print
-// template `echo`, or, when plainEcho, as `echo` followed by the answer in the
-// plain number form.
-struct NumberQuestion {
-    std::string_view prompt;
-    int fieldCol;
-    float lo, hi;
-    int echoRow, echoCol;
-    std::string_view echo;
-    bool plainEcho;
-    float* answer;
-};
-// Asks the questions in order; false on ESC (the answers given so far kept).
-bool askNumbers(DesignProgram& d, std::span<const NumberQuestion> questions);
 
 // The title, the frame and the explanation box (rows 3..7).
 void planeDialogScreen(DesignProgram& d, std::string_view markedBy);

@@ -29,7 +29,7 @@ void ProjectView(const ViewAngles& view, float xLen, float yLen, float& uLen, fl
 
 PlaneDialDrawing::PlaneDialDrawing(const DrawingContext& ctx, bool polarAroundGnomonFoot,
                                    const PlaneDrawingLayout& layout)
-    : DrawingScreen(ctx, layout.screen), timeZoneRow_(layout.timeZoneRow) {
+    : DrawingScreen(ctx, layout.screen), planeLayout_(layout) {
     const SundialRecord& r = ctx_.record;
     resultSystem_ = r[PD_System] == 1 ? ResultSystem::Oxyz : ResultSystem::Plane;
     polar_ = r[PD_Form] == 1;
@@ -49,7 +49,7 @@ DrawingScreen::Header PlaneDialDrawing::header() const {
     h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegreeSign + " Azmt=####.#" + kDegreeSign + ' ',
                                         {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
     h.boxRows = {latitudeRow(), longitudeRow()};
-    if (timeZoneRow_) h.boxRows.push_back(timeZoneRow());
+    if (planeLayout_.timeZoneRow) h.boxRows.push_back(timeZoneRow());
     return h;
 }
 
@@ -102,8 +102,9 @@ std::optional<WPoint> PlaneDialDrawing::resultPoint(int slot, int hour) const {
     const float c1 = ctx_.shadow(slot, hour, 1), c2 = ctx_.shadow(slot, hour, 2);
     // 1e9 marks an hour without a shadow point; nothing of that size is a point.
     if (!(std::fabs(c1) < kNoPoint) || !(std::fabs(c2) < kNoPoint)) return std::nullopt;
-    if (!polar_) return WPoint{c1, c2};
-    return WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_};
+    const WPoint r = polar_ ? WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_} : WPoint{c1, c2};
+    if (!(std::fabs(r.x) < planeLayout_.pointLimit) || !(std::fabs(r.y) < planeLayout_.pointLimit)) return std::nullopt;
+    return r;
 }
 
 // +x of the result system runs to the left of the screen.
@@ -178,11 +179,11 @@ std::optional<int> PlaneDialDrawing::hourNumeral(float label, bool plan) const {
     return static_cast<int>(n);
 }
 
-template <class PointAt>
-void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
+void PlaneDialDrawing::drawHourLines(const CellPoints& pointAt, bool plan, int lineColour) {
     GraphicsScreen& gs = g();
-    colour(C(HourLine));
     for (int h = 1; h <= hourCount(); ++h) {
+        // Each line in its colour: a numeral leaves the palette's HourLine set.
+        colour(lineColour);
         int i0 = 1;
         std::optional<WPoint> p0;
         for (; i0 <= dayCount() && !(p0 = pointAt(i0, h)); ++i0) {
@@ -199,8 +200,7 @@ void PlaneDialDrawing::drawHourLines(PointAt pointAt, bool plan) {
     }
 }
 
-template <class PointAt>
-void PlaneDialDrawing::drawSolsticeLines(PointAt pointAt) {
+void PlaneDialDrawing::drawSolsticeLines(const CellPoints& pointAt) {
     colour(C(SolsticeLine));
     for (int slot = dayCount() + 1; slot <= dayCount() + 3; ++slot)
         drawPolyline(1, hourCount(), [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
@@ -217,30 +217,41 @@ void PlaneDialDrawing::DrawPlanView() {
     gs.line(-c, 0, c, 0);
     DrawGnomonMarks();
     auto plan = [&](int slot, int hour) { return cellPoint(slot, hour); };
-    drawHourLines(plan, true);
-    drawSolsticeLines(plan);
+    drawHourLines(plan, true, C(HourLine));
+    if (solsticeLinesInPlan()) drawSolsticeLines(plan);
     if (shadowMode_) DrawPlanShadow();
 }
 
 void PlaneDialDrawing::DrawGnomonMarks() {
     GraphicsScreen& gs = g();
     colour(pc::LightRed);
+    if (planeLayout_.footRing) {
+        gs.circle(-gx_, gy_, winW_ / 200);
+        gs.pset(-gx_, gy_);
+    }
     gs.circle(-gx_, gy_, winW_ / 300);
     gs.pset(-gx_, gy_);
-    gs.line(-gx_, gy_, -cx_, cy_);
+    gs.line(-gx_, gy_, -cx_, cy_, -1, planeLayout_.footToCentrePattern);
     const float d = std::fabs(win_.x2 - win_.x1) / 100;
     gs.line(-cx_, cy_ - d / 2, -cx_, cy_ - d / 2 + d);
     gs.line(-cx_ - d / 2, cy_, -cx_ - d / 2 + d, cy_);
     gs.pset(-cx_, cy_);
+    const WPoint from = planLinesStart();
+    if (planeLayout_.linesFromFoot) gs.pset(from.x, from.y);
     const Meridian m = meridian();
-    gs.line(-cx_, cy_, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
+    gs.line(from.x, from.y, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
+}
+
+WPoint PlaneDialDrawing::planLinesStart() const {
+    return planeLayout_.linesFromFoot ? WPoint{-gx_, gy_} : WPoint{-cx_, cy_};
 }
 
 void PlaneDialDrawing::DrawPlanShadow() {
     std::optional<WPoint> s = resultPoint(shadowDay_, shadowHour_);
     if (!s || !(std::fabs(s->x) < limit_ && std::fabs(s->y) < limit_)) return;
     colour(pc::LightGreen);
-    g().line(-cx_, cy_, -s->x, s->y);
+    const WPoint from = planLinesStart();
+    g().line(from.x, from.y, -s->x, s->y);
     g().circle(-s->x, s->y, rho3());
 }
 
@@ -298,7 +309,7 @@ void PlaneDialDrawing::DrawPerspective() {
         }
     }
     auto proj = [&](int slot, int hour) { return projectedPoint(slot, hour); };
-    drawHourLines(proj, false);
+    drawHourLines(proj, false, planeLayout_.perspectiveHourColour >= 0 ? planeLayout_.perspectiveHourColour : C(HourLine));
     drawSolsticeLines(proj);
     if (shadowMode_) DrawPerspectiveShadow();
 }
@@ -321,14 +332,20 @@ void PlaneDialDrawing::DrawPerspectiveGnomon() {
     gs.circle(pg.x, pg.y, rho3());
 }
 
-void PlaneDialDrawing::DrawPerspectiveShadow() {
+std::optional<WPoint> PlaneDialDrawing::projectedShadow() const {
     const Projected& sp = projectedPoints_[static_cast<size_t>(shadowDay_ * projectedHours_ + shadowHour_)];
-    if (!sp.valid || !(std::fabs(sp.u) < limit_ && std::fabs(sp.v) < limit_)) return;
+    if (!sp.valid || !(std::fabs(sp.u) < limit_ && std::fabs(sp.v) < limit_)) return std::nullopt;
+    return WPoint{sp.u, -sp.v};
+}
+
+void PlaneDialDrawing::DrawPerspectiveShadow() {
+    const std::optional<WPoint> shadow = projectedShadow();
+    if (!shadow) return;
     GraphicsScreen& gs = g();
     auto seg = [&](WPoint a, WPoint b) { gs.line(a.x, a.y, b.x, b.y, -1, 0xAAAA); };
     colour(pc::LightGreen);
     const WPoint centre = projected(cx_, cy_);
-    const WPoint s{sp.u, -sp.v};
+    const WPoint s = *shadow;
     seg(centre, s);
     const float r3 = rho3();
     gs.circle(s.x, s.y, r3);

@@ -7,6 +7,7 @@
 // PlaneDialDrawing: they override the pieces that differ and reuse
 // ProjectView and the perspective's frame.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "drawing_screen.h"
@@ -44,6 +45,19 @@ inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
 struct PlaneDrawingLayout {
     DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
     bool timeZoneRow = true;  // header row 4, "TZ  = ###   h"
+    // The plan view's marks of the gnomon: a second, larger ring round G's
+    // foot (window width / 200) before the first, the pattern of the line
+    // from G's foot to C, and whether the meridian line and the shadow line
+    // start at G's foot (a point is set there) instead of at C.
+    bool footRing = false;
+    uint16_t footToCentrePattern = 0xFFFF;
+    bool linesFromFoot = false;
+    // The colour of the perspective's hour lines: a fixed colour of the PC,
+    // or -1 for the colour file's HourLine (as in the plan view).
+    int perspectiveHourColour = -1;
+    // A point with a coordinate of this size or more (in the result system,
+    // polar results turned back) is a mark, never drawn at any zoom.
+    float pointLimit = kNoPoint;
 };
 
 class PlaneDialDrawing : public DrawingScreen {
@@ -98,22 +112,26 @@ protected:
     // the shadow of the chosen day and hour.
     virtual void DrawGnomonMarks();
     virtual void DrawPlanShadow();
+    // Where the plan view's meridian and shadow lines start, as plotted: C,
+    // or G's foot (PlaneDrawingLayout::linesFromFoot).
+    WPoint planLinesStart() const;
     // Perspective: the origin's point, the cross at C, the gnomon and the
     // meridian; the shadow with its rays.
     virtual void DrawPerspectiveGnomon();
     virtual void DrawPerspectiveShadow();
     // The hour line marked with a circle at its first point (noon).
     virtual bool markedHour(float label) const { return label > 11.9f && label < 12.1f; }
+    // Whether the plan view draws the equinox and solstice lines.
+    virtual bool solsticeLinesInPlan() const { return true; }
     // The numeral of an hour line, if it gets one: the plan view writes
     // hours whose fraction is below 0.15, the perspective below 0.1.
     virtual std::optional<int> hourNumeral(float label, bool plan) const;
 
-    // Hour lines and the equinox and solstice lines over any point mapping
-    // (plan: the plan view's numeral rule).
-    template <class PointAt>
-    void drawHourLines(PointAt pointAt, bool plan);
-    template <class PointAt>
-    void drawSolsticeLines(PointAt pointAt);
+    // Hour lines (in `colour`) and the equinox and solstice lines over any
+    // point mapping (plan: the plan view's numeral rule).
+    using CellPoints = std::function<std::optional<WPoint>(int slot, int hour)>;
+    void drawHourLines(const CellPoints& pointAt, bool plan, int colour);
+    void drawSolsticeLines(const CellPoints& pointAt);
 
     // The perspective: the projection of (x, y) at height z (the dial's
     // length unit), as plotted.
@@ -123,8 +141,11 @@ protected:
     void DrawPerspectiveFrame();
     // The projected point of a cell, when it is drawable.
     std::optional<WPoint> projectedPoint(int slot, int hour) const;
+    // The projected shadow point of the shadow day and hour, as plotted,
+    // when it lies strictly within the plotting limit.
+    std::optional<WPoint> projectedShadow() const;
 
-    bool timeZoneRow_ = true;
+    PlaneDrawingLayout planeLayout_;
     ResultSystem resultSystem_ = ResultSystem::Plane;
     bool polar_ = false;  // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results

@@ -121,11 +121,11 @@ void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPo
 
 bool acrossSeam(float a, float b, float radiusCm) { return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm; }
 
-std::optional<PlanePoint> finitePoint(double x, double y) {
+std::optional<SurfacePoint> finitePoint(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
     if (!std::isfinite(fx) || !std::isfinite(fy)) return std::nullopt;
-    return PlanePoint{fx, fy};
+    return SurfacePoint{fx, fy};
 }
 
 SurfaceView viewFromRecord(float element16) {

@@ -127,12 +127,12 @@ void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPo
 bool acrossSeam(float a, float b, float radiusCm);
 
 // A point of a listing or a drawing, in the coordinates the program states.
-struct PlanePoint {
+struct SurfacePoint {
     float x = 0, y = 0;
-    bool operator==(const PlanePoint&) const = default;
+    bool operator==(const SurfacePoint&) const = default;
 };
 // The point when both coordinates are finite, otherwise none.
-std::optional<PlanePoint> finitePoint(double x, double y);
+std::optional<SurfacePoint> finitePoint(double x, double y);
 
 // Whether a drawing shows the whole developed surface or the part that an
 // observer sees (SundialRecord element 16: 0 whole, 1 visible part).

@@ -102,6 +102,24 @@ WireFault checkWires(const std::array<Wire, 2>& wires) {
     return WireFault::None;
 }
 
+BifilarWires bifilarWires(const BifilarAnswers& a, float latitudeRad) {
+    const BifilarChoices c = bifilarChoices(a, latitudeRad);
+    const PlaneFrame f = bifilarFrame(a, latitudeRad);
+    BifilarWires bw;
+    for (int w = 0; w < 2; ++w) {
+        const Wire& typed = a.wires[w];
+        if (c.pointSystem == 1) {
+            bw.horiz[w] = typed;
+            bw.plane[w] = {HorizToPlane(f, typed.p1), HorizToPlane(f, typed.p2)};
+        } else {
+            bw.plane[w] = typed;
+            bw.horiz[w] = {PlaneToHoriz(f, typed.p1), PlaneToHoriz(f, typed.p2)};
+        }
+    }
+    for (int w = 0; w < 2; ++w) bw.directions[w] = WireDirection(bw.inSystem(c.resultSystem)[w]);
+    return bw;
+}
+
 PlanePoint wireShadowCrossing(const std::array<Wire, 2>& wires, const std::array<Vec3, 2>& directions, Vec3 ray) {
     std::array<ShadowLine, 2> lines;
     for (int w = 0; w < 2; ++w) {
@@ -156,19 +174,12 @@ BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& s
     r[BD_PointSystem] = static_cast<float>(c.pointSystem);
 
     // The wire points in both systems; the work is done in the result system.
-    for (int w = 0; w < 2; ++w) {
-        const Wire& typed = a.wires[w];
-        if (c.pointSystem == 1) {
-            res.wiresHoriz[w] = typed;
-            res.wiresPlane[w] = {HorizToPlane(f, typed.p1), HorizToPlane(f, typed.p2)};
-        } else {
-            res.wiresPlane[w] = typed;
-            res.wiresHoriz[w] = {PlaneToHoriz(f, typed.p1), PlaneToHoriz(f, typed.p2)};
-        }
-    }
+    const BifilarWires bw = bifilarWires(a, phi);
+    res.wiresHoriz = bw.horiz;
+    res.wiresPlane = bw.plane;
+    res.directions = bw.directions;
     const bool inPlane = c.resultSystem == 0;
-    const std::array<Wire, 2>& wires = inPlane ? res.wiresPlane : res.wiresHoriz;
-    for (int w = 0; w < 2; ++w) res.directions[w] = WireDirection(wires[w]);
+    const std::array<Wire, 2>& wires = bw.inSystem(c.resultSystem);
 
     const int slots = static_cast<int>(sun[SD_DayCount]) + 3;
     const int hours = static_cast<int>(sun[SD_HourCount]);

@@ -86,6 +86,16 @@ enum BifilarElement : int {
 // The far points of two parallel shadows and the no-point mark.
 inline constexpr float kFarPoint = 1e6f;
 
+// The wires of the answers in both systems (the typed points in their own
+// system, rotated into the other) and their unit directions in the result
+// system, where the shadows are crossed.  The wires must be defined.
+struct BifilarWires {
+    std::array<Wire, 2> horiz{}, plane{};
+    std::array<Vec3, 2> directions{};
+    const std::array<Wire, 2>& inSystem(int system) const { return system == 1 ? horiz : plane; }
+};
+BifilarWires bifilarWires(const BifilarAnswers& a, float latitudeRad);
+
 // The crossing (a point of the plane z = 0 of the result system) of the
 // shadows of the two wires (points and unit directions in the result system) cast by light travelling along `ray` (unit vector
 // in the result system, ray.z < 0) on the plane z = 0.  Each wire must cast

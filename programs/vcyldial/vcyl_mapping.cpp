@@ -15,14 +15,14 @@ VcylMapping vcylMapping(const SundialRecord& record) {
     return m;
 }
 
-std::optional<PlanePoint> vcylListedPoint(const VcylMapping& m, float c1, float c2) {
+std::optional<SurfacePoint> vcylListedPoint(const VcylMapping& m, float c1, float c2) {
     if (!isCoordinate(c1) || !isCoordinate(c2)) return std::nullopt;
     if (m.rod != VcylRod::Fixed) return finitePoint(-c1, c2);
     const double arc = static_cast<double>(m.radius) * WrapAngle(c1 - surfaceSign(m.surface) * m.gAngle);
     return finitePoint(arc, c2);
 }
 
-std::optional<PlanePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float c2) {
+std::optional<SurfacePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float c2) {
     if (m.view == SurfaceView::Whole) return vcylListedPoint(m, c1, c2);
     if (!isCoordinate(c1) || !isCoordinate(c2)) return std::nullopt;
     const float psi = WrapAngle(c1 - surfaceSign(m.surface) * m.observer);

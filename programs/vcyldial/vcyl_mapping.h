@@ -29,12 +29,12 @@ VcylMapping vcylMapping(const SundialRecord& record);
 // x = R WrapAngle(c1 - s a), the arc from the line where G's vertical plane
 // meets the surface, always within half a turn; other rods x = -c1; y = c2.
 // None for a cell without a point or with a value that is not finite.
-std::optional<PlanePoint> vcylListedPoint(const VcylMapping& m, float c1, float c2);
+std::optional<SurfacePoint> vcylListedPoint(const VcylMapping& m, float c1, float c2);
 
 // The drawn point in the mapping's view: the listed point on the whole
 // surface; in the visible part (fixed rod) with psi = WrapAngle(c1 - s v)
 // the point (R sin psi, c2) when -h' < psi < h', none on the hidden half.
-std::optional<PlanePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float c2);
+std::optional<SurfacePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float c2);
 
 // The observer angle turned by stepDeg degrees, kept within one turn.
 float vcylTurnObserver(float observerRad, float stepDeg);

@@ -29,6 +29,9 @@
 #include "eqtgraph.h"
 #include "flatdial.h"
 #include "oldhours.h"
+#include "solowire.h"
+#include "twinwire.h"
+#include "vcyldial.h"
 #include "headless.h"
 #include "keyfield.h"
 
@@ -83,14 +86,24 @@ const StormProgram kPrograms[] = {
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
+    {"SOLOWIRE", solowire_main, designFiles(kSoloWireTraits), kSetup45, 21},
+    {"SOLOWIRE_equator", solowire_main, designFiles(kSoloWireTraits), kSetupEquator, 22},
+    {"TWINWIRE", twinwire_main, designFiles(kTwinWireTraits), kSetup45, 23},
+    {"TWINWIRE_equator", twinwire_main, designFiles(kTwinWireTraits), kSetupEquator, 24},
+    {"TWINWIRE_pole", twinwire_main, designFiles(kTwinWireTraits), kSetupPole, 25},
+    {"VCYLDIAL", vcyldial_main, designFiles(kVcylDialTraits), kSetup45, 26},
+    {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
+    {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
+    {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
     // EQTGRAPH writes no design files: printer jobs only.
-    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 21},
-    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 22},
-    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 23, false},
+    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 30},
+    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 31},
+    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 32, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "EQTGRAPH"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL",
+                            "EQTGRAPH"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -486,7 +486,7 @@ TEST(ConeMapping, TheVertexHasTheAngleZero) {
         mappingOf(withG(wholeCone(ConeKind::VertexDown, 200, 50), Surface::Outer, ConeRod::Fixed, 100, 60, 0));
     const auto q = coneDrawnPoint(down, -2.0f, 0, 0);
     ASSERT_TRUE(q);
-    EXPECT_EQ(*q, (PlanePoint{0, 0}));
+    EXPECT_EQ(*q, (SurfacePoint{0, 0}));
     EXPECT_TRUE(coneListedPoint(down, ConeListing::AlongShadowCircle, -2.0f, 0, 0));
 }
 

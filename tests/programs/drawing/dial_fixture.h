@@ -1,10 +1,16 @@
 // A plane dial computed without the dialogue, and everything its drawing is
-// given, on a headless machine.
+// given, on a headless machine; the pixels of a drawing where a test knows
+// the window.  The keys and pictures of a drawing reached from a program's
+// menu are in menu_drawing.h.
 #pragma once
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "../framework/machine.h"
+#include "menu_drawing.h"
 #include "day_list.h"
 #include "drawing_screen.h"
 #include "plane_dial.h"
@@ -31,12 +37,29 @@ struct DialFixture {
         colours = readColourTable(m.platform.folder(), 16);
     }
 
+    // The sun of one day slot: FLATDIAL's at clock hours unless a test
+    // gives another (the old hours).
+    using SlotSun = std::function<void(const SunModel&, float latitudeRad, const HourRange&, SunTable&, int slot)>;
+
     // The values of the default dialogue at latitude 45 (days 1 January to
     // 31 December every 30 days, hours 6 to 18), then the dial.
     void computeDial(const PlaneDialAnswers& a, float latitudeDeg = 45, float firstHour = 6, float lastHour = 18,
-                     float hourInterval = 1, float dayInterval = 30) {
+                     float hourInterval = 1, float dayInterval = 30, const SlotSun& slotSun = {}) {
+        computeSun(latitudeDeg, firstHour, lastHour, hourInterval, dayInterval, 101, 1231, slotSun);
+        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
+        record = r.record;
+        shadow = r.shadow;
+        centre = r.centre;
+    }
+
+    // The sun data of the values dialogue at a latitude (longitude and time
+    // zone 0, without the equation of time), over the days firstMMDD to
+    // lastMMDD every dayInterval days and the hours given; the slots filled
+    // by slotSun when one is given (the old hours).
+    void computeSun(float latitudeDeg = 45, float firstHour = 6, float lastHour = 18, float hourInterval = 1,
+                    float dayInterval = 30, float firstMMDD = 101, float lastMMDD = 1231, const SlotSun& slotSun = {}) {
         const SunModel model = makeSunModel();
-        const DayNumbers days = dayNumbers(101, 1231);
+        const DayNumbers days = dayNumbers(firstMMDD, lastMMDD);
         const int interval = static_cast<int>(dayInterval);
         const int n = intervalDayCount(days, interval);
         const HourRange hours = hourRange(firstHour, lastHour, hourInterval);
@@ -55,11 +78,12 @@ struct DialFixture {
         fillIntervalDays(sun, days, interval, n, model.EquinoxDay);
         fillSpecialDays(sun, n, model.EquinoxDay);
         const SunPlace place{sunData[SD_Latitude], 0, 0, 0};
-        for (int i = 1; i <= n + 3; ++i) SunPositionForDay(model, place, hours, sun, i);
-        const PlaneDialResult r = computePlaneDial(a, sunData, sun);
-        record = r.record;
-        shadow = r.shadow;
-        centre = r.centre;
+        for (int i = 1; i <= n + 3; ++i) {
+            if (slotSun)
+                slotSun(model, sunData[SD_Latitude], hours, sun, i);
+            else
+                SunPositionForDay(model, place, hours, sun, i);
+        }
     }
 
     // A dial in the plane system drawn from hand-made points: every cell
@@ -132,5 +156,20 @@ bool runUntilKeysEnd(D& drawing) {
     }
     return false;
 }
+
+// The pixels of a drawing in the window the test knows.
+struct Picture {
+    DialFixture& f;
+    DrawingScreen::Window w;
+    double px(double x) const { return (x - w.x1) * 639.0 / (w.x2 - w.x1); }
+    double py(double y) const { return (y - w.y1) * 479.0 / (w.y2 - w.y1); }
+    bool near(double x, double y, int colour, int reach = 1) const {
+        const int cx = static_cast<int>(std::floor(px(x) + 0.5)), cy = static_cast<int>(std::floor(py(y) + 0.5));
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (f.pixel(cx + dx, cy + dy) == colour) return true;
+        return false;
+    }
+};
 
 }  // namespace sundial::testing

@@ -7,8 +7,11 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 #include "dial_fixture.h"
+#include "menu_drawing.h"
+#include "oldhdraw.h"
 #include "plane_drawing.h"
 
 namespace sundial {
@@ -17,39 +20,23 @@ using namespace testing;
 
 constexpr uint8_t kRight = scan::Right, kLeft = scan::Left, kUp = scan::Up, kDown = scan::Down;
 
-// Keys from a short text: letters as typed; '>' '<' '^' 'v' the arrows,
-// '+' '-' PgUp and PgDn, '{' '}' Home and End, '!' ESC.
-KeyScript keysOf(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '>': k.ext(kRight); break;
-            case '<': k.ext(kLeft); break;
-            case '^': k.ext(kUp); break;
-            case 'v': k.ext(kDown); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '-': k.ext(scan::PgDn); break;
-            case '{': k.ext(scan::Home); break;
-            case '}': k.ext(scan::End); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
-
 // The plane dial drawings, one line a drawing: each drawing of the family
 // adds its own and inherits the tests of the shared screen.
 struct DrawingKind {
     const char* name;
     std::unique_ptr<PlaneDialDrawing> (*make)(const DrawingContext&);
+    int headerBoxRows;  // latitude, longitude and, where shown, the time zone
 };
 const DrawingKind kDrawingKinds[] = {
-    {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }},
+    {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }, 3},
+    {"OLDHOURS", [](const DrawingContext& c) -> std::unique_ptr<PlaneDialDrawing> {
+         return std::make_unique<OldHoursDrawing>(c, true);
+     }, 2},
 };
 
 // For each drawing: a fresh dial that setUp fills (and keys), the drawing
 // run until its keys end or it returns (keysEnded), then check.
+// check may take the drawing's kind as a fourth argument.
 template <class SetUp, class Check>
 void forEachDrawing(SetUp setUp, Check check) {
     for (const DrawingKind& kind : kDrawingKinds) {
@@ -58,7 +45,10 @@ void forEachDrawing(SetUp setUp, Check check) {
         setUp(f);
         const std::unique_ptr<PlaneDialDrawing> d = kind.make(f.ctx());
         const bool keysEnded = runUntilKeysEnd(*d);
-        check(f, *d, keysEnded);
+        if constexpr (std::is_invocable_v<Check, DialFixture&, PlaneDialDrawing&, bool, const DrawingKind&>)
+            check(f, *d, keysEnded, kind);
+        else
+            check(f, *d, keysEnded);
     }
 }
 
@@ -110,7 +100,7 @@ TEST_P(ScaleLabelTest, ShowsTheScaleOfTheWindow) {
         f.printerKind = static_cast<int16_t>(c.printer);
         f.videoCard = c.video;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -160,7 +150,7 @@ TEST_P(WindowTest, ZoomAndPanMoveTheWindow) {
     const WindowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -243,7 +233,7 @@ TEST_P(ShadowTest, KeysChooseTheShadowDayAndHour) {
     const ShadowCase& c = GetParam();
     auto setUp = [&](DialFixture& f) {
         f.emptyDial(c.days, c.hours);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
     };
     forEachDrawing(setUp, [&](DialFixture&, PlaneDialDrawing& d, bool keysEnded) {
         ASSERT_TRUE(keysEnded);
@@ -283,7 +273,7 @@ TEST(ShadowLabels, NameTheDayAndTheClockTime) {
                 f.videoCard = video;
                 f.emptyDial(12, 13);
                 f.sun(7, 8, SunClockHour) = c.clock;
-                f.keys(keysOf("s"));
+                f.keys(drawKeys("s"));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -314,7 +304,7 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
         auto setUp = [&](DialFixture& f) {
             f.emptyDial(12, 13);
             f.record[PD_Form] = c.polar ? 1.0f : 0.0f;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing& d, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -331,16 +321,20 @@ TEST(KeyLegend, OffersWhatTheDialAllows) {
 
 TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
     struct Case {
-        int video, bottom, a, b, c;
+        int video, bottom, a, b;
+        int c3, c2;  // the header box's bottom with three rows and with two
     };
-    for (const Case& c : {Case{2, 479, 16, 463, 65}, Case{1, 349, 13, 336, 57}}) {
-        SCOPED_TRACE(c.video);
+    for (const Case& c0 : {Case{2, 479, 16, 463, 65, 49}, Case{1, 349, 13, 336, 57, 43}}) {
+        SCOPED_TRACE(c0.video);
         auto setUp = [&](DialFixture& f) {
-            f.videoCard = c.video;
+            f.videoCard = c0.video;
             f.emptyDial(12, 13);
         };
-        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
+        forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded, const DrawingKind& kind) {
             ASSERT_TRUE(keysEnded);
+            const struct {
+                int bottom, a, b, c;
+            } c{c0.bottom, c0.a, c0.b, kind.headerBoxRows == 3 ? c0.c3 : c0.c2};
             ASSERT_EQ(f.screen().height(), c.bottom + 1);
             const int frame = 7;  // DrawFrame of palette.std
             for (int x : {0, 100, 523, 600, 639}) {
@@ -353,7 +347,7 @@ TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
                 EXPECT_EQ(f.pixel(0, y), frame) << y;
                 EXPECT_EQ(f.pixel(639, y), frame) << y;
             }
-            // The box around the texts of rows 2..4, and nothing below it.
+            // The box around the texts of rows 2 on, and nothing below it.
             for (int y = c.a; y <= c.c; ++y) EXPECT_EQ(f.pixel(523, y), frame) << y;
             EXPECT_NE(f.pixel(523, c.c + 3), frame);
             for (int x = 523; x <= 639; ++x) EXPECT_EQ(f.pixel(x, c.c), frame) << x;
@@ -447,7 +441,7 @@ TEST(ScreenText, WholeScreenOfAHorizontalDialInShadowMode) {
         DialFixture f;
         f.videoCard = c.video;
         f.computeDial(PlaneDialAnswers{});
-        f.keys(keysOf("s"));
+        f.keys(drawKeys("s"));
         PlaneDialDrawing d(f.ctx(), false);
         ASSERT_TRUE(runUntilKeysEnd(d));
         EXPECT_EQ(f.screenText(), c.text);
@@ -467,7 +461,7 @@ TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
         SCOPED_TRACE(::testing::Message() << "y up " << c.yUp << " keys \"" << c.keys << "\"");
         DialFixture f;
         f.emptyDial(12, 13);
-        f.keys(keysOf(c.keys));
+        f.keys(drawKeys(c.keys));
         DrawingLayout layout;
         layout.yUp = c.yUp;
         BareDrawing d(f.ctx(), layout, 3);
@@ -541,7 +535,7 @@ TEST(SolsticeAndDayLines, EndAtTheirFirstGap) {
         for (int h = 1; h <= 6; ++h)
             if (h != 4) f.setPoint(slot, h, -xOf(h), y);
     }
-    f.keys(keysOf("!"));  // ESC in the first loop: the day lines
+    f.keys(drawKeys("!"));  // ESC in the first loop: the day lines
     PlaneDialDrawing d(f.ctx(), 0);
     ASSERT_TRUE(runUntilKeysEnd(d));
     auto count = [&](float y, int h1, int h2, int colour) {
@@ -585,7 +579,7 @@ TEST(HourLines, NoonCircleAndNumeralRules) {
             f.setPoint(1, 1, 200, 200);
             f.setPoint(2, 1, 0, 200);
             f.sun(1, 1, SunClockHour) = c.clock;
-            f.keys(keysOf(keys));
+            f.keys(drawKeys(keys));
             PlaneDialDrawing d(f.ctx(), 0);
             ASSERT_TRUE(runUntilKeysEnd(d));
             const int px = map.px(-200), py = map.py(200);
@@ -654,7 +648,7 @@ TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
         auto setUp = [&](DialFixture& f) {
             f.computeDial(PlaneDialAnswers{});
             f.dayLines = c.dayLinesAsked;
-            f.keys(keysOf(c.keys));
+            f.keys(drawKeys(c.keys));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             EXPECT_EQ(keysEnded, !c.left);
@@ -680,7 +674,7 @@ TEST(HardCopy, PrintsTheScreenThenRedrawsTheLegend) {
             f.videoCard = c.video;
             f.printerKind = static_cast<int16_t>(c.printer);
             f.computeDial(PlaneDialAnswers{});
-            f.keys(keysOf("h"));
+            f.keys(drawKeys("h"));
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
             ASSERT_TRUE(keysEnded);
@@ -704,7 +698,7 @@ TEST(HardCopy, NoPrinterStaysUntilTheNextKey) {
                 f.videoCard = video;
                 f.m.frontend.printerOn = false;
                 f.computeDial(PlaneDialAnswers{});
-                f.keys(keysOf(c.keys));
+                f.keys(drawKeys(c.keys));
             };
             forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded) {
                 ASSERT_TRUE(keysEnded);
@@ -727,7 +721,7 @@ TEST(HardCopy, TitleTakesTheLegendRowWhileTheCopyIsPending) {
         f.printerKind = 2;
         f.emptyDial(12, 13);
         f.record[PD_Beta] = 0;  // the meridian runs across, not down through the legend
-        f.keys(keysOf("h"));
+        f.keys(drawKeys("h"));
         PlaneDialDrawing d(f.ctx(), 0);
         runUntilKeysEnd(d);
         auto jobs = f.m.printerJobs();

@@ -7,7 +7,9 @@
 #include <numbers>
 
 #include "dial_fixture.h"
+#include "drawing_keys.h"
 #include "flatdial.h"
+#include "menu_drawing.h"
 #include "plane_drawing.h"
 
 namespace sundial {
@@ -56,21 +58,6 @@ TEST(ProjectView, ProjectsThePlaneForTheView) {
 }
 
 // --- the dial's geometry ------------------------------------------------------------------
-
-// The pixels of a drawing in the window the test knows.
-struct Picture {
-    DialFixture& f;
-    DrawingScreen::Window w;
-    double px(double x) const { return (x - w.x1) * 639.0 / (w.x2 - w.x1); }
-    double py(double y) const { return (y - w.y1) * 479.0 / (w.y2 - w.y1); }
-    bool near(double x, double y, int colour, int reach = 1) const {
-        const int cx = static_cast<int>(std::floor(px(x) + 0.5)), cy = static_cast<int>(std::floor(py(y) + 0.5));
-        for (int dy = -reach; dy <= reach; ++dy)
-            for (int dx = -reach; dx <= reach; ++dx)
-                if (f.pixel(cx + dx, cy + dy) == colour) return true;
-        return false;
-    }
-};
 
 TEST(HorizontalDial, HourLinesLeaveTheCentreAtTheSundialAngles) {
     // Latitude 45, G 100 above the origin: C lies 100 south of G's foot,
@@ -315,50 +302,6 @@ TEST(PolarDial, IsDrawnWhereItsRectangularTwinIs) {
 
 // --- from the menu ------------------------------------------------------------------------
 
-// Drawing keys from a short text: '<' '>' '^' 'v' the arrows, '{' Home,
-// '+' PgUp, '!' ESC; the rest as typed.
-KeyScript drawKeys(std::string_view s) {
-    KeyScript k;
-    for (char c : s) {
-        switch (c) {
-            case '<': k.ext(scan::Left); break;
-            case '>': k.ext(scan::Right); break;
-            case '^': k.ext(scan::Up); break;
-            case 'v': k.ext(scan::Down); break;
-            case '{': k.ext(scan::Home); break;
-            case '+': k.ext(scan::PgUp); break;
-            case '!': k.esc(); break;
-            default: k.type(std::string(1, c));
-        }
-    }
-    return k;
-}
-
-// Default values, then the dial of these dialogue keys, then DRAW without
-// day lines (after the projection note when there is one), then the keys.
-KeyScript drawFromMenu(std::string_view dialKeys, std::string_view keys = "", bool projectionNote = false) {
-    KeyScript k = defaultValues().type(" 6").type(dialKeys).pause().type(" 9").type("0");
-    if (projectionNote) k.type(" ");
-    const KeyScript draw = drawKeys(keys);
-    for (const KeyEvent& e : draw.keys()) k.key(e);
-    return k;
-}
-
-// The test settings with another video card (1 EGA, 2 VGA) and printer.
-std::string setupWith(int video, int printer) {
-    std::string s = kSetup45;
-    const std::string from = " 2 \r\n 1 \r\nSI";
-    s.replace(s.find(from), from.size(), " " + std::to_string(video) + " \r\n " + std::to_string(printer) + " \r\nSI");
-    return s;
-}
-
-std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
-    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
-    std::string s;
-    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
-    return cp437::toUtf8(s);
-}
-
 TEST(FlatDialDraw, HeaderOfTheDefaultDial) {
     struct Case {
         const char* setup;
@@ -430,12 +373,7 @@ TEST(Pictures, WholeDrawingsAsTheyWereLookedAt) {
         SCOPED_TRACE(c.name);
         DesignMachine m(c.setup);
         m.run(flatdial_main, drawFromMenu(c.dial, c.keys));
-        const uint64_t got = pictureHash(m.platform.graphics());
-        if (got != c.hash) {
-            const std::string file = std::string(SNAPSHOT_OUT) + "/" + c.name + ".png";
-            m.saveGraphicsPng(file);
-            ADD_FAILURE() << c.name << ": picture " << std::hex << "0x" << got << " written to " << file;
-        }
+        expectPicture(m, c.name, c.hash);
     }
 }
 

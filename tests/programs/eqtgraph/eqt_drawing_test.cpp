@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "../drawing/drawing_keys.h"
 #include "eqt_drawing.h"
 #include "eqt_machine.h"
 #include "format.h"
@@ -70,22 +71,6 @@ struct GraphFixture {
     }
 };
 
-// Keys from a text: ^ is Up, > Right, u PgUp, d PgDn, every other character
-// itself.
-KeyScript keysOf(std::string_view text) {
-    KeyScript k;
-    for (char ch : text) {
-        switch (ch) {
-            case '^': k.ext(scan::Up); break;
-            case '>': k.ext(scan::Right); break;
-            case 'u': k.ext(scan::PgUp); break;
-            case 'd': k.ext(scan::PgDn); break;
-            default: k.type(std::string(1, ch)); break;
-        }
-    }
-    return k;
-}
-
 // --- the window -----------------------------------------------------------------------
 
 TEST(EqtDrawingWindow, FirstWindows) {
@@ -131,7 +116,7 @@ TEST_P(EqtDrawingKeys, MoveTheWindowAndItsLabel) {
     GraphFixture f(GraphType::Cartesian);
     f.printerKind = static_cast<int16_t>(c.printer);
     EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
-    ASSERT_TRUE(f.draw(d, keysOf(c.keys)));
+    ASSERT_TRUE(f.draw(d, drawKeys(c.keys)));
     const auto& w = d.window();
     EXPECT_NEAR((w.x2 - w.x1) / 2, c.x, 0.01);
     EXPECT_NEAR((w.y2 - w.y1) / 2, c.y, 0.01);
@@ -183,8 +168,8 @@ TEST(EqtDrawingKeys, MarkerFollowsPgUpAndPgDn) {
         int row;
     };
     const Case cases[] = {
-        {1231, "q", true, 28},  {1231, "qq", false, 28}, {1231, "u", false, 29}, {1231, "d", false, 27},
-        {1231, "qu", true, 29}, {1231, "uq", true, 28},  {1231, "uuuuuuuuuuuuuuuuuuuuuuuuuu", false, 1},
+        {1231, "q", true, 28},  {1231, "qq", false, 28}, {1231, "+", false, 29}, {1231, "-", false, 27},
+        {1231, "q+", true, 29}, {1231, "+q", true, 28},  {1231, "++++++++++++++++++++++++++", false, 1},
         {220, "q", true, 26},  // 26.5, the half to the even row
     };
     for (const Case& c : cases) {
@@ -192,7 +177,7 @@ TEST(EqtDrawingKeys, MarkerFollowsPgUpAndPgDn) {
         GraphFixture f(GraphType::Cartesian, LemniscateMode::PlusDeclination, 200, 200, 101, c.lastMMDD,
                        c.lastMMDD == 220 ? 1 : 7);
         EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
-        ASSERT_TRUE(f.draw(d, keysOf(c.keys)));
+        ASSERT_TRUE(f.draw(d, drawKeys(c.keys)));
         EXPECT_EQ(d.markerOn(), c.on);
         EXPECT_EQ(d.markedRow(), c.row);
         if (c.on) {
@@ -500,12 +485,7 @@ TEST(EqtPictures, EachGraphAsItWasLookedAt) {
         f.videoCard = c.video;
         EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
         ASSERT_TRUE(f.draw(d, KeyScript(c.keys)));
-        const uint64_t got = pictureHash(f.screen());
-        if (got != c.hash) {
-            const std::string file = std::string(SNAPSHOT_OUT) + "/eqtgraph-" + c.name + ".png";
-            f.m.saveGraphicsPng(file);
-            ADD_FAILURE() << c.name << ": picture " << std::hex << "0x" << got << " written to " << file;
-        }
+        expectPicture(f.m, std::string("eqtgraph-") + c.name, c.hash, SNAPSHOT_OUT);
     }
 }
 

@@ -32,22 +32,8 @@ std::string answers(std::string_view list) {
     return keys + '\r';
 }
 
-// The data sheet on the printer, as lines (CR LF taken away).
-std::vector<std::string> sheetLines(const std::string& job) {
-    std::vector<std::string> lines;
-    std::string cur;
-    for (size_t i = 0; i < job.size(); ++i) {
-        if (job[i] == '\r' && i + 1 < job.size() && job[i + 1] == '\n') {
-            lines.push_back(cur);
-            cur.clear();
-            ++i;
-        } else {
-            cur += job[i];
-        }
-    }
-    lines.push_back(cur);
-    return lines;
-}
+// The data sheet on the printer, as lines.
+const auto& sheetLines = jobLines;
 
 std::string printedSheet(DesignMachine& m, const KeyScript& keys) {
     KeyScript k = keys;

@@ -7,6 +7,9 @@
 
 #include "flatdial.h"
 #include "oldhours.h"
+#include "solowire.h"
+#include "twinwire.h"
+#include "vcyldial.h"
 #include "eqtgraph.h"
 #include "headless.h"
 

@@ -8,6 +8,7 @@
 #include "flatdial.h"
 #include "format.h"
 #include "machine.h"
+#include "twinwire.h"
 
 namespace sundial {
 namespace {
@@ -161,6 +162,34 @@ const ListedProgram kListedPrograms[] = {
 ║                                                                             ║
 ║                                                                             ║
 ║ ESC  Stop Printing    -    SPACE  Interrupt Scrolling                       ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)",
+     "║  5 - SUNDIAL'S  DATA                                                        ║"},
+    {"TWINWIRE", twinwire_main, KeyScript("6").type(std::string(14, '\r')),
+     R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  PRINT DATA                                                                 ║
+║                                                                             ║
+║                                                                             ║
+║  1 - At a given Hour               in ALL Days    (Hour-Line)               ║
+║                                                                             ║
+║  2 - At a given Day                in ALL Hours   (Daily-Line)              ║
+║                                                                             ║
+║  3 - At SOLSTICES and EQUINOCE     in ALL Hours                             ║
+║                                                                             ║
+║  4 - At ALL Days                   in ALL Hours                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║  0 - Main Menu                                                              ║
+║                                                                             ║
+║                                                                             ║
+║ ESC  Stop Printing   -    SPACE  Interrupt Scroll                           ║
 ║                                                                             ║
 ╠═════════════════════════════════════════════════════════════════════════════╣
 ║ Select                                                                      ║

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "headless.h"
 
@@ -32,6 +34,23 @@ struct DesignMachine : HeadlessMachine {
     }
 };
 
+// A printer job as lines (CR LF taken away).
+inline std::vector<std::string> jobLines(const std::string& job) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (size_t i = 0; i < job.size(); ++i) {
+        if (job[i] == '\r' && i + 1 < job.size() && job[i + 1] == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            ++i;
+        } else {
+            cur += job[i];
+        }
+    }
+    lines.push_back(cur);
+    return lines;
+}
+
 // Keys of NEW Values that accept every default.
 inline KeyScript defaultValues() {
     KeyScript k("2");
@@ -45,17 +64,6 @@ inline std::string graphicsCells(const GraphicsScreen& g, int row, int col, int 
     std::string s;
     for (int c = col; c < col + len; ++c) s += static_cast<char>(g.textCell(row, c).used ? g.textCell(row, c).ch : ' ');
     return s;
-}
-
-// A hash of a graphics screen's pixels and height, for pictures that were
-// looked at when their hash was taken.
-inline uint64_t pictureHash(const GraphicsScreen& g) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&](uint8_t b) { h = (h ^ b) * 1099511628211ull; };
-    for (uint8_t b : g.pixels()) mix(b);
-    mix(static_cast<uint8_t>(g.height() >> 8));
-    mix(static_cast<uint8_t>(g.height()));
-    return h;
 }
 
 }  // namespace sundial::testing

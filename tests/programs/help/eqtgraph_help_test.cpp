@@ -4,7 +4,7 @@
 // text mode and page 1 comes again after page 5.
 #include <gtest/gtest.h>
 
-#include "numbered_help.h"
+#include "help_machine.h"
 #include "eqtginfo.h"
 #include "eqtgraph.h"
 
@@ -14,8 +14,8 @@ using namespace testing;
 
 constexpr int kText = 15;  // palette.std's C4
 
-struct EqtHelpMachine : NumberedHelpMachine {
-    EqtHelpMachine() : NumberedHelpMachine("helpeqtg.hin", 102) {}
+struct EqtHelpMachine : HelpMachine {
+    EqtHelpMachine() : HelpMachine("helpeqtg.hin", 102) {}
 };
 
 TEST(EqtGraphHelp, FivePagesInTheirRowsAndColours) {

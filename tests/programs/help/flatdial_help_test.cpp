@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "../framework/machine.h"
+#include "help_machine.h"
 #include "flatdial.h"
 #include "flatinfo.h"
 
@@ -17,55 +17,15 @@ using namespace testing;
 
 constexpr int kFrameKey = 14, kText = 15, kMarked = 12;  // palette.std's C3, C4, C13
 
-std::string numberedLines(int n) {
-    std::string s;
-    for (int i = 1; i <= n; ++i) s += "line " + std::to_string(i) + "\r\n";
-    return s;
-}
-
-struct HelpMachine : DesignMachine {
-    // The help file: numbered lines, so that each row shows which line it holds.
-    explicit HelpMachine(int lines = 43) {
-        if (lines > 0) folder.write("helpflat.hin", numberedLines(lines));
-    }
-    const GraphicsScreen& g() const { return const_cast<Platform&>(platform).graphics(); }
-    // len cells of a graphics text row from col (unused cells as blanks).
-    std::string cells(int row, int col, int len) const {
-        if (g().height() == 0) return "(text mode)";
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
-    }
-    std::string bodyAt(int row) const { return cells(row, 1, 8); }
-    int colourAt(int row, int col) const { return g().height() ? g().textCell(row, col).colour : -1; }
-    bool rowEmpty(int row, int fromCol = 1, int toCol = 80) const {
-        if (g().height() == 0) return false;
-        for (int c = fromCol; c <= toCol; ++c)
-            if (g().textCell(row, c).used) return false;
-        return true;
-    }
-    bool inGraphics() const { return const_cast<Platform&>(platform).screenMode() == ScreenMode::Ega640x350; }
+// FLATDIAL's help file: 43 lines by default.
+struct FlatHelpMachine : HelpMachine {
+    explicit FlatHelpMachine(int lines = 43) : HelpMachine("helpflat.hin", lines) {}
 };
-
-std::string lineText(int n) {
-    std::string s = "line " + std::to_string(n);
-    return s + std::string(8 - s.size(), ' ');
-}
-
-// A pixel of that colour at the world point or next to it.
-bool colourNear(const GraphicsScreen& g, double x, double y, int colour) {
-    const int px = static_cast<int>(std::lround(g.toPixelX(x))), py = static_cast<int>(std::lround(g.toPixelY(y)));
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (g.pixel(px + dx, py + dy) == colour) return true;
-    return false;
-}
 
 KeyScript f1() { return KeyScript().ext(scan::F1); }
 
 TEST(FlatDialHelp, PageOneShowsTitleTwentyLinesFigureAndPrompt) {
-    HelpMachine m;
+    FlatHelpMachine m;
     RunResult r = m.run(flatdial_main, f1());
     ASSERT_TRUE(r.scriptEnded);
     ASSERT_TRUE(m.inGraphics()) << "the help pages use the 640 x 350 mode whatever the video card";
@@ -115,7 +75,7 @@ TEST(FlatDialHelp, PageOneShowsTitleTwentyLinesFigureAndPrompt) {
 }
 
 TEST(FlatDialHelp, AnyKeyTurnsToPageTwoAndThenBackToPageOne) {
-    HelpMachine m;
+    FlatHelpMachine m;
     m.run(flatdial_main, f1().enter());
     ASSERT_TRUE(m.inGraphics());
     EXPECT_EQ(m.cells(24, 67, 11), "Help  pg. 2");
@@ -138,7 +98,7 @@ TEST(FlatDialHelp, AnyKeyTurnsToPageTwoAndThenBackToPageOne) {
 
     // Any key, arrows and letters too, goes on; after page 2 comes page 1,
     // read from the start of the file.
-    HelpMachine back;
+    FlatHelpMachine back;
     back.run(flatdial_main, f1().ext(scan::Down).type("x"));
     EXPECT_EQ(back.cells(24, 67, 11), "Help  pg. 1");
     EXPECT_EQ(back.cells(1, 1, 8), lineText(1));
@@ -147,7 +107,7 @@ TEST(FlatDialHelp, AnyKeyTurnsToPageTwoAndThenBackToPageOne) {
 
 TEST(FlatDialHelp, EscReturnsToTheMenuWithEveryValueKept) {
     for (const KeyScript& help : {f1().esc(), f1().enter().esc(), f1().type("  ").esc()}) {
-        HelpMachine m;
+        FlatHelpMachine m;
         KeyScript keys = defaultValues().type(" ");
         for (const KeyEvent& k : help.keys()) keys.key(k);
         m.run(flatdial_main, keys.type("4"));
@@ -158,7 +118,7 @@ TEST(FlatDialHelp, EscReturnsToTheMenuWithEveryValueKept) {
 }
 
 TEST(FlatDialHelp, HardCopyPrintsThePageAndWaitsAgain) {
-    HelpMachine m;
+    FlatHelpMachine m;
     m.run(flatdial_main, f1().type("h").pause());
     ASSERT_TRUE(m.inGraphics());
     ASSERT_EQ(m.printerJobs().size(), 1u);
@@ -166,11 +126,11 @@ TEST(FlatDialHelp, HardCopyPrintsThePageAndWaitsAgain) {
     EXPECT_EQ(m.cells(24, 67, 11), "Help  pg. 1");
     EXPECT_EQ(m.cells(24, 27, 22), "  ENT  /  ESC  /  Hc  ");
 
-    HelpMachine next;
+    FlatHelpMachine next;
     next.run(flatdial_main, f1().type("H").pause().enter());
     EXPECT_EQ(next.cells(24, 67, 11), "Help  pg. 2") << "after the copy a key turns the page";
 
-    HelpMachine off;
+    FlatHelpMachine off;
     off.frontend.printerOn = false;
     off.run(flatdial_main, f1().type("h"));
     EXPECT_TRUE(off.printerJobs().empty());
@@ -179,32 +139,32 @@ TEST(FlatDialHelp, HardCopyPrintsThePageAndWaitsAgain) {
 }
 
 TEST(FlatDialHelp, MissingHelpFileIsNamedAndTheProgramGoesOn) {
-    HelpMachine m(0);
+    FlatHelpMachine m(0);
     RunResult r = m.run(flatdial_main, defaultValues().type(" ").ext(scan::F1));
     EXPECT_TRUE(r.error.empty()) << r.error;
     EXPECT_FALSE(m.inGraphics());
     EXPECT_ROW(m, 23, 3, "Help file helpflat.hin not found - Press a Key ");
     EXPECT_EQ(m.frontend.tones.size(), 8u) << "NEW Values' Press a Key and this wait beep";
 
-    HelpMachine after(0);
+    FlatHelpMachine after(0);
     after.run(flatdial_main, defaultValues().type(" ").ext(scan::F1).type(" 4"));
     EXPECT_ROW(after, 5, 3, "      New       ");
     EXPECT_ROW(after, 23, 3, "Display / Printer  0/1  ");
 }
 
 TEST(FlatDialHelp, ShortHelpFileIsNamedAndTheProgramGoesOn) {
-    HelpMachine m(42);
+    FlatHelpMachine m(42);
     RunResult r = m.run(flatdial_main, defaultValues().type(" ").ext(scan::F1));
     EXPECT_TRUE(r.error.empty()) << r.error;
     EXPECT_FALSE(m.inGraphics()) << "no page is shown from a file that cannot fill them";
     EXPECT_ROW(m, 23, 3, "Help file helpflat.hin is short: 42 of 43 lines - Press a Key ");
 
-    HelpMachine after(42);
+    FlatHelpMachine after(42);
     after.run(flatdial_main, defaultValues().type(" ").ext(scan::F1).type(" 4"));
     EXPECT_ROW(after, 5, 3, "      New       ");
     EXPECT_ROW(after, 23, 3, "Display / Printer  0/1  ");
 
-    HelpMachine empty(0);
+    FlatHelpMachine empty(0);
     empty.folder.write("HelpFlat.HIN", "");
     empty.run(flatdial_main, f1());
     EXPECT_ROW(empty, 23, 3, "Help file helpflat.hin is short: 0 of 43 lines - Press a Key ");

@@ -3,7 +3,7 @@
 // plane dial pages beside pages 2 and 3, and page 1 again after page 3.
 #include <gtest/gtest.h>
 
-#include "numbered_help.h"
+#include "help_machine.h"
 #include "oldhours.h"
 
 namespace sundial {
@@ -12,8 +12,8 @@ using namespace testing;
 
 constexpr int kText = 15, kMarked = 12;  // palette.std's C4 and C13
 
-struct OldHoursHelpMachine : NumberedHelpMachine {
-    OldHoursHelpMachine() : NumberedHelpMachine("helpoldh.hin", 65) {}
+struct OldHoursHelpMachine : HelpMachine {
+    OldHoursHelpMachine() : HelpMachine("helpoldh.hin", 65) {}
 };
 
 TEST(OldHoursHelp, ThreePagesInTheirRowsAndColours) {

@@ -133,3 +133,60 @@ TEST(OldHoursFiles, DialsKeepTheirHourSystem) {
 
 }  // namespace
 }  // namespace sundial
+namespace sundial {
+namespace {
+using namespace testing;
+
+// The printer job's lines, CR LF taken away.
+std::vector<std::string> jobLines(const std::string& job) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < job.size()) {
+        const size_t end = job.find("\r\n", at);
+        lines.push_back(job.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST(OldHoursListings, HeadersNameTheHourSystem) {
+    const struct {
+        int presses;
+        const char* sunTitle;
+        const char* dialTitle;
+        const char* tableTitle;
+    } cases[] = {
+        {0, "SUNDIAL with ITALIAN Hours -  SUNDIAL DESIGN  -  SUN'S DATA", "SUNDIAL  with ITALIAN HOURS -  SUNDIAL DESIGN",
+         "SUNDIAL with ITALIAN HOURS    SUNDIAL DESIGN"},
+        {1, "SUNDIAL with BABYLONIAN Hours -  SUNDIAL DESIGN  -  SUN'S DATA",
+         "SUNDIAL  with BABYLONIAN HOURS -  SUNDIAL DESIGN", "SUNDIAL with BABYLONIAN HOURS    SUNDIAL DESIGN"},
+        {2, "SUNDIAL with TEMPORARY Hours -  SUNDIAL DESIGN  -  SUN'S DATA",
+         "SUNDIAL  with TEMPORARY HOURS -  SUNDIAL DESIGN", "SUNDIAL with TEMPORARY HOURS    SUNDIAL DESIGN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sunTitle);
+        KeyScript k;
+        for (int i = 0; i < c.presses; ++i) k.ext(scan::F2);
+        k.type("2");
+        for (int i = 0; i < 12; ++i) k.enter();
+        k.pause().type(" 6");
+        for (int i = 0; i < 4; ++i) k.enter();
+        k.pause().type(" 413").pause().type("0815").pause().type("3").pause().type("0");
+        DesignMachine m;
+        m.run(oldhours_main, k);
+        const auto jobs = m.printerJobs();
+        ASSERT_EQ(jobs.size(), 2u);
+        EXPECT_EQ(jobLines(jobs[0])[0].substr(0, std::string(c.sunTitle).size()), c.sunTitle);
+        const auto sheet = jobLines(jobs[1]);
+        ASSERT_GE(sheet.size(), 8u);
+        EXPECT_EQ(sheet[0], c.dialTitle);
+        EXPECT_EQ(sheet[1], "for  Tester");
+        EXPECT_EQ(sheet[2], "");
+        EXPECT_EQ(jobs[1].find("Time Equation"), std::string::npos) << "no line on the equation of time";
+        EXPECT_NE(jobs[1].find(std::string("\f") + c.tableTitle), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace sundial

@@ -77,7 +77,7 @@ TEST(VcylFixedRod, SunInTheVerticalPlaneOfG) {
             rec[SR_Surface] = 1;
             const std::optional<SurfaceCell> c = vcylFixedRodCell(-a, rad(alt), 20, 60, a, Surface::Outer);
             ASSERT_TRUE(c);
-            const std::optional<PlanePoint> p = vcylListedPoint(vcylMapping(rec), c->c1, c->c2);
+            const std::optional<SurfacePoint> p = vcylListedPoint(vcylMapping(rec), c->c1, c->c2);
             ASSERT_TRUE(p);
             EXPECT_NEAR(p->x, 0, 2e-4);
             EXPECT_NEAR(p->y, 40 * std::tan(rad(alt)), 1e-4);
@@ -207,7 +207,7 @@ TEST(VcylChecks, PointsOnTheCylinderAndOnTheRayFromG) {
             for (int i = 1; i <= sky.slots(); ++i)
                 for (int h = 1; h <= sky.hours(); ++h) {
                     SCOPED_TRACE(testing::Message() << describe(g) << " lat " << lat << " slot " << i << " hour " << h);
-                    const std::optional<PlanePoint> p = vcylListedPoint(m, r.shadow(i, h, 1), r.shadow(i, h, 2));
+                    const std::optional<SurfacePoint> p = vcylListedPoint(m, r.shadow(i, h, 1), r.shadow(i, h, 2));
                     const testsky::AzAlt sun = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]);
                     if (!p) continue;
                     ++points;
@@ -372,7 +372,7 @@ TEST(VcylMapping, ListedCoordinatesByRod) {
     struct Case {
         int rod, s;
         float c1, c2;
-        PlanePoint listed;
+        SurfacePoint listed;
     } cases[] = {
         {0, 1, 1.0f, 7, {20 * 0.5f, 7}}, {0, -1, 1.0f, 7, {20 * 1.5f, 7}}, {0, 1, -3.0f, 7, {20 * WrapAngle(-3.5f), 7}},
         {1, 1, 12.5f, 7, {-12.5f, 7}},   {1, -1, 12.5f, 7, {-12.5f, 7}},   {2, 1, -40, 2, {40, 2}},

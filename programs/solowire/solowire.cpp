@@ -1,0 +1,90 @@
+// SOLOWIRE: the framework's program with the monofilar dial.
+#include "solowire.h"
+
+#include <cmath>
+
+#include "format.h"
+#include "solo_dialog.h"
+#include "solodraw.h"
+#include "soloinfo.h"
+#include "text_frame.h"
+
+namespace sundial {
+namespace {
+
+// The main menu: F3 without the place name behind it.
+constexpr MenuEntry kSoloWireMenu[] = {
+    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5],
+    kDesignMenu[6], kDesignMenu[7], kDesignMenu[8], kDesignMenu[9],
+    {keycode::F3, 16, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
+    kDesignMenu[11],
+};
+
+// NEW Values: the clock-hour questions; any day part of the first and last
+// day is taken, and the hour runs at column 44 during the calculation.
+constexpr ValuesDialogue kSoloWireValues{kClockHourSteps, 90, 26, 44,
+                                         ValuesTexts{.firstDayMax = 3112, .lastDayMax = 3113}};
+
+}  // namespace
+
+const ProgramTraits kSoloWireTraits = {
+    .name = "SOLOWIRE",
+    .title = "  MONOFILAR SUNDIALS - ",
+    .listingTitle = "MONOFILAR SUNDIAL - ",
+    .paletteCount = 18,
+    .soundRule = SoundRule::OnlyWhenSI,
+    .maxDays = 50,
+    .dialFilePrefix = "gnmim",
+    .helpFile = "helpsolo.hin",
+    .menu = kSoloWireMenu,
+    .values = &kSoloWireValues,
+};
+
+SoloWire::SoloWire(Platform& p) : DesignProgram(p, kSoloWireTraits), typedSizes(kSoloWireTraits.maxDays), dial(kSoloWireTraits.maxDays) {}
+
+void SoloWire::inputTitleBar() { TitleBar(p, "  MONOFILAR SUNDIALS"); }
+
+void SoloWire::menuEntryTail(const MenuEntry&) {}
+
+SunDataPage SoloWire::sunDataPage() const {
+    SunDataPage page{std::string(traits.listingTitle) + "  " + std::string(kCreditText) + "  -  SUN'S DATA "};
+    page.pageLabel = " pag. ";
+    page.hours = ClockRule::RoundedMinutes;
+    page.singlePrecision = true;
+    return page;
+}
+
+void SoloWire::NewCalculation() {
+    if (!askMonofilarDialogue(*this, answers, typedSizes)) return;
+    MessageLine(21);
+    const MonofilarResult r = computeMonofilarDial(answers, sun.record, sun.table, typedSizes, StartDialCalculation());
+    // The dialogue refuses every answer the computation would.
+    if (r.status != MonofilarStatus::Computed) return;
+    keepComputedDial(r);
+    colour(Text, Background);
+    at(19, 3, Using("Sundial Center     #####.##    #####.##    #####.##", {r.line.xC, r.line.yC, 0}));
+    EndDialCalculation();
+}
+
+void SoloWire::keepComputedDial(const MonofilarResult& r) {
+    dial.result = r;
+    dial.sun = sun.table;
+    dial.place = sun.place;
+    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
+    dial.answers = answers;
+    // The sizes of this dial are the ones law 9 offers next.
+    typedSizes = r.sizes;
+    SundialPresent = true;
+    SundialMark = DataMark::New;
+}
+
+void SoloWire::DrawSundial() { DrawMonofilarDial(*this); }
+
+void SoloWire::HelpPages() { ShowHelpPages(*this, soloWireHelp()); }
+
+int solowire_main(Platform& p) {
+    SoloWire program(p);
+    return program.run();
+}
+
+}  // namespace sundial

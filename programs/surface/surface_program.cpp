@@ -1,0 +1,247 @@
+// The frame of the surface programs: menu, titles, type choice, drawing
+// options, listings and dial files.
+#include "surface_program.h"
+
+#include <cmath>
+#include <limits>
+
+#include "design_file.h"
+#include "format.h"
+#include "questions.h"
+
+namespace sundial {
+
+SurfaceDialProgram::SurfaceDialProgram(Platform& platform, const ProgramTraits& t, const SurfaceProgramTexts& x)
+    : DesignProgram(platform, t), dial(t.maxDays), texts(x) {}
+
+void SurfaceDialProgram::ResetDefaults() {
+    DesignProgram::ResetDefaults();
+    surface_ = Surface::Outer;
+    type_ = 0;
+    view_ = SurfaceView::Whole;
+    observerDeg_ = 0;
+    DeclLinesFlag = false;
+}
+
+bool SurfaceDialProgram::typeOffered(Surface s, int type) const {
+    return type >= 0 && type <= 2 && (texts.typesOffered[surfaceIndex(s)] >> type & 1u) != 0;
+}
+
+const SurfaceTypeTexts& SurfaceDialProgram::dialTexts() const {
+    return texts.types[static_cast<size_t>(recordChoice(dial.record[SR_DialType], 0, 2))];
+}
+
+std::string_view SurfaceDialProgram::dialSurfaceText() const {
+    return texts.listingSurface[surfaceIndex(surfaceFromRecord(dial.record[SR_Surface]))];
+}
+
+// --- the main menu ----------------------------------------------------------------
+
+std::string_view SurfaceDialProgram::title() const {
+    const int type = typeAsked_.value_or(type_);
+    title_ = std::string(texts.types[static_cast<size_t>(type)].title) +
+             std::string(texts.titleSurface[surfaceIndex(surface_)]);
+    return title_;
+}
+
+void SurfaceDialProgram::menuEntryTail(const MenuEntry& e) {
+    DesignProgram::menuEntryTail(e);
+    if (e.action == MenuAction::Draw) {
+        p.print(view_ == SurfaceView::Whole ? std::string("whole surface                 ")
+                                            : "surface's visible part " + Using("from ####.# deg.", {observerDeg_}));
+    } else if (e.key == keycode::F2) {
+        colour(Highlight, Background);
+        p.print("( " + std::string(texts.menuSurface[surfaceIndex(surface_)]) + ")");
+    }
+}
+
+void SurfaceDialProgram::programKey(int code) {
+    if (code != keycode::F2) return;
+    // The other surface: the sun data stay, the dial must be calculated anew.
+    surface_ = otherSurface(surface_);
+    SundialPresent = false;
+    SundialMark = DataMark::None;
+}
+
+// --- NEW Calculation ------------------------------------------------------------------
+
+std::optional<int> SurfaceDialProgram::DialTypeChoice() {
+    const unsigned offered = texts.typesOffered[surfaceIndex(surface_)];
+    for (int t = 0; t <= 2; ++t)
+        if (offered == 1u << t) return t;  // one dial on this surface: no question
+    while (true) {
+        PromptLine();
+        p.print(std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(type_)) + ") ");
+        int code = GetKey(p).code;
+        if (code == keycode::Esc) return std::nullopt;
+        if (code == keycode::Enter) code = '0' + type_;
+        // A type this surface does not offer is refused, through ENTER too.
+        if (code >= '0' && code <= '2' && typeOffered(surface_, code - '0')) return code - '0';
+    }
+}
+
+void SurfaceDialProgram::NewCalculation() {
+    const std::optional<int> type = DialTypeChoice();
+    if (!type) return;
+    // While the dialogue runs the title names the type asked for; the type in
+    // force changes only with a computed dial.
+    struct Asked {
+        std::optional<int>& slot;
+        ~Asked() { slot.reset(); }
+    } asked{typeAsked_ = *type};
+    if (!CalculateDial(*type)) return;
+    for (int i = 0; i < 10 && p.inkey(); ++i) {
+    }
+    PressAKey();
+}
+
+void SurfaceDialProgram::KeepDial(int type, SundialRecord record, const ShadowTable& shadow) {
+    record[SR_DialType] = static_cast<float>(type);
+    record[SR_Surface] = static_cast<float>(surfaceSign(surface_));
+    record[SR_DrawingType] = static_cast<float>(view_);
+    record[SR_ObserverAngle] = answerRadians(observerDeg_);
+    dial.take(record, shadow, sun);
+    type_ = type;
+    SundialPresent = true;
+    SundialMark = DataMark::New;
+}
+
+// --- the drawing options ------------------------------------------------------------
+
+bool SurfaceDialProgram::DrawOptions() {
+    const bool viewChange = (texts.viewTypes >> type_ & 1u) != 0;
+    while (true) {
+        PromptLine();
+        p.print(viewChange ? "0 = Without   1 = With Decl. Lines   2 = CHANGE Drawing Type  "
+                           : "0 = Without   1 = With Decl. Lines   ");
+        int code = GetKey(p).code;
+        if (code == keycode::Esc) return true;  // the drawing follows with the lines as they were
+        if (code == keycode::Enter) code = '0';
+        if (code < '0' || code > '2') continue;
+        DeclLinesFlag = code == '1';
+        if (code != '2') return true;
+        if (!viewChange) continue;
+        view_ = view_ == SurfaceView::Visible ? SurfaceView::Whole : SurfaceView::Visible;
+        dial.record[SR_DrawingType] = static_cast<float>(view_);
+        if (view_ == SurfaceView::Visible) AskObserverAngle();
+        return false;  // back to the menu, whose item 9 shows the new type
+    }
+}
+
+void SurfaceDialProgram::AskObserverAngle() {
+    const ObserverQuestion& q = texts.observer;
+    PromptLine(22);
+    p.print(q.line);
+    float deg = observerDeg_;
+    if (!askAnswer(*this, q.lead, q.fieldCol, -180, 180, deg, false)) return;
+    observerDeg_ = deg;
+    dial.record[SR_ObserverAngle] = answerRadians(deg);
+}
+
+// --- listings ---------------------------------------------------------------------------
+
+SunDataPage SurfaceDialProgram::sunDataPage() const {
+    return {std::string(texts.sunDataLead) + std::string(kCreditText) + std::string(texts.sunDataTail), " pag. ",
+            ClockRule::RoundedMinutes};
+}
+
+void SurfaceDialProgram::SundialListing() {
+    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
+                     [this] { return dialTableSpec(); });
+}
+
+DialTableSpec SurfaceDialProgram::dialTableSpec() const {
+    DialTableSpec spec;
+    spec.head.title = std::string(dialTexts().pageTitle) + std::string(dialSurfaceText());
+    spec.head.creditLine = kCreditText;
+    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad) + "\n";
+    spec.head.hourHeads = ClockRule::RoundedMinutes;
+    // A cell without a point is not a number: blanks, as beyond the window.
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    spec.rows.push_back({"x = ",
+                         [this](int slot, int hour) {
+                             const auto pt = listedPoint(slot, hour);
+                             return pt ? static_cast<double>(pt->x) : none;
+                         },
+                         kListedXWindow});
+    spec.rows.push_back({"        y = ",
+                         [this](int slot, int hour) {
+                             const auto pt = listedPoint(slot, hour);
+                             return pt ? static_cast<double>(pt->y) : none;
+                         },
+                         kListedYWindow});
+    return spec;
+}
+
+void SurfaceDialProgram::SundialListingHeader() {
+    Channel& ch = listing.out();
+    ch.writeLine(std::string(dialTexts().listingTitle) + std::string(dialSurfaceText()));
+    ch.write("for  " + settings.UserName);
+    ch.tab(60);
+    ch.writeLine(kCreditText);
+    ch.lineEnd();
+    PlaceLine(dial.place);
+}
+
+void SurfaceDialProgram::DialDataSheet() {
+    Channel& ch = listing.out();
+    const SundialRecord& r = dial.record;
+    listing.clearScreen();
+    SundialListingHeader();
+    DialSheetTimeEquation(r);
+    DataSheetBody(ch);
+    DialSheetRanges(r, false);
+    listing.finish(true);
+}
+
+// --- dial files -----------------------------------------------------------------------------
+
+std::string SurfaceDialProgram::dialPayload() const {
+    RecordWriter w;
+    w.put(dialAnswersBytes());
+    w.put(dial.record).put(dial.shadow).put(dial.sun);
+    w.put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    w.put(observerDeg_);
+    return w.bytes();
+}
+
+bool SurfaceDialProgram::loadDialPayload(std::string_view payload) {
+    RecordReader rd(payload);
+    const std::string answers = rd.getBytes();
+    DialCopy c(traits.maxDays);
+    rd.get(c.record);
+    rd.get(c.shadow);
+    rd.get(c.sun);
+    std::string placeName = rd.getString();
+    const int32_t timeZone = rd.getInt();
+    const int32_t zodiac = rd.getInt();
+    const float observerDeg = rd.getFloat();
+    if (rd.failed() || !rd.atEnd()) return false;
+    const SundialRecord& r = c.record;
+    for (float v : r)
+        if (!std::isfinite(v)) return false;
+    auto isCount = [](float v, int most) { return v >= 1 && v <= static_cast<float>(most) && v == std::floor(v); };
+    const float sign = r[SR_Surface], type = r[SR_DialType], view = r[SR_DrawingType];
+    const Surface s = surfaceFromRecord(sign);
+    const int t = type >= 0 && type <= 2 ? static_cast<int>(type) : -1;
+    if (!isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) || (sign != 1 && sign != -1) ||
+        type != std::floor(type) || !typeOffered(s, t) || (view != 0 && view != 1) ||
+        !(observerDeg >= -180 && observerDeg <= 180) ||
+        r[SR_ObserverAngle] != answerRadians(observerDeg) || timeZone < -23 || timeZone > 23 ||
+        (zodiac != 0 && zodiac != 1))
+        return false;
+    // The program's answers last: once it takes them, the dial is taken.
+    if (!adoptDialAnswers(answers, r)) return false;
+    const std::optional<Place> place = savedDialPlace(std::move(placeName), timeZone, r);
+    if (!place) return false;
+    c.zodiacDays = zodiac == 1;
+    c.place = *place;
+    dial = c;
+    surface_ = s;
+    type_ = t;
+    view_ = static_cast<SurfaceView>(static_cast<int>(view));
+    observerDeg_ = observerDeg;
+    return true;
+}
+
+}  // namespace sundial

@@ -1,0 +1,154 @@
+// The frame of the surface programs (vertical cylinder, horizontal cylinder,
+// cone) over the design-program framework: the outer or inner surface (F2),
+// the dial type asked before each calculation, the drawing options with the
+// whole surface or the part an observer sees, the menu rows, titles made of
+// the dial type and the surface, the listings in the developed surface's
+// coordinates and the dial files.  A surface program gives its texts as
+// data and its dial (dialogue, computation, mapping of a cell, data sheet
+// lines, drawing) through the hooks below.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dial_table_listing.h"
+#include "program.h"
+#include "surface_math.h"
+
+namespace sundial {
+
+// SundialRecord elements every surface program fills alike (36 is SR_Surface).
+enum SurfaceElement : int {
+    SR_ObserverAngle = 15,  // radians, as the drawing options left it
+    SR_DrawingType = 16,    // SurfaceView: 0 whole surface, 1 visible part
+    SR_DialType = 17,       // the program's dial type 0..2
+};
+
+// Texts of the two surfaces: [0] outer, [1] inner.
+using SurfacePair = std::array<std::string_view, 2>;
+constexpr size_t surfaceIndex(Surface s) { return s == Surface::Outer ? 0 : 1; }
+
+// What one dial type is called.
+struct SurfaceTypeTexts {
+    std::string_view title;         // the title bar's, before the surface's
+    std::string_view listingTitle;  // the dial listing header's, before the surface's
+    std::string_view pageTitle;     // the dial tables' page header's, before the surface's
+};
+
+// The observer's direction asked by the drawing options: a line on row 22,
+// then on row 23 the lead, the angle in force (degrees) and the field.
+struct ObserverQuestion {
+    std::string_view line;
+    std::string_view lead;
+    int fieldCol = 60;
+};
+
+struct SurfaceProgramTexts {
+    std::array<SurfaceTypeTexts, 3> types;
+    SurfacePair titleSurface;                   // after the type's title
+    SurfacePair listingSurface;                 // after the listing titles
+    SurfacePair menuSurface = {"OUTER ", "INNER "};  // F2's mark in the menu
+    SurfacePair typePrompt;                     // the type question, before the type in force
+    // The dial types each surface offers (bit t for type t); a surface that
+    // offers one type takes it without a question.
+    std::array<unsigned, 2> typesOffered = {7, 7};
+    unsigned viewTypes = 1;                     // types whose drawing may show the visible part
+    ObserverQuestion observer;
+    std::string_view sunDataLead, sunDataTail;  // the sun-data page's first line, around the credit text
+};
+
+// The main menu of the surface programs: items 1..8 as every program's, 9
+// with the drawing type (its text follows), F1, F2 for the surface, F3, END.
+inline constexpr MenuEntry kSurfaceMenu[] = {
+    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3],
+    kDesignMenu[4], kDesignMenu[5], kDesignMenu[6], kDesignMenu[7],
+    {'9', 13, "  9", " - Draw the ", MenuGate::Dial, MenuAction::Draw},
+    {keycode::F1, 15, " F1", " - HELP", MenuGate::None, MenuAction::Help},
+    {keycode::F2, 16, " F2", " - Outer , Inner  Surface    ", MenuGate::None, MenuAction::ProgramKey},
+    {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
+    {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},
+};
+
+// NEW Values of the surface programs: the clock-hour questions, the running
+// day slot at column 21 and the hour at column 44 of row 19.
+inline constexpr ValuesDialogue kSurfaceValues{kClockHourSteps, 90, 21, 44};
+
+// The value windows of the surface listings: a listed x beyond 999999 or a
+// listed y beyond 99999 in magnitude is eight blanks.
+inline constexpr ValueWindow kListedXWindow{-999999, 999999};
+inline constexpr ValueWindow kListedYWindow{-99999, 99999};
+
+class SurfaceDialProgram : public DesignProgram {
+public:
+    SurfaceDialProgram(Platform& p, const ProgramTraits& traits, const SurfaceProgramTexts& texts);
+
+    // The state in force: the surface F2 chose, the dial type of the dial in
+    // force, the drawing type and the observer's angle (degrees as answered).
+    Surface surface() const { return surface_; }
+    int dialType() const { return type_; }
+    SurfaceView drawingType() const { return view_; }
+    float observerDeg() const { return observerDeg_; }
+
+    // The dial of the last calculation or load: what its listing and drawing read.
+    DialCopy dial;
+
+protected:
+    // --- what each surface program adds ---------------------------------------
+    // The dialogue and computation of a dial of `type` on surface(): true
+    // when the dial was computed and kept with KeepDial, its answers
+    // committed with it; false on ESC, with the dial in force left whole.
+    virtual bool CalculateDial(int type) = 0;
+    // The listed coordinates (cm) of a cell of the dial, none for a cell
+    // without a point.
+    virtual std::optional<SurfacePoint> listedPoint(int slot, int hour) const = 0;
+    // The data sheet's lines between the time-equation line and the days.
+    virtual void DataSheetBody(Channel& ch) = 0;
+    // The program's answers in its dial file, and taking them back with the
+    // dial's record: false, with nothing changed, for answers that are
+    // damaged or do not belong to the record.
+    virtual std::string dialAnswersBytes() const = 0;
+    virtual bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) = 0;
+
+    // --- the frame ----------------------------------------------------------------
+    std::string_view title() const override;
+    void menuEntryTail(const MenuEntry& e) override;
+    void programKey(int code) override;
+    void ResetDefaults() override;
+    void NewCalculation() override;
+    bool DrawOptions() override;
+    SunDataPage sunDataPage() const override;
+    void SundialListing() override;
+    std::string dialPayload() const override;
+    bool loadDialPayload(std::string_view payload) override;
+
+    // The type of the next dial, asked on the surface in force; none on ESC.
+    std::optional<int> DialTypeChoice();
+    // Keeps a computed dial of `type` with the sun data it was computed from;
+    // the record takes the type, the surface, the drawing type and the
+    // observer's angle in force.
+    void KeepDial(int type, SundialRecord record, const ShadowTable& shadow);
+    // The dial listing's header (title, user, credit text, place line) and
+    // its tables' rows and page header.
+    virtual void SundialListingHeader();
+    virtual DialTableSpec dialTableSpec() const;
+    void DialDataSheet();
+    // The texts of the dial in force: its type's and its surface's.
+    const SurfaceTypeTexts& dialTexts() const;
+    std::string_view dialSurfaceText() const;
+
+    const SurfaceProgramTexts& texts;
+
+private:
+    bool typeOffered(Surface s, int type) const;
+    void AskObserverAngle();
+
+    Surface surface_ = Surface::Outer;
+    int type_ = 0;
+    std::optional<int> typeAsked_;  // the type of a dialogue running: the title names it
+    SurfaceView view_ = SurfaceView::Whole;
+    float observerDeg_ = 0;
+    mutable std::string title_;
+};
+
+}  // namespace sundial

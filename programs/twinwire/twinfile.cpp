@@ -1,0 +1,98 @@
+// The bifilar dial's part of a dial file ("gnmib*.gnm"): the answers with
+// the wire points, the record, the shadow points, the sun table of the dial
+// and its place.  The wires in both systems and their directions are worked
+// out again from the answers when the file is read.
+#include <cmath>
+
+#include "design_file.h"
+#include "record_slots.h"
+#include "twinwire.h"
+
+namespace sundial {
+namespace {
+
+constexpr float kCoordinateLimit = 99999;  // what the dialogue's fields take
+
+void putAnswers(RecordWriter& w, const BifilarAnswers& a) {
+    w.put(a.beta).put(a.alfa).put(int32_t{a.resultSystem}).put(int32_t{a.polarForm}).put(int32_t{a.polarCentre});
+    w.put(int32_t{a.pointSystem});
+    for (const Wire& wire : a.wires)
+        for (const Vec3& v : {wire.p1, wire.p2}) w.put(v.x).put(v.y).put(v.z);
+}
+
+BifilarAnswers getAnswers(RecordReader& r) {
+    BifilarAnswers a;
+    a.beta = r.getFloat();
+    a.alfa = r.getFloat();
+    a.resultSystem = r.getInt();
+    a.polarForm = r.getInt();
+    a.polarCentre = r.getInt();
+    a.pointSystem = r.getInt();
+    for (Wire& wire : a.wires)
+        for (Vec3* v : {&wire.p1, &wire.p2}) {
+            v->x = r.getFloat();
+            v->y = r.getFloat();
+            v->z = r.getFloat();
+        }
+    return a;
+}
+
+// Answers the dialogue itself could have taken: angles and coordinates in
+// its fields' ranges, wires it would not refuse.
+bool answersValid(const BifilarAnswers& a) {
+    for (const Wire& wire : a.wires)
+        for (const Vec3& v : {wire.p1, wire.p2})
+            if (!finiteWithin(v.x, -kCoordinateLimit, kCoordinateLimit) ||
+                !finiteWithin(v.y, -kCoordinateLimit, kCoordinateLimit) ||
+                !finiteWithin(v.z, -kCoordinateLimit, kCoordinateLimit))
+                return false;
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.resultSystem, 1) &&
+           isChoice(a.polarForm, 1) && isChoice(a.polarCentre, 1) && isChoice(a.pointSystem, 1) &&
+           checkWires(a.wires) == WireFault::None;
+}
+
+// The record as the computation writes it from these answers at its
+// latitude: the plane, the systems and the form.
+bool recordFitsAnswers(const SundialRecord& r, const BifilarAnswers& a) {
+    const BifilarChoices c = bifilarChoices(a, r[SR_Latitude]);
+    const PlaneFrame f = bifilarFrame(a, r[SR_Latitude]);
+    return r[BD_Beta] == f.beta && r[BD_Alfa] == f.alfa && r[BD_ResultSystem] == static_cast<float>(c.resultSystem) &&
+           r[BD_PointSystem] == static_cast<float>(c.pointSystem) && r[BD_PolarForm] == static_cast<float>(a.polarForm) &&
+           r[BD_PolarCentre] == (a.polarForm == 1 ? static_cast<float>(a.polarCentre) : 0.0f);
+}
+
+}  // namespace
+
+std::string TwinWire::dialPayload() const {
+    RecordWriter w;
+    putAnswers(w, dial.answers);
+    w.put(dial.record).put(dial.shadow).put(dial.sun);
+    w.put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    return w.bytes();
+}
+
+bool TwinWire::loadDialPayload(std::string_view payload) {
+    RecordReader rd(payload);
+    BifilarDialCopy c(traits.maxDays);
+    c.answers = getAnswers(rd);
+    rd.get(c.record);
+    rd.get(c.shadow);
+    rd.get(c.sun);
+    c.place.name = rd.getString();
+    const int32_t timeZone = rd.getInt();
+    const int32_t zodiac = rd.getInt();
+    if (rd.failed() || !rd.atEnd()) return false;
+    const SundialRecord& r = c.record;
+    const std::optional<Place> place = savedDialPlace(c.place.name, timeZone, r);
+    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !recordFitsAnswers(r, c.answers) ||
+        !isChoice(zodiac, 1))
+        return false;
+    c.wires = bifilarWires(c.answers, r[SR_Latitude]);
+    c.zodiacDays = zodiac == 1;
+    c.place = *place;
+    dial = c;
+    answers = c.answers;
+    return true;
+}
+
+}  // namespace sundial

@@ -1,0 +1,220 @@
+// TWINWIRE's frame and its NEW Calculation: FLATDIAL's program with its own
+// titles, menu texts and values texts, and the bifilar dialogue (the plane,
+// the form of the results, the two wires) followed by the computation.
+#include "twinwire.h"
+
+#include "format.h"
+#include "plane_dialog.h"
+#include "text_frame.h"
+#include "twindraw.h"
+#include "twininfo.h"
+
+namespace sundial {
+namespace {
+
+// The main menu: FLATDIAL's, with three texts of its own.
+constexpr MenuEntry kTwinWireMenu[] = {
+    kDesignMenu[0],
+    {'2', 5, "  2 - <ENTER>", " - NEW   Values ", MenuGate::None, MenuAction::NewValues},
+    kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5], kDesignMenu[6], kDesignMenu[7],
+    {'9', 13, "  9", " - DRAW             ", MenuGate::Dial, MenuAction::Draw},
+    kDesignMenu[9],
+    {keycode::F3, 16, " F3", " - CHANGE  Place - now : ", MenuGate::None, MenuAction::ChangePlace},
+    kDesignMenu[11],
+};
+
+// The values dialogue's questions in TWINWIRE's words; the last day cannot
+// be typed as month 13.
+constexpr ValuesTexts kTwinWireTexts{
+    .name = "Name    (ENT = ",
+    .place = "Place   (ENT = ",
+    .latitude = "LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT = ###" PC_DEGREE " ##' ) ",
+    .latitudeDecimal = "LATITUDE   Deg.decimals  (ENT = ##.##) ",
+    .longitude = "LONGITUDE - WEST   Deg.mm  (999 for Deg.dec)  (ENT = ####" PC_DEGREE " ##') ",
+    .longitudeDecimal = "LONGITUDE-WEST   Deg.decimals  (ENT = ####.##) ",
+    .timeZone = "Time-Zone  / West (+) / East (-) / (ENT = ### h ) ",
+    .timeEquation = "EQUATION of TIME    0 = Without   1 = With ",
+    .withEquation = "With Equation of Time",
+    .withoutEquation = "Without Equation of Time ",
+    .dayInterval = "Interval-Days  (integ.) (ENT=",
+    .firstDayMax = 1231,
+    .lastDayMax = 1231,
+};
+constexpr ValuesDialogue kTwinWireValues{kClockHourSteps, 90, 26, 44, kTwinWireTexts};
+constexpr ValuesDialogue kTwinWirePlace{kPlaceSteps, 90, 26, 44, kTwinWireTexts};
+
+// The plane questions: FLATDIAL's, with the azimuth's field and the system
+// prompt where TWINWIRE has them.
+constexpr PlaneQuestionTexts kTwinWireQuestions{
+    .markedBy = "The Time is marked by the intersection of the shadows of two Straight Lines",
+    .alfaField = 69,
+    .systemPrompt = "Coord.Syst.: 0=O'x'y'z'(on plane)  1=Oxyz (Horz.-Vert.) (ENT=",
+};
+
+// The coordinates of a wire point, 1 x, 2 y, 3 z.
+float& coordinate(Vec3& v, int k) { return k == 1 ? v.x : (k == 2 ? v.y : v.z); }
+
+// A wire's number in the plain number form: " 1 ", " 2 ".
+std::string wireNumber(int w) { return plainNumber(static_cast<float>(w)); }
+
+}  // namespace
+
+const ProgramTraits kTwinWireTraits = {
+    .name = "TWINWIRE",
+    .title = "  BIFILAR SUNDIALS - ",
+    .listingTitle = "BIFILAR SUNDIAL - ",
+    .paletteCount = 18,
+    .soundRule = SoundRule::OnlyWhenSI,
+    .maxDays = 75,
+    .dialFilePrefix = "gnmib",
+    .helpFile = "helptwin.hin",
+    .menu = kTwinWireMenu,
+    .values = &kTwinWireValues,
+    .place = &kTwinWirePlace,
+};
+
+PlanePoint BifilarDialCopy::centre() const {
+    const int first = resultSystem() == 1 ? BD_CentreX : BD_CentrePlaneX;
+    return {record[first], record[first + 1]};
+}
+
+TwinWire::TwinWire(Platform& p) : DesignProgram(p, kTwinWireTraits), dial(kTwinWireTraits.maxDays) {}
+
+// The dialogue's title bar is the menu's, credit text included.
+void TwinWire::inputTitleBar() { TitleBar(p, title()); }
+
+void TwinWire::ResetDefaults() {
+    DesignProgram::ResetDefaults();
+    // The wire points offered are kept: only start-up sets them.
+    BifilarAnswers fresh;
+    fresh.wires = answers.wires;
+    answers = fresh;
+}
+
+bool TwinWire::drawingIsProjection() const {
+    return dial.record[BD_ResultSystem] == 1 && dial.record[BD_Beta] != 0;
+}
+
+void TwinWire::DrawSundial() { DrawBifilarDial(*this); }
+
+void TwinWire::HelpPages() { ShowHelpPages(*this, twinWireHelp()); }
+
+// ---------------------------------------------------------------------------
+// NEW Calculation.
+
+void TwinWire::refuse(std::string_view message) {
+    MessageLine(21);
+    PromptLine();
+    Beep();
+    p.print(message);
+    GetKey(p);
+}
+
+bool TwinWire::askWires(BifilarAnswers& a, int pointSystem) {
+    const std::string_view names = pointSystem == 1 ? "X Y Z " : "X'Y'Z'";
+    for (int w = 1; w <= 2; ++w) {
+        Wire& wire = a.wires[static_cast<size_t>(w - 1)];
+        while (true) {
+            for (int pt = 1; pt <= 2; ++pt) {
+                const std::string label = std::to_string(pt) + std::to_string(w);
+                const int row = 3 * w + 10 + pt;
+                PromptLine(22);
+                p.print("Str.Line n." + wireNumber(w) + "  >>  " + (pointSystem == 1 ? "P-" : "P'-") + label + "  :   ");
+                at(3 * w + 11, 3, "Str.Line n." + wireNumber(w));
+                at(row, 19, "P" + label + std::string(40, ' '));
+                Vec3& point = pt == 1 ? wire.p1 : wire.p2;
+                for (int k = 1; k <= 3; ++k) {
+                    float& value = coordinate(point, k);
+                    MessageLine();
+                    // Blanks up to the field, so a shorter offer leaves nothing of the last.
+                    std::string offer = std::string(names.substr(static_cast<size_t>(2 * (k - 1)), 2)) + "-" +
+                                        label + "  (ENT =" + plainNumber(value) + ") = ";
+                    if (offer.size() < 23) offer.resize(23, ' ');
+                    at(22, 42, offer);
+                    if (!askField(*this, 22, 65, -99999, 99999, value)) return false;
+                    colour(Text, Background);
+                    at(row, 12 * k + 10, Using("#####.##", {value}));
+                }
+            }
+            if (wireDefined(wire)) break;
+            refuse("Straight Line " + wireNumber(w) + " is NOT  defined -  REPEAT Input");
+        }
+    }
+    return true;
+}
+
+bool TwinWire::askDialogue(BifilarAnswers& a) {
+    const float lat = sun.record[SD_Latitude];
+    planeDialogScreen(*this, kTwinWireQuestions.markedBy);
+    PlaneSetting plane;
+    if (!askPlaneQuestions(*this, kTwinWireQuestions, lat, a.beta, a.alfa, a.resultSystem, plane)) return false;
+
+    if (!askAnswer(*this, "Coordinates : 0 = Rectangular    1 = Polar   (ENT =", 60, 0, 1, a.polarForm)) return false;
+    colour(Text, Background);
+    at(10, 58, a.polarForm == 1 ? "Polar " : "Rectangular ");
+    if (a.polarForm == 1) {
+        PromptLine(22);
+        p.print("Polar Coord. Centre ");
+        if (!askAnswer(*this, "0=Origin of Coord. x'y'  1=Sundial's centre (ENT =", 60, 0, 1, a.polarCentre, false))
+            return false;
+        colour(Text, Background);
+        at(11, 3, "Polar Coord. Centre  :  ");
+        if (a.polarCentre == 0)
+            p.print(std::string("Origin Coord. System  ") + (plane.system == 1 ? "x y" : "x'y'"));
+        else
+            p.print("Sundial's Centre                ");
+    }
+
+    // The system of the wire points (Oxyz with results in Oxyz), then the
+    // points; parallel wires are refused and both asked again.
+    while (true) {
+        int pointSystem = 1;
+        if (plane.system == 0) {
+            OptionBox(20, {"The Coordinates of Points of the 2 Straight Lines", "   are  : ",
+                           "    0 = in O'x'y'z' System (Sundial's plane)",
+                           "    1 = in O x y z  System (Horiz. plane)      (ENT =" +
+                               plainNumber(static_cast<float>(a.pointSystem)) + ") "});
+            if (!askField(*this, 23, 60, 0, 1, a.pointSystem)) return false;
+            pointSystem = a.pointSystem;
+        }
+        colour(Text, Background);
+        at(12, 3, std::string("The Coordinates of Points of the 2 Straight Lines are in ") +
+                      (pointSystem == 1 ? "O x y z  Syst." : "O'x'y'z' Syst."));
+        ClearPromptRows(19, 23);
+        if (!askWires(a, pointSystem)) return false;
+        // Opposite directions are parallel too: their shadows never cross.
+        if (checkWires(a.wires) != WireFault::Parallel) return true;
+        refuse("The 2 Str. Lines are  PARALLEL -  REPEAT Input");
+    }
+}
+
+void TwinWire::keepComputedDial(const BifilarResult& r) {
+    dial.answers = answers;
+    dial.record = r.record;
+    dial.shadow = r.shadow;
+    dial.sun = sun.table;
+    dial.wires = {r.wiresHoriz, r.wiresPlane, r.directions};
+    dial.place = sun.place;
+    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
+    SundialPresent = true;
+    SundialMark = DataMark::New;
+}
+
+void TwinWire::NewCalculation() {
+    if (!askDialogue(answers)) return;
+    MessageLine(21);
+    const BifilarResult r = computeBifilarDial(answers, sun.record, sun.table, StartDialCalculation());
+    if (r.status != BifilarStatus::Computed) return;
+    keepComputedDial(r);
+    const PlanePoint c = dial.centre();
+    colour(Text, Background);
+    at(20, 3, Using("Sundial's Centre   #####.##    #####.##    #####.##", {c.x, c.y, 0}));
+    EndDialCalculation();
+}
+
+int twinwire_main(Platform& p) {
+    TwinWire program(p);
+    return program.run();
+}
+
+}  // namespace sundial

@@ -1,0 +1,119 @@
+// TWINWIRE's F1: four pages from helptwin.hin, each line on its row and in
+// its colour, the credit text where each page puts it, the coordinate figure
+// beside page 3 and the wires' figure beside page 4, page 1 again after
+// page 4, ESC back to the menu and a hard copy that stays on its page.
+#include <gtest/gtest.h>
+
+#include "help_machine.h"
+#include "twininfo.h"
+#include "twinwire.h"
+
+namespace sundial {
+namespace {
+using namespace testing;
+
+constexpr int kText = 15, kMarked = 12, kFrame = 7;  // palette.std's C4, C13, C10
+
+struct TwinHelpMachine : HelpMachine {
+    TwinHelpMachine() : HelpMachine("helptwin.hin", 80) {}
+};
+
+TEST(TwinWireHelp, FourPagesInTheirRowsAndColours) {
+    const struct Page {
+        int enters;
+        int title;  // file line of the title
+        int creditCol;
+        std::vector<int> rows;  // the rows of the lines, in file order
+        std::vector<int> marked;
+    } pages[] = {
+        {0, 1, 67, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}},
+        {1, 22, 67, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}},
+        {2, 43, 31, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {10, 15}},
+        {3, 62, 31, {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {7, 10, 19}},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.title);
+        TwinHelpMachine m;
+        KeyScript k = KeyScript().ext(scan::F1);
+        for (int i = 0; i < page.enters; ++i) k.enter();
+        m.run(twinwire_main, k);
+        ASSERT_EQ(m.platform.screenMode(), ScreenMode::Ega640x350);
+        EXPECT_EQ(m.cells(24, 67, 10), "Help pg. " + std::to_string(page.enters + 1));
+        EXPECT_EQ(m.cells(24, 27, 22), "  ENT  /  ESC  /  Hc  ");
+        EXPECT_EQ(m.cells(1, 1, 8), lineText(page.title));
+        EXPECT_EQ(m.cells(1, page.creditCol, 14), "SUNDIAL DESIGN");
+        int line = page.title + 1;
+        for (int row : page.rows) {
+            EXPECT_EQ(m.cells(row, 1, 8), lineText(line++)) << "row " << row;
+            const bool marked = std::find(page.marked.begin(), page.marked.end(), row) != page.marked.end();
+            EXPECT_EQ(m.g().textCell(row, 1).colour, marked ? kMarked : kText) << "row " << row;
+        }
+    }
+    // After page 4, page 1 again from the first line of the file.
+    TwinHelpMachine again;
+    again.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter().enter().enter());
+    EXPECT_EQ(again.cells(24, 67, 10), "Help pg. 1");
+    EXPECT_EQ(again.cells(1, 1, 8), lineText(1));
+}
+
+TEST(TwinWireHelp, FiguresBesideThePagesThreeAndFour) {
+    TwinHelpMachine three;
+    three.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter());
+    // The coordinate figure without G: "South" one column on, z' alone.
+    EXPECT_EQ(three.cells(5, 74, 5), "South");
+    EXPECT_EQ(three.cells(3, 64, 4), "z'  ");
+    EXPECT_EQ(three.cells(9, 49, 1), "O");
+
+    TwinHelpMachine four;
+    four.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter().enter());
+    const struct {
+        int row, col;
+        const char* text;
+        int colour;
+    } labels[] = {
+        {4, 54, "C", kText},          {11, 67, "Meridian", kText}, {9, 49, "O", kText},
+        {2, 60, "r\"", kText},        {4, 74, "r'", kText},        {2, 72, "Sun", kText},
+        {8, 59, "P", kText},          {12, 47, "r' r\" Str.Lines", kFrame},
+        {13, 47, "P shadow - C centre", kFrame}, {14, 47, "Sun on Meridian", kFrame},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(l.text);
+        EXPECT_EQ(four.cells(l.row, l.col, static_cast<int>(std::string(l.text).size())), l.text);
+        EXPECT_EQ(four.g().textCell(l.row, l.col).colour, l.colour);
+    }
+    // The sun on its ray (DayLine, colour 10) and the wire r" (GnomonLine, 13).
+    const GraphicsScreen& g = four.g();
+    EXPECT_TRUE(colourNear(g, 5.57, 6.15, 10)) << "the middle of the sun's ray";
+    EXPECT_TRUE(colourNear(g, 7.74, 9.8 + 0.2, 10)) << "the sun";
+    EXPECT_TRUE(colourNear(g, 5.85, 7.975, 13)) << "the middle of the wire r\"";
+}
+
+TEST(TwinWireHelp, EscFromAnyPageReturnsToTheMenu) {
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        TwinHelpMachine m;
+        KeyScript k = KeyScript().ext(scan::F1);
+        for (int i = 0; i < page; ++i) k.enter();
+        m.run(twinwire_main, k.esc());
+        EXPECT_EQ(m.platform.screenMode(), ScreenMode::Text);
+        EXPECT_ROW(m, 23, 3, "Select ");
+    }
+}
+
+TEST(TwinWireHelp, HardCopyStaysOnItsPage) {
+    TwinHelpMachine m;
+    m.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter().type("h"));
+    EXPECT_EQ(m.cells(24, 67, 10), "Help pg. 3");
+    EXPECT_EQ(m.printerJobs().size(), 1u);
+}
+
+TEST(TwinWireHelp, ShippedFileFillsTheFourPages) {
+    EXPECT_EQ(twinWireHelp().lineCount(), 80);
+    DesignMachine m;
+    m.folder.write("helptwin.hin", readSource("data/helptwin.hin"));
+    m.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter().enter().esc());
+    EXPECT_ROW(m, 23, 3, "Select ") << "four pages shown and left with ESC";
+}
+
+}  // namespace
+}  // namespace sundial
