@@ -99,12 +99,6 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
     };
 }
 
-void DesignProgram::EndDialCalculation() {
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
-}
-
 void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
                                      const std::function<DialTableSpec()>& tables) {
     while (PrintMenu(ListingKind::Dial, days.sun, days.dayCount, hourCount)) {

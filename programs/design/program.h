@@ -165,8 +165,6 @@ protected:
     // The calculation's prompt ("SUNDIAL'S CALCULATION", the day slot and
     // hour as they run); returns the progress(slot, hour) to call.
     std::function<void(int slot, int hour)> StartDialCalculation();
-    // Up to 10 waiting keys dropped, then "Press a Key".
-    void EndDialCalculation();
     // Menu 8 over a computed dial: the print menu over the dial's own days
     // and hours until it is left, the data sheet for choice 5, the tables
     // of the spec for the others.

@@ -104,6 +104,10 @@ public:
     // and one key.
     void PressAKey();
     void PressAKey(std::string_view text);
+    // The end of a calculation: up to 10 waiting keys dropped, then the key
+    // wait (the traits' text or `text`).
+    void EndCalculation();
+    void EndCalculation(std::string_view text);
     void Beep();
     void PrintCredit();
     // Prints at row, col in the colours in force.

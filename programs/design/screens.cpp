@@ -107,6 +107,14 @@ void ProgramBase::PressAKey(std::string_view text) {
     GetKey(p);
 }
 
+void ProgramBase::EndCalculation() { EndCalculation(traits.pressAKey); }
+
+void ProgramBase::EndCalculation(std::string_view text) {
+    for (int k = 0; k < 10 && p.inkey(); ++k) {
+    }
+    PressAKey(text);
+}
+
 void DesignProgram::ProjectionNote() {
     PromptLine();
     p.print("Drawing is the projection of the Sundial on x-y plane - Press a key");

@@ -349,9 +349,7 @@ void DesignProgram::SunPositionForSlot(const SunDataRecord& record, const HourRa
 }
 
 void DesignProgram::EndSunCalc() {
-    for (int k = 0; k < 10 && p.inkey(); ++k) {
-    }
-    PressAKey();
+    EndCalculation();
     sun.present = true;
     sun.mark = DataMark::New;
 }

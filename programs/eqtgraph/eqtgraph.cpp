@@ -159,9 +159,7 @@ void EqtGraph::NewCalculation() {
     int count = 0;
     if (!runSteps(kCalculation, [&](ValuesStep step) { return askCalculationStep(step, range, count); })) return;
     CalculateRows(range);
-    for (int k = 0; k < 10 && p.inkey(); ++k) {
-    }
-    PressAKey("Press a key  ");
+    EndCalculation("Press a key  ");
     SunDataPresent = true;
 }
 

@@ -16,23 +16,6 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-// The lines of a printer job, split at CR LF (a form feed stays at the
-// start of the line after it).
-std::vector<std::string> jobLines(const std::string& job) {
-    std::vector<std::string> lines;
-    size_t at = 0;
-    while (at < job.size()) {
-        const size_t end = job.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(job.substr(at));
-            break;
-        }
-        lines.push_back(job.substr(at, end - at));
-        at = end + 2;
-    }
-    return lines;
-}
-
 // The dates "MON   d" of a job, in order: a month's abbreviation, blanks
 // and digits.
 std::vector<std::string> datesIn(const std::string& job) {
