@@ -59,6 +59,19 @@ inline KeyScript savedCylinderKeys(const std::string& name) {
     return k;
 }
 
+// Keys that make HCYLDIAL save its files: default values saved as
+// azim<name>.gnm, then on the inner surface a ring with a movable hole (R 25,
+// its noon mark 10 degrees above the horizontal plane, the hole table
+// filled) saved as GnmCor<name>.gnm.
+inline KeyScript savedRingKeys(const std::string& name) {
+    KeyScript k("2");
+    for (int i = 0; i < 12; ++i) k.enter();
+    k.pause().type(" 3").type(name).enter().type(" ");
+    k.ext(scan::F2).type("6").type("2").type("25\r10\r").pause().type(" ");
+    k.type("7").type(name).enter().type(" ");
+    return k;
+}
+
 inline constexpr const char* kSetupFile = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 
 }  // namespace sundial::fuzzing

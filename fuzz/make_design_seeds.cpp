@@ -1,6 +1,6 @@
 // Writes the seed corpus of the design-file fuzz target: the sun-data file
 // and the dial file each design program saves for default values and a dial
-// of its own (a wall dial, a cylinder).
+// of its own (a wall dial, a cylinder, a ring).
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "design_keys.h"
 #include "flatdial.h"
+#include "hcyldial.h"
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
                     // (which holds the same sun data) is a seed.
                     {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
                     {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys},
-                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys}};
+                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys},
+                    {hcyldial_main, "hcyl", {"azimhcyl.gnm", "GnmCorhcyl.gnm"}, fuzzing::savedRingKeys}};
     int written = 0, wanted = 0;
     for (const auto& program : programs) {
         HeadlessMachine m;

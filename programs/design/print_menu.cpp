@@ -51,6 +51,7 @@ ListingSelection printSelection(const PrintMenuEntry& entry, int dayCount, int h
         case PrintSelect::OneDay: s.firstSlot = s.lastSlot = slot; break;
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
+        case PrintSelect::OwnListing:
         case PrintSelect::Leave: break;
     }
     return s;
@@ -130,7 +131,8 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
         case PrintSelect::SpecialDays:
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
-        case PrintSelect::Leave: break;
+        case PrintSelect::Leave:
+        case PrintSelect::OwnListing: break;
     }
     listing.select(printSelection(*entry, days, hours));
     return true;

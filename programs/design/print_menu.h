@@ -22,6 +22,7 @@ enum class PrintSelect {
     SpecialDays,  // every hour of the equinox and the two solstices
     AllDays,      // every hour of every day, the special days last
     ChoiceOnly,   // the choice alone: the dial's data sheet, a program's own listing
+    OwnListing,   // the choice alone, listed by the program (DesignProgram::OwnListing)
 };
 
 // Which listings offer an entry.

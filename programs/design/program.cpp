@@ -102,8 +102,12 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
 void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
                                      const std::function<DialTableSpec()>& tables) {
     while (PrintMenu(ListingKind::Dial, days.sun, days.dayCount, hourCount)) {
+        const PrintMenuEntry* entry =
+            printMenuEntry(printMenuScreen(), ListingKind::Dial, '0' + listing.choice());
         if (listing.choice() == 5)
             dataSheet();
+        else if (entry != nullptr && entry->select == PrintSelect::OwnListing)
+            OwnListing(listing.choice());
         else
             ListDialTables(listing, tables(), days);
     }

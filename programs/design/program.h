@@ -151,6 +151,9 @@ protected:
     // print menu's table.
     virtual SunDataPage sunDataPage() const;
     virtual const PrintMenuScreen& printMenuScreen() const { return kPrintMenu; }
+    // A dial listing of the program's own, chosen by a print-menu entry of
+    // PrintSelect::OwnListing (its choice is the entry's key).
+    virtual void OwnListing(int /*choice*/) {}
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // F1.

@@ -106,13 +106,19 @@ void SurfaceDrawing::DrawView() {
     if (shadowMode_) DrawShadow();
 }
 
-void SurfaceDrawing::DrawPlanInset(float gAngleRad) {
+void SurfaceDrawing::DrawInsetBox(int right) {
     const Inset& in = kInsets[ega() ? 0 : 1];
     GraphicsScreen& gs = g();
     const int frame = C(DrawFrame);
-    gs.linePixels(kInsetRight, in.boxBottom, kInsetRight, in.boxTop, frame);
-    gs.linePixels(kInsetRight, in.boxTop, 0, in.boxTop, frame);
-    gs.linePixels(0, in.boxRule, kInsetRight, in.boxRule, frame);
+    gs.linePixels(right, in.boxBottom, right, in.boxTop, frame);
+    gs.linePixels(right, in.boxTop, 0, in.boxTop, frame);
+    gs.linePixels(0, in.boxRule, right, in.boxRule, frame);
+}
+
+void SurfaceDrawing::DrawPlanInset(float gAngleRad) {
+    const Inset& in = kInsets[ega() ? 0 : 1];
+    GraphicsScreen& gs = g();
+    DrawInsetBox(kInsetRight);
     const float cx = kInsetCentreX, cy = static_cast<float>(in.centreY);
     gs.circlePixels(cx, cy, kInsetRadius, pc::Green);
     // The meridian, South on the right; East is up.

@@ -95,6 +95,8 @@ protected:
     // above, the meridian with S, the direction of G's vertical plane and,
     // in the visible part, the observer.
     void DrawPlanInset(float gAngleRad);
+    // The box of the inset at the lower left, `right` pixels wide.
+    void DrawInsetBox(int right);
     // A bar of `length` from a tenth of the window's width, at the fraction
     // of its height below its top, with its label at (row, col); in the
     // colour in force.

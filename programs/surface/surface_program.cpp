@@ -101,7 +101,7 @@ void SurfaceDialProgram::KeepDial(int type, SundialRecord record, const ShadowTa
     dial.take(record, shadow, sun);
     type_ = type;
     SundialPresent = true;
-    SundialMark = DataMark::New;
+    SundialMark = texts.markNewDial ? DataMark::New : DataMark::None;
 }
 
 // --- the drawing options ------------------------------------------------------------

@@ -56,6 +56,7 @@ struct SurfaceProgramTexts {
     unsigned viewTypes = 1;                     // types whose drawing may show the visible part
     ObserverQuestion observer;
     std::string_view sunDataLead, sunDataTail;  // the sun-data page's first line, around the credit text
+    bool markNewDial = true;                    // the menu marks a calculated dial "New"
 };
 
 // The main menu of the surface programs: items 1..8 as every program's, 9

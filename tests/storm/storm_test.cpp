@@ -28,6 +28,7 @@
 #include "dialpref.h"
 #include "eqtgraph.h"
 #include "flatdial.h"
+#include "hcyldial.h"
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"
@@ -95,15 +96,18 @@ const StormProgram kPrograms[] = {
     {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
     {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
     {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
+    {"HCYLDIAL", hcyldial_main, designFiles(kHcylDialTraits), kSetup45, 30},
+    {"HCYLDIAL_equator", hcyldial_main, designFiles(kHcylDialTraits), kSetupEquator, 31},
+    {"HCYLDIAL_pole", hcyldial_main, designFiles(kHcylDialTraits), kSetupPole, 32, false},
     // EQTGRAPH writes no design files: printer jobs only.
-    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 30},
-    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 31},
-    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 32, false},
+    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 33},
+    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 34},
+    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 35, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL",
-                            "EQTGRAPH"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE",
+                            "TWINWIRE", "VCYLDIAL", "HCYLDIAL", "EQTGRAPH"};
 
 // --- keys -------------------------------------------------------------------
 

@@ -275,6 +275,58 @@ constexpr std::string_view kVcylDialValues = R"(  CYLINDRICAL S. with FIXED ROD 
 
 
 )";
+constexpr std::string_view kHcylDialMenu = R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
+║                      2 - < ENTER > - NEW   Values                           ║
+║                      3 - SAVE  on   Disk                                    ║
+║                      4 - PRINT                                              ║
+║                                                                             ║
+║     SUNDIAL          5 - LOAD  from Disk  /  DELETE  File                   ║
+║                      6 - NEW   Calculation                                  ║
+║                      7 - SAVE  on   Disk                                    ║
+║                      8 - PRINT                                              ║
+║                      9 - Draw the whole surface                             ║
+║                                                                             ║
+║                     F1 - HELP                                               ║
+║                     F2 - Outer , Inner  Surface    ( OUTER )                ║
+║                                                                             ║
+║                     F3 - CHANGE Place - now : Test Place                    ║
+║                                                                             ║
+║                      0 - END                                                ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)";
+constexpr std::string_view kHcylDialValues = R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║ Place                                                                       ║
+║ Test Place                                                                  ║
+║ Lat.         45.00 °                 Long.        0.00 °                    ║
+║ Time-Zone     0 h                    Without Time Equation                  ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║ First         1    1                                                        ║
+║ Last         12   31                                                        ║
+║ Interval     30   d                  Num. of Days  =  13                    ║
+║                                                                             ║
+║ Hours in Day                                                                ║
+║ First         6 h  0 min.                                                   ║
+║ Last         18    0                                                        ║
+║ Interval      1    0                 Num. of Hours =  13                    ║
+║                                                                             ║
+║                                                                             ║
+║ CALCULATION   Winter Solst.          Hour 13                                ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Press a Key                                                                 ║
+
+
+)";
 
 constexpr std::string_view kEqtGraphMenu = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
@@ -350,6 +402,7 @@ const DesignProgramCase kDesignPrograms[] = {
     {"SOLOWIRE", solowire_main, kSoloWireTraits, kSoloWireMenu, kSoloWireValues},
     {"TWINWIRE", twinwire_main, kTwinWireTraits, kTwinWireMenu, kTwinWireValues},
     {"VCYLDIAL", vcyldial_main, kVcylDialTraits, kVcylDialMenu, kVcylDialValues},
+    {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
     {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
      eqtPrintKeys, "Display/ Printer    0/1  "},
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "flatdial.h"
+#include "hcyldial.h"
 #include "oldhours.h"
 #include "solowire.h"
 #include "twinwire.h"

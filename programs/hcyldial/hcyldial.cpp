@@ -1,0 +1,300 @@
+// HCYLDIAL: the surface programs' frame with the horizontal cylinder's and
+// the rings' texts, questions, computation and mapping, data sheet, hole
+// listing and files.
+#include "hcyldial.h"
+
+#include <cmath>
+
+#include "design_file.h"
+#include "format.h"
+#include "hcyl_drawing.h"
+#include "hcyl_mapping.h"
+#include "hcylinfo.h"
+#include "questions.h"
+
+namespace sundial {
+
+const ProgramTraits kHcylDialTraits = {
+    .name = "HCYLDIAL",
+    .title = "  HORIZONTAL CYLINDER -    ",
+    .listingTitle = "HORIZONTAL CYLINDRICAL SUNDIAL - ",
+    .paletteCount = 18,
+    .soundRule = SoundRule::UnlessNO,
+    .maxDays = 75,
+    .dialFilePrefix = "GnmCor",
+    .helpFile = "helphcyl.hin",
+    .nameInTitle = false,
+    .menu = kSurfaceMenu,
+    .values = &kSurfaceValues,
+    .pressAKey = "Press a Key",
+};
+
+const SurfaceProgramTexts kHcylTexts = {
+    // The listing titles are followed by the surface's text and three blanks
+    // (listingSurface).
+    .types = {{
+        {"  HORIZONTAL CYLINDER -    ", "HORIZONTAL CYLINDRICAL SUNDIAL - ", "HORIZONTAL CYLINDRICAL SUNDIAL - "},
+        {"  VERTICAL RING - FIXED HOLE -   ", "VERTICAL RING SUNDIAL - FIXED HOLE", "VERTICAL RING SUNDIAL - FIXED HOLE"},
+        {"  VERTICAL RING - MOVABLE HOLE - ", "VERTICAL RING SUNDIAL - MOVABLE HOLE",
+         "VERTICAL RING SUNDIAL - MOVABLE HOLE"},
+    }},
+    .titleSurface = {"    OUTER SURFACE", "    INNER SURFACE"},
+    .listingSurface = {" -  OUTER SURFACE    ", " -  INNER SURFACE    "},
+    .typePrompt = {"", " 0) Horz. Cylinder  1) Ring-Fixed Hole  2) Ring-Movable Hole (ENT ="},
+    // The rings exist only on the inner surface: the outer one takes the
+    // cylinder without a question.
+    .typesOffered = {0b001, 0b111},
+    .viewTypes = 0b001,
+    .observer = {"Angle from the direction 'Observer-Cylinder's axis' to the Horizontal Plane", "(ENT=", 20},
+    .sunDataLead = "HORIZONTAL CYLINDRICAL SUNDIAL -   ",
+    .sunDataTail = " - SUN'S DATA",
+    .markNewDial = false,
+};
+
+namespace {
+
+// The print menu: choice 6 (the movable hole's places) on row 17 when the
+// dial offers it, "0" on row 19 and the running keys on row 21.
+constexpr PrintMenuEntry kHolesEntry{'6', 17, "Hole's position in different months", PrintSelect::OwnListing,
+                                     PrintOffer::DialOnly};
+constexpr PrintMenuEntry kLeaveEntry{'0', 19, "Main Menu  ", PrintSelect::Leave};
+constexpr PrintMenuEntry kHcylEntries[] = {kPrintMenuEntries[0], kPrintMenuEntries[1], kPrintMenuEntries[2],
+                                           kPrintMenuEntries[3], kPrintMenuEntries[4], kLeaveEntry};
+constexpr PrintMenuEntry kHcylHoleEntries[] = {kPrintMenuEntries[0], kPrintMenuEntries[1], kPrintMenuEntries[2],
+                                               kPrintMenuEntries[3], kPrintMenuEntries[4], kHolesEntry,
+                                               kLeaveEntry};
+constexpr PrintMenuScreen kHcylPrintMenu{.entries = kHcylEntries, .stopRow = 21};
+constexpr PrintMenuScreen kHcylHolePrintMenu{.entries = kHcylHoleEntries, .stopRow = 21};
+
+// A length echoed at column 47: whole centimetres from 100 on.
+std::string lengthEcho(float cm) { return Using(cm >= 100 ? "    #####   cm." : "    ###.#   cm.", {cm}); }
+
+// An angle asked with its value in force in a template: the line on row 22
+// above, the lead with the value on row 23 and the field at column 68.
+bool askAngle(DesignProgram& d, std::string_view line, std::string_view lead, float& degrees) {
+    d.PromptLine(22);
+    d.p.print(line);
+    d.MessageLine();
+    d.p.print(Using(lead, {degrees}));
+    return askField(d, DesignProgram::kPromptRow, 68, -180, 180, degrees);
+}
+
+constexpr std::string_view kAngleLines[3] = {
+    "Angle between Rod's direction  ",
+    "Angle between the straight line 'Hole-Ring's Center'  ",
+    "Angle between the direction 'Noon Mark - Ring's Center' ",
+};
+
+}  // namespace
+
+HcylProgram::HcylProgram(Platform& p)
+    : SurfaceDialProgram(p, kHcylDialTraits, kHcylTexts), holes_(static_cast<size_t>(kHcylDialTraits.maxDays + 4)) {}
+
+void HcylProgram::ResetDefaults() {
+    SurfaceDialProgram::ResetDefaults();
+    answers_ = HcylAnswers{};
+    holes_.assign(holes_.size(), 0.0f);
+}
+
+bool HcylProgram::askDial(HcylAnswers& a) {
+    // The radius: 0 is refused.
+    while (true) {
+        float radius = a.radius;
+        if (!askAnswer(*this, "Cylinder's Radius - cm          (ENT =", 69, 0, 10000, radius)) return false;
+        if (radius == 0) continue;
+        a.radius = radius;
+        break;
+    }
+    colour(Text, Background);
+    at(9, 3, "Cylinder's Radius       ");
+    at(9, 47, lengthEcho(a.radius));
+
+    if (a.dial == HcylDial::Cylinder) {
+        float rotation = a.rotation;
+        if (!askAngle(*this, "Rotation of the Cylinder on the Vertical straight Line (Counterclockwise)",
+                      "( = 0  for  Axis on E-W direction )  (ENT= ###.##)  ", rotation))
+            return false;
+        a.rotation = rotation;
+        colour(Text, Background);
+        at(11, 3, "Cylinder's Rotation              ");
+        at(11, 47, Using("   ####.#   deg.", {a.rotation}));
+        MessageLine(21);
+
+        // G beyond the surface it shades: outside the cylinder for the outer
+        // surface, anywhere beyond -R for the inner one.
+        while (true) {
+            float distance = a.distance;
+            if (!askAnswer(*this, "Distance from the point G to the Cylinder's axis (ENT =", 69, -a.radius, 10000,
+                           distance))
+                return false;
+            if (!cylinderDistanceAccepted(a.surface, a.radius, distance)) continue;
+            a.distance = distance;
+            break;
+        }
+        colour(Text, Background);
+        at(13, 3, "Distance from  G to the Cylinder's axis ");
+        at(13, 47, lengthEcho(a.distance));
+    }
+
+    float angle = a.angle;
+    if (!askAngle(*this, kAngleLines[static_cast<int>(a.dial)], "and the Horizontal Plane  (ENT=###.##) ", angle))
+        return false;
+    a.angle = angle;
+    colour(Text, Background);
+    at(15, 3, a.dial == HcylDial::MovableHole ? "Angle of the Noon-Mark            " : "Angle between Rod and Horizontal pl.");
+    at(15, 47, Using("   ####.#   deg.", {a.angle}));
+    return true;
+}
+
+bool HcylProgram::CalculateDial(int type) {
+    // The dialogue works on a copy: ESC part-way leaves the dial in force and
+    // its answers whole.
+    HcylAnswers a = answers_;
+    a.surface = surface();
+    a.dial = hcylDialFor(a.surface, static_cast<HcylDial>(type));
+    TitleFrame();
+    NoteBox(3, {" OXY Coordinates on the Cylinder.  Y axis in the intersection of its surface",
+                " with the Vertical Plane passing through the projecting point G.",
+                " X-Axis in the intersection of the Cylinder with the Horizontal Plane through",
+                " Cylinder's axis.        X positive Rightward .     Y positive Upward"});
+    if (!askDial(a)) return false;
+    MessageLine(21);
+    const HcylResult r = computeHcylDial(a, sun.record, sun.table, dial.record, holes_, StartDialCalculation());
+    answers_ = a;
+    holes_ = r.holes;
+    KeepDial(static_cast<int>(a.dial), r.record, r.shadow);
+    return true;
+}
+
+std::optional<SurfacePoint> HcylProgram::listedPoint(int slot, int hour) const {
+    return hcylListedPoint(hcylMapping(dial.record), dial.shadow(slot, hour, 1), dial.shadow(slot, hour, 2));
+}
+
+// --- listings ---------------------------------------------------------------------------
+
+void HcylProgram::SundialListingHeader() {
+    Channel& ch = listing.out();
+    ch.write(std::string(dialTexts().listingTitle) + std::string(dialSurfaceText()));
+    ch.writeLine(kCreditText);
+    ch.writeLine("for  " + settings.UserName);
+    PlaceLine(dial.place);
+}
+
+DialTableSpec HcylProgram::dialTableSpec() const {
+    DialTableSpec spec = SurfaceDialProgram::dialTableSpec();
+    spec.head.rule = '-';
+    return spec;
+}
+
+const PrintMenuScreen& HcylProgram::printMenuScreen() const {
+    const bool holes = SundialPresent && recordChoice(dial.record[HC_DialType], 0, 2) == 2;
+    return holes ? kHcylHolePrintMenu : kHcylPrintMenu;
+}
+
+void HcylProgram::OwnListing(int choice) {
+    if (choice == 6) ListHolePositions();
+}
+
+void HcylProgram::ListHolePositions() {
+    Channel& ch = listing.out();
+    listing.clearScreen();
+    SundialListingHeader();
+    ch.writeLine("Hole's positions in the different days.");
+    ch.lineEnd();
+    ch.writeLine("Distance measured on the Outer Surface - Angle from Horizontal Plane.");
+    ch.writeLine("Origin in the intersection of the Horizontal Pl. with the Surface.");
+    ch.lineEnd();
+    const float radius = dial.record[HC_Radius];
+    for (int slot = 1; slot <= dial.dayCount(); ++slot) {
+        const Date date = DayToDate(dial.sun(slot, kDayRow, 1));
+        std::string line = Using("\\ \\ ## ", {date.abbr, date.day}) + "y = ";
+        const std::optional<HolePosition> hole = hcylHolePosition(radius, holes_[static_cast<size_t>(slot)]);
+        line += hole ? Using("#####.#     ####.#" PC_DEGREE " ", {hole->distance, hole->degrees}) : std::string(8, ' ');
+        ch.writeLine(line);
+    }
+    listing.finish(true);
+}
+
+void HcylProgram::DataSheetBody(Channel& ch) {
+    const SundialRecord& r = dial.record;
+    const int type = recordChoice(r[HC_DialType], 0, 2);
+    const float deg = static_cast<float>(model.DegPerRad);
+    ch.lineEnd();
+    // The line names the diameter: twice the radius the dial was computed with.
+    ch.writeLine(Using("Horizontal Cylinder - Diameter   #####.# cm", {2 * r[HC_Radius]}));
+    if (type == 0) {
+        ch.writeLine(Using("                      Rotation   #####.# deg", {r[HC_Rotation] * deg}));
+        ch.writeLine("Projecting Point G :");
+        ch.writeLine(Using("                at the distance  #####.# cm  from Cylinder's Axis", {r[HC_Distance]}));
+        ch.writeLine("                lying on a plane ");
+        ch.writeLine(Using("                with an angle of  ####.# deg from Horizontal Plane", {r[HC_Angle] * deg}));
+    } else if (type == 1) {
+        ch.writeLine("Projecting Hole    G :");
+        ch.writeLine(Using("                   at an angle of ####.# deg from Horizontal Plane", {r[HC_Angle] * deg}));
+    } else {
+        ch.writeLine("Angle between the direction 'Noon Mark - Ring's Center': ");
+        ch.writeLine(Using("                                  ####.# deg from Horizontal Plane", {r[HC_Angle] * deg}));
+    }
+    ch.lineEnd();
+    ch.writeLine("Coordinates System  OXY  on the Cylinder.  Y Axis in the ");
+    ch.writeLine("intersection of Cyl.'s Surface with  the Vertical Plane through");
+    ch.writeLine("projecting Point G.");
+    ch.writeLine("X Coordinate  positive rightward on the surface.");
+    ch.writeLine("Y Coordinate  positive upward.");
+    ch.lineEnd();
+}
+
+// --- dial files ---------------------------------------------------------------------------
+
+std::string HcylProgram::dialAnswersBytes() const {
+    RecordWriter w;
+    w.put(answers_.radius).put(answers_.rotation).put(answers_.distance).put(answers_.angle);
+    w.put(static_cast<int32_t>(holes_.size()));
+    for (float h : holes_) w.put(h);
+    return w.bytes();
+}
+
+bool HcylProgram::adoptDialAnswers(std::string_view bytes, const SundialRecord& r) {
+    RecordReader rd(bytes);
+    HcylAnswers a;
+    a.radius = rd.getFloat();
+    a.rotation = rd.getFloat();
+    a.distance = rd.getFloat();
+    a.angle = rd.getFloat();
+    if (rd.failed() || rd.getInt() != static_cast<int32_t>(holes_.size())) return false;
+    std::vector<float> holes(holes_.size());
+    for (float& h : holes) {
+        h = rd.getFloat();
+        if (!std::isfinite(h)) return false;
+    }
+    if (rd.failed() || !rd.atEnd()) return false;
+    a.surface = surfaceFromRecord(r[SR_Surface]);
+    a.dial = static_cast<HcylDial>(recordChoice(r[HC_DialType], 0, 2));
+    const bool cylinder = a.dial == HcylDial::Cylinder;
+    // The answers are the ones the dialogue would take, and the record's: the
+    // cylinder's d and r are its own, a ring keeps them for the next cylinder.
+    const bool distanceKept = cylinder ? cylinderDistanceAccepted(a.surface, a.radius, a.distance)
+                                       : (a.distance >= -10000 && a.distance <= 10000);
+    if (!(a.radius > 0 && a.radius <= 10000) || !distanceKept || !(a.rotation >= -180 && a.rotation <= 180) ||
+        !(a.angle >= -180 && a.angle <= 180) || r[HC_Radius] != a.radius || r[HC_Angle] != answerRadians(a.angle) ||
+        r[HC_Distance] != (cylinder ? a.distance : a.radius) ||
+        r[HC_Rotation] != (cylinder ? answerRadians(a.rotation) : 0.0f))
+        return false;
+    answers_ = a;
+    holes_ = std::move(holes);
+    return true;
+}
+
+void HcylProgram::DrawSundial() {
+    HcylDrawing drawing(drawingContext(*this, dial.record, dial.shadow, dial.sun), holes_);
+    drawing.run();
+}
+
+void HcylProgram::HelpPages() { ShowHelpPages(*this, hcylHelp()); }
+
+int hcyldial_main(Platform& p) {
+    HcylProgram program(p);
+    return program.run();
+}
+
+}  // namespace sundial

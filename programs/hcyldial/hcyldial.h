@@ -1,0 +1,52 @@
+// HCYLDIAL: sundials on a horizontal cylinder (the shadow of a rod's tip G)
+// and ring dials (the spot of light through a hole, fixed or moved with the
+// date), given in the coordinates of the developed surface.
+#pragma once
+#include <vector>
+
+#include "hcyl_geometry.h"
+#include "surface_program.h"
+
+namespace sundial {
+
+extern const ProgramTraits kHcylDialTraits;
+extern const SurfaceProgramTexts kHcylTexts;
+
+class HcylProgram : public SurfaceDialProgram {
+public:
+    explicit HcylProgram(Platform& p);
+
+    // The answers of the dial in force (R, rotation, d, a; angles in
+    // degrees), offered again by the next calculation.
+    const HcylAnswers& answers() const { return answers_; }
+    // The movable hole's angle per day slot (radians) of the dial in force.
+    const std::vector<float>& holes() const { return holes_; }
+
+protected:
+    void ResetDefaults() override;
+    bool CalculateDial(int type) override;
+    std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
+    void DataSheetBody(Channel& ch) override;
+    std::string dialAnswersBytes() const override;
+    bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) override;
+    void SundialListingHeader() override;
+    DialTableSpec dialTableSpec() const override;
+    const PrintMenuScreen& printMenuScreen() const override;
+    void OwnListing(int choice) override;
+    void DrawSundial() override;
+    void HelpPages() override;
+
+private:
+    // The cylinder's or the ring's questions, each answer echoed in the
+    // body; false on ESC.
+    bool askDial(HcylAnswers& a);
+    // Print-menu choice 6: where the movable hole sits on each chosen day.
+    void ListHolePositions();
+
+    HcylAnswers answers_;
+    std::vector<float> holes_;
+};
+
+int hcyldial_main(Platform& p);
+
+}  // namespace sundial
