@@ -53,6 +53,10 @@ std::string numberField(double v, int width, int decimals, bool hasPoint) {
 }  // namespace
 
 std::string Using(std::string_view t, std::initializer_list<UsingValue> values) {
+    return Using(t, std::span<const UsingValue>(values.begin(), values.size()));
+}
+
+std::string Using(std::string_view t, std::span<const UsingValue> values) {
     std::string out;
     auto next = values.begin();
     bool anyField = false;

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,6 +31,8 @@ struct UsingValue {
 // printed as it stands.  Output stops at the first field without a value;
 // more values than fields start the template again.
 std::string Using(std::string_view tmpl, std::initializer_list<UsingValue> values);
+// The same with values gathered at run time (a line of several columns).
+std::string Using(std::string_view tmpl, std::span<const UsingValue> values);
 
 // A number rounded half away from zero to the given decimals, as digits
 // with a sign when negative ("-3.14", "0.50", "12").

@@ -27,6 +27,10 @@ std::string BuildRomanCodes() {
     return codes;
 }
 
+ScreenContext screenContext(ProgramBase& prog) {
+    return ScreenContext{prog.p, prog.colours, prog.SoundOn, prog.settings.PrinterKind, prog.settings.VideoCard};
+}
+
 DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, const ShadowTable& shadow,
                               const SunTable& sun) {
     return DrawingContext{prog.p,
@@ -61,10 +65,14 @@ const std::string kBoxLead(65, ' ');
 
 }  // namespace
 
+DrawingCore::DrawingCore(const ScreenContext& screen, const DrawingLayout& layout)
+    : screen_(screen), layout_(layout), romanCodes_(BuildRomanCodes()) {
+    mode_ = screen_.videoCard == 1 ? VideoMode::Ega : VideoMode::Vga;
+    cmFactor_ = screen_.printerKind == 1 ? 1.1773f : 1.228f;
+}
+
 DrawingScreen::DrawingScreen(const DrawingContext& ctx, const DrawingLayout& layout)
-    : ctx_(ctx), layout_(layout), romanCodes_(BuildRomanCodes()) {
-    mode_ = ctx_.videoCard == 1 ? VideoMode::Ega : VideoMode::Vga;
-    cmFactor_ = ctx_.printerKind == 1 ? 1.1773f : 1.228f;
+    : DrawingCore(ctx.screen(), layout), ctx_(ctx) {
     const SundialRecord& r = ctx_.record;
     hourCount_ = std::clamp(static_cast<int>(r[SR_HourCount]), 0, std::min(ctx_.maxHours, ctx_.shadow.rows() - 1));
     dayCount_ = std::clamp(static_cast<int>(r[SR_DayCount]), 0, ctx_.shadow.slots() - 4);
@@ -84,8 +92,8 @@ int DrawingScreen::startHour() const {
     return std::max(1, std::min(h, hourCount_));
 }
 
-void DrawingScreen::run() {
-    Platform& p = ctx_.p;
+void DrawingCore::run() {
+    Platform& p = screen_.p;
     p.setScreenMode(mode_ == VideoMode::Vga ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
     bool leave = false;
     while (!leave) {
@@ -102,12 +110,12 @@ void DrawingScreen::run() {
                 DrawingHardCopy();
                 break;
             }
-            Beep(p, ctx_.soundOn);
+            Beep(p, screen_.soundOn);
             KeyAction a = DispatchKey(DrawGetKey());
             if (a == KeyAction::Redraw) break;
             if (a == KeyAction::Escape) {
                 if (loop == Loop::First) {
-                    DrawDayLines();
+                    SecondPhase();
                     loop = Loop::Second;
                     SecondLoopStarts();
                     continue;
@@ -121,29 +129,29 @@ void DrawingScreen::run() {
     p.setScreenMode(ScreenMode::Text);
 }
 
-void DrawingScreen::drawOnce() {
-    Platform& p = ctx_.p;
+void DrawingCore::drawOnce() {
+    Platform& p = screen_.p;
     if (p.screenMode() == ScreenMode::Text)
         p.setScreenMode(mode_ == VideoMode::Vga ? ScreenMode::Vga640x480 : ScreenMode::Ega640x350);
     if (RedrawTop() == Loop::Second) SecondLoopStarts();
 }
 
-int DrawingScreen::DrawGetKey() {
-    KeyEvent k = ctx_.p.waitKey();
+int DrawingCore::DrawGetKey() {
+    KeyEvent k = screen_.p.waitKey();
     return k.extended() ? 1000 + k.scan : k.ch;
 }
 
-void DrawingScreen::DrawingHardCopy() {
+void DrawingCore::DrawingHardCopy() {
     hardCopyPending_ = false;
-    if (!ctx_.p.printerReady()) {
+    if (!screen_.p.printerReady()) {
         noPrinterNote_ = true;
         return;
     }
-    HardCopyScreen(ctx_.p, ctx_.printerKind);
+    HardCopyScreen(screen_.p, screen_.printerKind);
 }
 
-DrawingScreen::Loop DrawingScreen::RedrawTop() {
-    Platform& p = ctx_.p;
+DrawingCore::Loop DrawingCore::RedrawTop() {
+    Platform& p = screen_.p;
     p.cls();
     g().resetWindow();
     colour(C(DrawLegend));
@@ -159,6 +167,15 @@ DrawingScreen::Loop DrawingScreen::RedrawTop() {
     winW_ = win_.x2 - win_.x1;
     winH_ = win_.y2 - win_.y1;
     DrawView();
+    return afterView();
+}
+
+DrawingCore::Loop DrawingCore::afterView() {
+    colour(C(FrameKey));
+    return Loop::Second;
+}
+
+DrawingCore::Loop DrawingScreen::afterView() {
     if (!dayLinesOffered()) return Loop::Second;
     colour(C(FrameKey));
     return ctx_.dayLines ? Loop::First : Loop::Second;
@@ -166,7 +183,7 @@ DrawingScreen::Loop DrawingScreen::RedrawTop() {
 
 // --- header, labels, legend, frame ------------------------------------------------
 
-void DrawingScreen::DrawHeader(const Header& h) {
+void DrawingCore::DrawHeader(const Header& h) {
     text(1, kTextColumn, h.firstRow);
     int row = 2;
     for (const std::string& s : h.boxRows) text(row++, kTextColumn, s);
@@ -181,7 +198,7 @@ std::string DrawingScreen::daysAndHours() const {
                   r[SR_LastHour], r[SR_HourInterval], bar});
 }
 
-std::string DrawingScreen::boxRow(std::string_view tmpl, float value) const {
+std::string DrawingCore::boxRow(std::string_view tmpl, float value) const {
     return Using(kBoxLead + std::string(tmpl), {value});
 }
 
@@ -195,12 +212,12 @@ std::string DrawingScreen::longitudeRow() const {
 
 std::string DrawingScreen::timeZoneRow() const { return boxRow("TZ  = ###   h", ctx_.record[SR_TimeZone]); }
 
-float DrawingScreen::scaleValue() const {
+float DrawingCore::scaleValue() const {
     if (preset_) return layout_.presetScales[static_cast<size_t>(*preset_)];
     return (win_.x2 - win_.x1) * cmFactor_ / 20;
 }
 
-void DrawingScreen::ScaleLabel() {
+void DrawingCore::ScaleLabel() {
     const float s = scaleValue();
     if (!(s <= 999)) return;
     text(positions().labelRow, kTextColumn, Using("1 cm = ###.# ", {s}));
@@ -208,18 +225,18 @@ void DrawingScreen::ScaleLabel() {
     colour(C(DrawLegend));
 }
 
-void DrawingScreen::DotLetterX(int px, int py) {
+void DrawingCore::DotLetterX(int px, int py) {
     static constexpr int dx[] = {0, 1, 2, 3, 4, 0, 1, 3, 4}, dy[] = {0, 1, 2, 3, 4, 4, 3, 1, 0};
     for (int i = 0; i < 9; ++i) g().psetPixel(px + dx[i], py + dy[i], kAxisLetterColour);
 }
 
-void DrawingScreen::DotLetterY(int px, int py) {
+void DrawingCore::DotLetterY(int px, int py) {
     static constexpr int dx[] = {0, 1, 2, 2, 2, 3, 3}, dy[] = {0, 1, 2, 3, 4, 1, 0};
     for (int i = 0; i < 7; ++i) g().psetPixel(px + dx[i], py + dy[i], kAxisLetterColour);
 }
 
 // +x runs to the left, +y downward.
-void DrawingScreen::DrawAxesIcon() {
+void DrawingCore::DrawAxesIcon() {
     const int x0 = kAxesCornerX, y0 = positions().axesCornerY, l0 = positions().axesArm;
     g().linePixels(x0, y0 - l0, x0 + 30, y0 - l0, kAxesLineColour);
     DotLetterX(x0 - 8, y0 - l0 - 3);
@@ -227,8 +244,8 @@ void DrawingScreen::DrawAxesIcon() {
     DotLetterY(x0 + 22, y0 - 4);
 }
 
-void DrawingScreen::DrawKeyLegend() {
-    Platform& p = ctx_.p;
+void DrawingCore::DrawKeyLegend() {
+    Platform& p = screen_.p;
     p.locate(positions().legendRow, kTextColumn);
     if (hardCopyPending_) {
         p.print(padded(layout_.hardCopyTitle, 78));
@@ -237,7 +254,7 @@ void DrawingScreen::DrawKeyLegend() {
     p.print(layout_.legendLead);
     for (const LegendPiece& piece : layout_.legend) {
         const bool shown = piece.when == LegendPiece::When::Always ||
-                           (piece.when == LegendPiece::When::InShadowMode && shadowMode_) ||
+                           (piece.when == LegendPiece::When::InShadowMode && inShadowMode()) ||
                            (piece.when == LegendPiece::When::Offered && pieceOffered(piece));
         if (!shown) {
             p.print(std::string(piece.key.size() + piece.rest.size(), ' '));
@@ -250,7 +267,7 @@ void DrawingScreen::DrawKeyLegend() {
     }
 }
 
-void DrawingScreen::DrawScreenFrame(int boxRows) {
+void DrawingCore::DrawScreenFrame(int boxRows) {
     GraphicsScreen& gs = g();
     const int c10 = C(DrawFrame);
     const ModePositions& m = positions();
@@ -280,7 +297,7 @@ void DrawingScreen::DrawShadowLabels() {
     text(r + 2, kTextColumn, Using("##h ##m", {h, m}));
 }
 
-void DrawingScreen::PlotRoman(int h, float x, float y, int ink) {
+void DrawingCore::PlotRoman(int h, float x, float y, int ink) {
     if (layout_.romanWrap) {
         if (h <= 0) h += 24;
         if (h > 24) h -= 24;
@@ -311,12 +328,7 @@ void DrawingScreen::DrawDayLines() {
 // --- keys -----------------------------------------------------------------------
 
 KeyAction DrawingScreen::DispatchKey(int code) {
-    bool redraw = false;
     using namespace keycode;
-    if (code == Up || code == Left || code == Right || code == Down) {
-        if (!PanWindow(code)) return KeyAction::None;
-        redraw = true;
-    }
     switch (code) {
         case PgUp:
             if (++shadowHour_ > hourCount_) shadowHour_ = 1;
@@ -336,10 +348,14 @@ KeyAction DrawingScreen::DispatchKey(int code) {
             shadowHour_ = startHour();
             shadowMode_ = !shadowMode_;
             return KeyAction::Redraw;
-        default:
-            break;
+        default: return DrawingCore::DispatchKey(code);
     }
-    if (redraw) return KeyAction::Redraw;
+}
+
+KeyAction DrawingCore::DispatchKey(int code) {
+    using namespace keycode;
+    if (code == Up || code == Left || code == Right || code == Down)
+        return PanWindow(code) ? KeyAction::Redraw : KeyAction::None;
     if (code == Esc) return KeyAction::Escape;
     if (code >= '0' && code <= '3') {
         PresetWindow(code - '0');
@@ -359,7 +375,7 @@ KeyAction DrawingScreen::DispatchKey(int code) {
     }
 }
 
-bool DrawingScreen::windowAcceptable(const Window& w, float oldWidth) const {
+bool DrawingCore::windowAcceptable(const Window& w, float oldWidth) const {
     const float width = w.x2 - w.x1, height = w.y2 - w.y1;
     for (float v : {w.x1, w.y1, w.x2, w.y2})
         if (!(std::fabs(v) <= kMaxWindow)) return false;
@@ -369,18 +385,18 @@ bool DrawingScreen::windowAcceptable(const Window& w, float oldWidth) const {
 }
 
 // The picture moves with the arrow: Up and Left move it up and left.
-bool DrawingScreen::PanWindow(int code) {
+bool DrawingCore::PanWindow(int code) {
     const bool vertical = code == keycode::Up || code == keycode::Down;
     float d = (code == keycode::Up || code == keycode::Left) ? 1.0f : -1.0f;
     // With y upward the window goes down for the picture to go up.
     if (vertical && layout_.yUp) d = -d;
     Window w = win_;
     if (vertical) {
-        const float step = d * std::fabs(w.y2 - w.y1) / 6;
+        const float step = d * std::fabs(w.y2 - w.y1) / layout_.panDivisor;
         w.y1 += step;
         w.y2 += step;
     } else {
-        const float step = d * std::fabs(w.x2 - w.x1) / 6;
+        const float step = d * std::fabs(w.x2 - w.x1) / layout_.panDivisor;
         w.x1 += step;
         w.x2 += step;
     }
@@ -389,7 +405,7 @@ bool DrawingScreen::PanWindow(int code) {
     return true;
 }
 
-void DrawingScreen::PresetWindow(int n) {
+void DrawingCore::PresetWindow(int n) {
     const float wide = layout_.presetScales[static_cast<size_t>(n)] * 10;
     win_.x1 = -wide / cmFactor_;
     win_.x2 = wide / cmFactor_;
@@ -399,7 +415,7 @@ void DrawingScreen::PresetWindow(int n) {
 }
 
 // About the world origin, not the window's centre.
-bool DrawingScreen::ZoomWindow(bool in, float step) {
+bool DrawingCore::ZoomWindow(bool in, float step) {
     Window w = win_;
     for (float* v : {&w.x1, &w.y1, &w.x2, &w.y2}) *v = in ? *v / step : *v * step;
     if (!windowAcceptable(w, 0)) return false;

@@ -1,15 +1,21 @@
-// The drawing screen that every drawing of the suite shares: the graphics
-// mode, the world window, the redraw cycle (header, scale label, axes sign,
-// key legend, frame), the two key loops with zoom, pan, preset scales,
-// shadow mode and hard copy, the day lines, the Roman hour numerals and the
-// way back to the text screen.
+// The drawing screen that every drawing of the suite shares, in two layers.
 //
-// It knows nothing of any one kind of dial.  A drawing is a subclass: it
-// says what differs as data (DrawingLayout: texts, legend, positions per
-// screen mode, scales, window orientation) and overrides the hooks for
-// what only it knows: its header, what it draws inside the window, where a
-// table cell is plotted and, where its screen differs, the scale label, the
-// frame, the keys or the day lines.
+// DrawingCore is what any drawing has, dial or graph: the graphics mode, the
+// world window (y down or up), the redraw cycle (header, scale label, axes
+// sign, key legend, frame), the key loop with zoom, pan, preset scales and
+// hard copy, the Roman numerals and the way back to the text screen.  It is
+// given the screen alone (ScreenContext).
+//
+// DrawingScreen adds what only the dial drawings have: the sundial record,
+// the shadow and sun tables (DrawingContext), the header rows of the dial,
+// shadow mode with its labels and keys, and the day lines of the first key
+// loop.  It knows nothing of any one kind of dial.
+//
+// A drawing is a subclass: it says what differs as data (DrawingLayout:
+// texts, legend, positions per screen mode, scales, window orientation) and
+// overrides the hooks for what only it knows: its header, what it draws
+// inside the window, where a table cell is plotted and, where its screen
+// differs, the scale label, the frame, the keys or the day lines.
 #pragma once
 #include <array>
 #include <cmath>
@@ -29,6 +35,7 @@
 namespace sundial {
 
 class DesignProgram;
+class ProgramBase;
 
 // --- Roman hour numerals ------------------------------------------------------
 
@@ -47,6 +54,17 @@ std::string BuildRomanCodes();
 
 // --- what a drawing is given ----------------------------------------------------
 
+// What every drawing is given: the screen and the settings it draws with.
+struct ScreenContext {
+    Platform& p;
+    const ColourTable& colours;
+    bool soundOn = false;
+    int16_t& printerKind;  // 1 dot matrix, 2 laser; the hard copy corrects it in place
+    int videoCard = 2;     // 1: 640 x 350, anything else 640 x 480
+};
+
+// What a dial drawing is given besides: the dial and the tables it was
+// computed from.
 struct DrawingContext {
     Platform& p;
     const ColourTable& colours;
@@ -58,8 +76,13 @@ struct DrawingContext {
     const ShadowTable& shadow;
     const SunTable& sun;
     int maxHours = kMaxHours;
+
+    ScreenContext screen() const { return {p, colours, soundOn, printerKind, videoCard}; }
 };
 
+// The context of a program's drawing: its screen, colours, sound, printer
+// and video card.
+ScreenContext screenContext(ProgramBase& prog);
 // The context of a design program's drawing over the dial it hands on.
 DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, const ShadowTable& shadow,
                               const SunTable& sun);
@@ -122,6 +145,7 @@ struct DrawingLayout {
     // runs from -1 to 1 half width).
     float presetBottom = -0.75f, presetTop = 0.75f;
     float zoomStep = 1.3f, zoomBigStep = 1.69f;
+    float panDivisor = 6;   // an arrow moves the window by its width or height over this
     bool romanWrap = true;  // PlotRoman brings hours into 1..24 first
     int headerRuleRight = 639;  // the rule under the header ends at this pixel column
     bool boxFromTop = false;    // the top-right box's left edge starts at pixel row 1, not at that rule
@@ -134,12 +158,12 @@ struct WPoint {
 
 enum class KeyAction { None, Redraw, Escape };
 
-class DrawingScreen {
+class DrawingCore {
 public:
-    DrawingScreen(const DrawingContext& ctx, const DrawingLayout& layout);
-    virtual ~DrawingScreen() = default;
-    DrawingScreen(const DrawingScreen&) = delete;
-    DrawingScreen& operator=(const DrawingScreen&) = delete;
+    DrawingCore(const ScreenContext& screen, const DrawingLayout& layout);
+    virtual ~DrawingCore() = default;
+    DrawingCore(const DrawingCore&) = delete;
+    DrawingCore& operator=(const DrawingCore&) = delete;
 
     // The drawing, until ESC in the second key loop; the screen is then back
     // in 80 x 25 text mode.
@@ -148,20 +172,22 @@ public:
     // off (for measurements and pictures).
     void drawOnce();
 
-    // The world window and the shadow's day and hour, for whoever looks.
+    // The world window, for whoever looks.
     struct Window {
         float x1 = -1000, y1 = -750, x2 = 1000, y2 = 750;
     };
     const Window& window() const { return win_; }
-    int shadowDay() const { return shadowDay_; }
-    int shadowHour() const { return shadowHour_; }
-    bool shadowMode() const { return shadowMode_; }
 
     // Smallest and largest window width that zoom and pan leave.
     static constexpr float kMinWindow = 1e-4f;
     static constexpr float kMaxWindow = 1e30f;
 
 protected:
+    // The key loops after a redraw: a first loop whose ESC draws the second
+    // phase (the dial's day lines) and goes on in the second loop, whose ESC
+    // leaves the drawing.
+    enum class Loop { First, Second };
+
     // --- hooks ----------------------------------------------------------------
     // The header: row 1 from column 2, then the rows of the top-right box
     // (rows 2 on), each a whole text from column 2.
@@ -169,19 +195,19 @@ protected:
         std::string firstRow;
         std::vector<std::string> boxRows;
     };
-    virtual Header header() const = 0;
+    virtual Header header() const { return {}; }
+    // Prints the header (the rows above, in the legend colour).
+    virtual void DrawHeader(const Header& h);
     // What is drawn inside the frame, in the world window.
     virtual void DrawView() = 0;
-    // Where a table cell is plotted, when it is drawable (the day lines).
-    virtual std::optional<WPoint> cellPoint(int slot, int hour) const = 0;
-    // Whether the view just drawn may take the day lines (the first key
-    // loop); a view without them goes straight to the second loop.
-    virtual bool dayLinesOffered() const { return true; }
-    // Whether two successive points of a line are joined (the day lines
-    // ask it): a developed surface does not join points across its seam.
-    virtual bool joins(const WPoint&, const WPoint&) const { return true; }
-    // Whether a legend piece of When::Offered is shown now.
+    // After the view: the loop the keys are read in (colour C3 for them).
+    virtual Loop afterView();
+    // ESC in the first loop.
+    virtual void SecondPhase() {}
+    // Whether a legend piece of When::Offered, or of When::InShadowMode, is
+    // shown now.
     virtual bool pieceOffered(const LegendPiece&) const { return true; }
+    virtual bool inShadowMode() const { return false; }
     // "1 cm = ###.# " and the axes sign, when the scale is 999 or less.
     virtual void ScaleLabel();
     // The border, the rules and the box around the header's boxRows rows.
@@ -196,20 +222,10 @@ protected:
     virtual void SecondLoopStarts() {}
 
     // --- pieces for the hooks ---------------------------------------------------
-    // Row 1 of a sundial header up to its last separator: the days, the day
-    // interval, the hours and the hour interval.
-    std::string daysAndHours() const;
-    // Rows of the top-right box: latitude, longitude (West positive, with its
-    // sign) and time zone, each from column 67.
-    std::string latitudeRow() const;
-    std::string longitudeRow() const;
-    std::string timeZoneRow() const;
     // A row of the top-right box: the template from column 67 filled with value.
     std::string boxRow(std::string_view tmpl, float value) const;
     // The scale the label shows: the window's, or the preset's after 0..3.
     float scaleValue() const;
-    // "Shadow", the date and the time of the shadow day and hour.
-    void DrawShadowLabels();
     // The numeral of hour h with its bottom row 3 pixels above the world
     // point (x, y), in the colour ink (-1: Text); the colour is HourLine after.
     void PlotRoman(int h, float x, float y, int ink = -1);
@@ -239,36 +255,30 @@ protected:
     std::optional<Polyline> drawPolyline(int from, int to, PointAt pointAt, Gap gap, uint16_t pattern = 0xFFFF,
                                          Joins joins = {});
 
-    int C(PaletteRole role) const { return colourOf(ctx_.colours, role); }
+    int C(PaletteRole role) const { return colourOf(screen_.colours, role); }
     // A hard copy was asked for: the next redraw shows the drawing's title.
     bool hardCopyPending() const { return hardCopyPending_; }
-    GraphicsScreen& g() { return ctx_.p.graphics(); }
-    void colour(int c) { ctx_.p.color(c); }
-    void text(int row, int col, std::string_view s) { ctx_.p.printAt(row, col, s); }
-    const ModePositions& positions() const { return layout_.positions[static_cast<size_t>(mode_)]; }
+    GraphicsScreen& g() { return screen_.p.graphics(); }
+    void colour(int c) { screen_.p.color(c); }
+    void text(int row, int col, std::string_view s) { screen_.p.printAt(row, col, s); }
     VideoMode videoMode() const { return mode_; }
-    int dayCount() const { return dayCount_; }
-    int hourCount() const { return hourCount_; }
+    const ModePositions& positions() const { return layout_.positions[static_cast<size_t>(mode_)]; }
     // The world length of 3 pixels across.
     float rho3() const { return 3.0f * (win_.x2 - win_.x1) / 639.0f; }
 
-    DrawingContext ctx_;
+    ScreenContext screen_;
     DrawingLayout layout_;
     static constexpr float kPi = 3.1415925f;  // the drawing's own constants
     static constexpr float kDegPerRad = 180.0f / kPi;
 
     // The state of one call.
     Window win_;
-    bool shadowMode_ = false;
-    int shadowDay_ = 1, shadowHour_ = 1;
     float limit_ = 0;  // plotting limit L, world units
     float winW_ = 0, winH_ = 0;
 
 private:
-    enum class Loop { First, Second };
     // The redraw cycle; returns the loop it ends in.
     Loop RedrawTop();
-    void DrawHeader(const Header& h);
     void DrawAxesIcon();
     void DrawKeyLegend();
     void DrawingHardCopy();
@@ -278,8 +288,6 @@ private:
     // take it out of its limits.
     bool ZoomWindow(bool in, float step);
     bool windowAcceptable(const Window& w, float oldWidth) const;
-    int startDay() const;
-    int startHour() const;
 
     const std::string romanCodes_;
     VideoMode mode_ = VideoMode::Vga;
@@ -287,12 +295,65 @@ private:
     bool hardCopyPending_ = false;
     bool noPrinterNote_ = false;
     std::optional<int> preset_;  // the preset scale last chosen with 0..3
+};
+
+class DrawingScreen : public DrawingCore {
+public:
+    DrawingScreen(const DrawingContext& ctx, const DrawingLayout& layout);
+
+    // The shadow's day and hour, for whoever looks.
+    int shadowDay() const { return shadowDay_; }
+    int shadowHour() const { return shadowHour_; }
+    bool shadowMode() const { return shadowMode_; }
+
+protected:
+    // --- hooks ----------------------------------------------------------------
+    Header header() const override = 0;
+    // Where a table cell is plotted, when it is drawable (the day lines).
+    virtual std::optional<WPoint> cellPoint(int slot, int hour) const = 0;
+    // Whether the view just drawn may take the day lines (the first key
+    // loop); a view without them goes straight to the second loop.
+    virtual bool dayLinesOffered() const { return true; }
+    // Whether two successive points of a day line are joined: a developed
+    // surface does not join points across its seam.
+    virtual bool joins(const WPoint&, const WPoint&) const { return true; }
+    Loop afterView() override;
+    void SecondPhase() override { DrawDayLines(); }
+    bool inShadowMode() const override { return shadowMode_; }
+    // The shadow keys, then the shared ones.
+    KeyAction DispatchKey(int code) override;
+    virtual void DrawDayLines();
+
+    // --- pieces for the hooks ---------------------------------------------------
+    // Row 1 of a sundial header up to its last separator: the days, the day
+    // interval, the hours and the hour interval.
+    std::string daysAndHours() const;
+    // Rows of the top-right box: latitude, longitude (West positive, with its
+    // sign) and time zone, each from column 67.
+    std::string latitudeRow() const;
+    std::string longitudeRow() const;
+    std::string timeZoneRow() const;
+    // "Shadow", the date and the time of the shadow day and hour.
+    void DrawShadowLabels();
+    int dayCount() const { return dayCount_; }
+    int hourCount() const { return hourCount_; }
+
+    DrawingContext ctx_;
+
+    // The state of one call.
+    bool shadowMode_ = false;
+    int shadowDay_ = 1, shadowHour_ = 1;
+
+private:
+    int startDay() const;
+    int startHour() const;
+
     int dayCount_ = 0, hourCount_ = 0;
 };
 
 template <class PointAt, class Joins>
-std::optional<DrawingScreen::Polyline> DrawingScreen::drawPolyline(int from, int to, PointAt pointAt, Gap gap,
-                                                                     uint16_t pattern, Joins joins) {
+std::optional<DrawingCore::Polyline> DrawingCore::drawPolyline(int from, int to, PointAt pointAt, Gap gap,
+                                                                 uint16_t pattern, Joins joins) {
     int i0 = from;
     std::optional<WPoint> first;
     for (; i0 <= to; ++i0) {

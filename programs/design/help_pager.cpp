@@ -3,7 +3,7 @@
 
 #include "hardcopy.h"
 #include "keyfield.h"
-#include "program.h"
+#include "program_base.h"
 
 namespace sundial {
 namespace {
@@ -143,7 +143,7 @@ std::string helpFailureText(const HelpBook& book, const HelpOutcome& outcome) {
     return {};
 }
 
-void ShowHelpPages(DesignProgram& d, const HelpBook& book) {
+void ShowHelpPages(ProgramBase& d, const HelpBook& book) {
     HelpPager pager(d.p, book, d.colours, d.settings.PrinterKind);
     HelpOutcome outcome = pager.run();
     if (outcome.kind == HelpOutcome::Left) return;

@@ -16,7 +16,7 @@
 
 namespace sundial {
 
-class DesignProgram;
+class ProgramBase;
 
 // A colour of the help pages: an entry of the colour table, or a fixed
 // colour number.
@@ -117,6 +117,6 @@ std::string helpFailureText(const HelpBook& book, const HelpOutcome& outcome);
 // F1 of a design program: the pages, or, when the help file is missing or
 // short, a message naming it in the prompt box and one key; then back to the
 // menu with every value as it was.
-void ShowHelpPages(DesignProgram& program, const HelpBook& book);
+void ShowHelpPages(ProgramBase& program, const HelpBook& book);
 
 }  // namespace sundial

@@ -71,38 +71,47 @@ int slotOfDate(const SunTable& table, int days, float v) {
     return days == 1 ? 1 : nearestSlot(table, days, d);
 }
 
-bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days, int hours) {
-    const PrintMenuScreen& menu = printMenuScreen();
+void ProgramBase::drawPrintMenu(const PrintMenuScreen& menu, ListingKind kind) {
+    TitleFrame();
+    colour(Highlight, TitleText);
+    at(menu.titleRow, 4, listing.onScreen() ? "DISPLAY DATA" : "PRINT DATA");
+    for (const PrintMenuEntry& e : menu.entries) {
+        if (!offers(e, kind)) continue;
+        colour(FrameKey, Background);
+        at(e.row, 2, std::string("  ") + e.key + " - ");
+        colour(Text, Background);
+        p.print(e.text);
+    }
+    PrintMenuOptions(kind);
+    p.color(menu.stopColour);
+    at(menu.stopRow, 2, menu.stopLine);
+    colour(Text, Background);
+}
+
+const PrintMenuEntry* ProgramBase::askPrintMenuKey(const PrintMenuScreen& menu, ListingKind kind) {
     const PrintMenuEntry* entry = nullptr;
     while (entry == nullptr) {
-        TitleFrame();
-        colour(Highlight, TitleText);
-        at(menu.titleRow, 4, listing.onScreen() ? "DISPLAY DATA" : "PRINT DATA");
-        for (const PrintMenuEntry& e : menu.entries) {
-            if (!offers(e, kind)) continue;
-            colour(FrameKey, Background);
-            at(e.row, 2, std::string("  ") + e.key + " - ");
-            colour(Text, Background);
-            p.print(e.text);
+        PromptLine();
+        p.print(menu.selectPrompt);
+        int code = GetKey(p).code;
+        if (code == keycode::Enter) code = '0';
+        if (code == keycode::Esc) return nullptr;
+        if (printMenuOptionKey(kind, code)) {
+            drawPrintMenu(menu, kind);  // the menu again, with the option taken
+            continue;
         }
-        PrintMenuOptions(kind);
-        p.color(menu.stopColour);
-        at(menu.stopRow, 2, menu.stopLine);
-        colour(Text, Background);
-
-        while (entry == nullptr) {
-            PromptLine();
-            p.print(menu.selectPrompt);
-            int code = GetKey(p).code;
-            if (code == keycode::Enter) code = '0';
-            if (code == keycode::Esc) return false;
-            if (printMenuOptionKey(kind, code)) break;  // the menu again, with the option taken
-            entry = printMenuEntry(menu, kind, code);
-        }
+        entry = printMenuEntry(menu, kind, code);
     }
+    return entry->select == PrintSelect::Leave ? nullptr : entry;
+}
+
+bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days, int hours) {
+    const PrintMenuScreen& menu = printMenuScreen();
+    drawPrintMenu(menu, kind);
+    const PrintMenuEntry* entry = askPrintMenuKey(menu, kind);
+    if (entry == nullptr) return false;
 
     switch (entry->select) {
-        case PrintSelect::Leave: return false;
         case PrintSelect::OneHour: {
             TitleFrame();
             at(menu.titleRow, 4, menu.hourTitle);
@@ -127,6 +136,7 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
         case PrintSelect::SpecialDays:
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
+        case PrintSelect::Leave:
         case PrintSelect::OwnListing: break;
     }
     listing.select(printSelection(*entry, days, hours));

@@ -1,7 +1,6 @@
 // Start-up and the main menu of the design programs.
 #include "program.h"
 
-#include "angles.h"
 #include "format.h"
 
 namespace sundial {
@@ -15,29 +14,7 @@ void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, con
 }
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
-    : p(platform), traits(t), model(makeSunModel()), sun(t.maxDays) {}
-
-int DesignProgram::run() {
-    StartUp();
-    ResetDefaults();
-    menuLoop();
-    return 0;
-}
-
-void DesignProgram::StartUp() {
-    // The built-in tables are the SunModel's and the constant tables; then
-    // the colour file, then the settings file.
-    colours = readColourTable(p.folder(), traits.paletteCount);
-    settings = readSetup(p.folder());
-    SoundOn = soundOn(traits.soundRule, settings.SoundSwitch);
-    AngleConv(settings.LatitudeDegMin, LatitudeRad, 0);
-    AngleConv(settings.LongitudeDegMin, LongitudeRad, 0);
-}
-
-Place DesignProgram::currentPlace() const {
-    return {settings.PlaceName, settings.LatitudeDegMin, settings.LongitudeDegMin,
-            LatitudeRad,        LongitudeRad,            settings.TimeZoneHours};
-}
+    : ProgramBase(platform, t), model(makeSunModel()), sun(t.maxDays) {}
 
 void DesignProgram::ResetDefaults() {
     sun.record[SD_DayOffset] = 0.5f;
@@ -72,19 +49,6 @@ void DesignProgram::menuEntryTail(const MenuEntry& e) {
     if (e.action == MenuAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
 }
 
-void DesignProgram::menuLoop() {
-    while (true) {
-        listing.close();  // the listing channel closes at the menu top
-        drawMenu();
-        while (true) {
-            PromptLine();
-            p.print("Select ");
-            int code = GetKey(p).code;
-            if (menuAction(code)) break;  // an action ran: redraw the menu
-        }
-    }
-}
-
 // Runs the action of a menu key; false when the key is refused.
 bool DesignProgram::menuAction(int code) {
     if (code == keycode::Enter) code = '2';
@@ -94,7 +58,7 @@ bool DesignProgram::menuAction(int code) {
     if (!entry) return false;
     if ((entry->gate == MenuGate::SunData && !sun.present) || (entry->gate == MenuGate::Dial && !SundialPresent))
         return false;
-    try {
+    runGuarded([&] {
         switch (entry->action) {
             case MenuAction::End: p.startProgram("DIALMENU");
             case MenuAction::LoadSunData: loadOrDelete(false); break;
@@ -118,20 +82,7 @@ bool DesignProgram::menuAction(int code) {
             case MenuAction::ChangePlace: ChangePlace(); break;
             case MenuAction::ProgramKey: programKey(code); break;
         }
-    } catch (const RunError& e) {
-        // A printer that is not ready, or a design file that cannot be
-        // written, stops the action, not the program: every value is kept.
-        if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull &&
-            e.code() != ErrorCode::PathAccess)
-            throw;
-        listing.close();
-        p.video().mode = ScreenMode::Text;
-        PromptLine();
-        colour(Text, Background);
-        p.print(std::string(e.what()) + " - Press a Key ");
-        Beep();
-        GetKey(p);
-    }
+    });
     return true;
 }
 
@@ -146,12 +97,6 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
         }
         at(23, 75, Using("##", {hour}));
     };
-}
-
-void DesignProgram::EndDialCalculation() {
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
 }
 
 void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,

@@ -15,16 +15,16 @@ std::string padTo(std::string s, size_t width) {
 }
 }  // namespace
 
-void DesignProgram::PrintCredit() { p.printLine(kCreditText); }
+void ProgramBase::PrintCredit() { p.printLine(kCreditText); }
 
 // Clears the whole screen black, as the launcher's is: the frame covers
 // columns 1..79 and rows 1..23, so column 80 and rows 24-25 stay black.
-void DesignProgram::ClearScreen() {
+void ProgramBase::ClearScreen() {
     p.color(pc::LightGrey, pc::Black);
     p.cls();
 }
 
-void DesignProgram::TitleFrame() {
+void ProgramBase::TitleFrame() {
     ClearScreen();
     colour(TitleText, Highlight);
     if (nameSlot.empty() || !traits.nameInTitle) {
@@ -46,7 +46,7 @@ void DesignProgram::TitleFrame() {
     colour(Text, Background);
 }
 
-void DesignProgram::TitleFrameInput() {
+void ProgramBase::TitleFrameInput() {
     ClearScreen();
     colour(TitleText, Highlight);
     inputTitleBar();
@@ -54,24 +54,24 @@ void DesignProgram::TitleFrameInput() {
     colour(Text, Background);
 }
 
-void DesignProgram::inputTitleBar() { p.printLine(padTo(std::string(title()), 79)); }
+void ProgramBase::inputTitleBar() { p.printLine(padTo(std::string(title()), 79)); }
 
-void DesignProgram::PromptLine(int row) {
+void ProgramBase::PromptLine(int row) {
     PromptBox(p, row, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
-void DesignProgram::MessageLine(int row) {
+void ProgramBase::MessageLine(int row) {
     MessageRow(p, row, C(FrameKey), C(Background));
     colour(Text, Background);
 }
 
-void DesignProgram::ClearPromptRows(int first, int last, int reopen) {
+void ProgramBase::ClearPromptRows(int first, int last, int reopen) {
     for (int r = first; r <= last; ++r) MessageLine(r);
     if (reopen != 0) PromptLine(reopen);
 }
 
-void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> lines) {
+void ProgramBase::OptionBox(int firstRow, std::initializer_list<std::string> lines) {
     int row = firstRow;
     for (const std::string& line : lines) {
         if (row == firstRow) PromptLine(row);
@@ -81,28 +81,38 @@ void DesignProgram::OptionBox(int firstRow, std::initializer_list<std::string> l
     }
 }
 
-void DesignProgram::Beep() { sundial::Beep(p, SoundOn); }
-
-void DesignProgram::NoteBox(int firstRow, std::initializer_list<std::string_view> rows) {
+void ProgramBase::NoteBox(int firstRow, std::initializer_list<std::string_view> rows) {
     int row = firstRow;
     for (std::string_view text : rows) {
         colour(FrameKey, Background);
-        at(row, 1, "\xBA");
-        at(row, 79, "\xBA");
+        at(row, 1, std::string(1, kDoubleBar));
+        at(row, 79, std::string(1, kDoubleBar));
         colour(NoteText, NoteBackground);
         at(row, 2, text);
         ++row;
     }
     colour(FrameKey, Background);
-    at(row, 1, "\xCC" + std::string(77, '\xCD') + "\xB9");
+    at(row, 1, kFrameJoin);
     colour(Text, Background);
 }
 
-void DesignProgram::PressAKey() {
+void ProgramBase::Beep() { sundial::Beep(p, SoundOn); }
+
+void ProgramBase::PressAKey() { PressAKey(traits.pressAKey); }
+
+void ProgramBase::PressAKey(std::string_view text) {
     PromptLine();
     Beep();
-    p.print(traits.pressAKey);
+    p.print(text);
     GetKey(p);
+}
+
+void ProgramBase::EndCalculation() { EndCalculation(traits.pressAKey); }
+
+void ProgramBase::EndCalculation(std::string_view text) {
+    for (int k = 0; k < 10 && p.inkey(); ++k) {
+    }
+    PressAKey(text);
 }
 
 void DesignProgram::ProjectionNote() {
@@ -126,13 +136,13 @@ bool DesignProgram::DrawOptions() {
     }
 }
 
-FieldAnswer DesignProgram::askNumber(std::string_view question, int fieldCol, float lo, float hi) {
+FieldAnswer ProgramBase::askNumber(std::string_view question, int fieldCol, float lo, float hi) {
     PromptLine();
     p.print(question);
     return AskNumber(p, kPromptRow, fieldCol, lo, hi);
 }
 
-FieldAnswer DesignProgram::askText(std::string_view question, int fieldCol, int maxlen) {
+FieldAnswer ProgramBase::askText(std::string_view question, int fieldCol, int maxlen) {
     PromptLine();
     p.print(question);
     return AskText(p, kPromptRow, fieldCol, maxlen);

@@ -7,10 +7,10 @@
 
 namespace sundial {
 
-bool DesignProgram::ChooseOutput() {
+bool ProgramBase::ChooseOutput(std::string_view prompt) {
     while (true) {
         PromptLine();
-        p.print("Display / Printer  0/1  ");
+        p.print(prompt);
         int code = GetKey(p).code;
         if (code == keycode::Esc) return false;
         if (code == keycode::Enter) code = '0';

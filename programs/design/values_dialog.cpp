@@ -19,37 +19,28 @@ std::string offered(std::string_view question, float v, std::string_view close) 
 
 }  // namespace
 
-// The echo of an answer in the body of the values screen: a section head in
-// Highlight, the values in white; the prompt colours are set back after.
-void DesignProgram::echoHead(int row, std::string_view head) {
-    p.color(C(Highlight), C(Background));
-    at(row, 3, head);
-}
-
-void DesignProgram::echoValue(int row, int col, std::string_view text) {
-    p.color(pc::White);
-    at(row, col, text);
-    colour(Text, Background);
-}
-
-DesignProgram::StepOutcome DesignProgram::askUserName(const ValuesTexts& texts) {
-    const FieldAnswer a = askText(std::string(texts.name) + settings.UserName.substr(0, 25) + ") ", 50, 25);
+ProgramBase::StepOutcome ProgramBase::askName(std::string& value, std::string_view question, int shown,
+                                               int fieldCol, int maxlen) {
+    const FieldAnswer a =
+        askText(std::string(question) + value.substr(0, static_cast<size_t>(shown)) + ") ", fieldCol, maxlen);
     if (a.escaped()) return StepOutcome::Back;
-    if (!a.kept()) settings.UserName = a.text;
+    if (!a.kept()) value = a.text;
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askPlace(const ValuesTexts& texts) {
-    const FieldAnswer a = askText(std::string(texts.place) + settings.PlaceName.substr(0, 25) + ") ", 50, 25);
-    if (a.escaped()) return StepOutcome::Back;
-    if (!a.kept()) settings.PlaceName = a.text;
+ProgramBase::StepOutcome ProgramBase::askUserName(const ValuesTexts& texts) {
+    return askName(settings.UserName, texts.name, 25, 50, 25);
+}
+
+ProgramBase::StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
+    if (askName(settings.PlaceName, texts.place, 25, 50, 25) == StepOutcome::Back) return StepOutcome::Back;
     echoHead(3, "Place");
     echoValue(4, 3, settings.PlaceName);
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askLatitude(const ValuesTexts& texts, float limitDeg) {
-    const double degPerRad = model.DegPerRad;
+ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
+    const double degPerRad = placeDegPerRad();
     AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
     float deg, min;
     SplitDegMin(settings.LatitudeDegMin, deg, min);
@@ -77,8 +68,8 @@ DesignProgram::StepOutcome DesignProgram::askLatitude(const ValuesTexts& texts, 
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askLongitude(const ValuesTexts& texts, bool asked) {
-    const double degPerRad = model.DegPerRad;
+ProgramBase::StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, bool asked) {
+    const double degPerRad = placeDegPerRad();
     const std::string degree(1, kDegreeSign);
     at(5, 3, Using("Lat.        ###.## " + degree, {LatitudeRad * degPerRad}));
     if (asked) {
@@ -109,7 +100,7 @@ DesignProgram::StepOutcome DesignProgram::askLongitude(const ValuesTexts& texts,
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::askTimeZone(const ValuesTexts& texts) {
+ProgramBase::StepOutcome ProgramBase::askTimeZone(const ValuesTexts& texts) {
     const FieldAnswer a = askNumber(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23);
     if (a.escaped()) return StepOutcome::Back;
     if (!a.kept()) settings.TimeZoneHours = static_cast<int16_t>(std::floor(a.value));
@@ -117,32 +108,98 @@ DesignProgram::StepOutcome DesignProgram::askTimeZone(const ValuesTexts& texts) 
     return StepOutcome::Next;
 }
 
-// A day typed as MMDD (the day part taken as typed): asked again when its
-// month lies outside 1..lastMonth; kept in `answer` and echoed on `echoRow`,
-// under `head` when there is one.
-DesignProgram::StepOutcome DesignProgram::askDay(std::string_view prompt, std::string_view close, float max,
-                                                 int lastMonth, float& answer, int echoRow, std::string_view echo,
-                                                 std::string_view head) {
-    const FieldAnswer a = askNumber(offered(prompt, answer, close), 50, 101, max);
+ProgramBase::StepOutcome ProgramBase::askPlaceStep(ValuesStep step, const ValuesDialogue& dialogue) {
+    const ValuesTexts& texts = dialogue.texts;
+    switch (step) {
+        case ValuesStep::UserName: return askUserName(texts);
+        case ValuesStep::Place: return askPlace(texts);
+        case ValuesStep::Latitude: return askLatitude(texts, dialogue.latitudeLimitDeg);
+        case ValuesStep::Longitude: return askLongitude(texts, true);
+        case ValuesStep::LongitudeShown: return askLongitude(texts, false);
+        case ValuesStep::TimeZone: return askTimeZone(texts);
+        default: return StepOutcome::Next;
+    }
+}
+
+ProgramBase::StepOutcome ProgramBase::askMMDD(float& answer, std::string_view question, std::string_view close,
+                                               float maxMMDD, int lastMonth, MonthDay& md) {
+    const FieldAnswer a = askNumber(offered(question, answer, close), 50, 101, maxMMDD);
     if (a.escaped()) return StepOutcome::Back;
     const float entry = a.valueOr(answer);
-    const MonthDay md = splitMMDD(entry);
+    md = splitMMDD(entry);
     if (md.month < 1 || md.month > lastMonth) return StepOutcome::Again;
     answer = entry;
-    if (!head.empty()) echoHead(echoRow - 1, head);
-    echoValue(echoRow, 3, Using(echo, {md.month, md.day}));
+    return StepOutcome::Next;
+}
+
+// The echo of an answer in the body of the values screen: a section head in
+// Highlight, the values in white; the prompt colours are set back after.
+void ProgramBase::echoHead(int row, std::string_view head) {
+    p.color(C(Highlight), C(Background));
+    at(row, 3, head);
+}
+
+void ProgramBase::echoValue(int row, int col, std::string_view text) {
+    p.color(pc::White);
+    at(row, col, text);
+    colour(Text, Background);
+}
+
+ProgramBase::StepOutcome ProgramBase::askFirstDay(float& firstDay, float maxMMDD) {
+    MonthDay md;
+    const StepOutcome o = askMMDD(firstDay, "First Day   MMDD  (ENT =", ") ", maxMMDD, 12, md);
+    if (o != StepOutcome::Next) return o;
+    echoHead(8, "Days in Year");
+    echoValue(9, 3, Using("First        ##   ##", {md.month, md.day}));
+    return StepOutcome::Next;
+}
+
+ProgramBase::StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay, float maxMMDD, DayNumbers& days) {
+    MonthDay md;
+    const StepOutcome o = askMMDD(lastDay, "Last Day   MMDD  (ENT =", ")", maxMMDD, 13, md);
+    if (o != StepOutcome::Next) return o;
+    echoValue(10, 3, Using("Last         ##   ##", {md.month, md.day}));
+    days = dayNumbers(firstDay, lastDay);
+    return StepOutcome::Next;
+}
+
+ProgramBase::StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& intervalDays,
+                                                     const DayNumbers& days, int maxDays, int& count) {
+    const FieldAnswer a = askNumber(offered(texts.dayInterval, intervalDays, "   ESC=Fixed Days)  "), 66, 0, 365);
+    if (a.escaped()) return StepOutcome::Back;
+    const int interval = std::max(1, static_cast<int>(std::floor(a.valueOr(intervalDays))));
+    count = intervalDayCount(days, interval);
+    if (count > maxDays) {
+        MessageLine();
+        p.print("TOO LITTLE - Press a Key  ");
+        GetKey(p);
+        return StepOutcome::Again;
+    }
+    intervalDays = static_cast<float>(interval);
+    echoValue(11, 3, Using(texts.intervalEcho, {interval, count}));
+    return StepOutcome::Next;
+}
+
+ProgramBase::StepOutcome ProgramBase::askFixedDays(int& choice) {
+    PromptLine();
+    p.print("Days in Month  :  1)  1st " + std::string(1, kDoubleBar) + " 2) 1-16 " + std::string(1, kDoubleBar) +
+            " 3) 1-11-21 " + std::string(1, kDoubleBar) + " 4) Start Zod.Signs");
+    const int code = GetKey(p).code;
+    if (code == keycode::Esc) return StepOutcome::Back;
+    if (code < '1' || code > '4') return StepOutcome::Again;
+    choice = code - '0';
     return StepOutcome::Next;
 }
 
 DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
     const ValuesTexts& texts = w.dialogue.texts;
     switch (step) {
-        case ValuesStep::UserName: return askUserName(texts);
-        case ValuesStep::Place: return askPlace(texts);
-        case ValuesStep::Latitude: return askLatitude(texts, w.dialogue.latitudeLimitDeg);
-        case ValuesStep::Longitude: return askLongitude(texts, true);
-        case ValuesStep::LongitudeShown: return askLongitude(texts, false);
-        case ValuesStep::TimeZone: return askTimeZone(texts);
+        case ValuesStep::UserName:
+        case ValuesStep::Place:
+        case ValuesStep::Latitude:
+        case ValuesStep::Longitude:
+        case ValuesStep::LongitudeShown:
+        case ValuesStep::TimeZone: return askPlaceStep(step, w.dialogue);
         case ValuesStep::TimeEquation: {
             // Any non-zero entry is stored as 1, so the calculation, this
             // screen and the dial listing always agree.
@@ -153,48 +210,27 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             at(6, 40, flag == 0 ? texts.withoutEquation : texts.withEquation);
             return StepOutcome::Next;
         }
-        case ValuesStep::FirstDay: {
-            return askDay("First Day   MMDD  (ENT =", ") ", texts.firstDayMax, 12, values.firstDay, 9,
-                          "First        ##   ##", "Days in Year");
-        }
+        case ValuesStep::FirstDay: return askFirstDay(values.firstDay, texts.firstDayMax);
         case ValuesStep::LastDay: {
-            const StepOutcome o =
-                askDay("Last Day   MMDD  (ENT =", ")", texts.lastDayMax, 13, values.lastDay, 10, "Last         ##   ##");
+            const StepOutcome o = askLastDay(values.lastDay, values.firstDay, texts.lastDayMax, w.days);
             if (o != StepOutcome::Next) return o;
-            w.days = dayNumbers(values.firstDay, values.lastDay);
             w.record[SD_FirstDay] = w.days.first;
             w.record[SD_LastDay] = w.days.last;
-            return o;
+            return StepOutcome::Next;
         }
         case ValuesStep::DayInterval: {
             values.fixedDays = 0;
-            const FieldAnswer a =
-                askNumber(offered(texts.dayInterval, values.dayInterval, "   ESC=Fixed Days)  "), 66, 0, 365);
-            if (a.escaped()) return StepOutcome::Back;
-            const int interval = std::max(1, static_cast<int>(std::floor(a.valueOr(values.dayInterval))));
-            const int count = intervalDayCount(w.days, interval);
-            if (count > traits.maxDays) {
-                MessageLine();
-                p.print("TOO LITTLE - Press a Key  ");
-                GetKey(p);
-                return StepOutcome::Again;
-            }
-            values.dayInterval = static_cast<float>(interval);
-            echoValue(11, 3, Using("Interval     ##   d                  Num. of Days  =  ## ", {interval, count}));
+            int count = 0;
+            const StepOutcome o = askDayInterval(texts, values.dayInterval, w.days, traits.maxDays, count);
+            if (o != StepOutcome::Next) return o;
             w.record[SD_DayCount] = static_cast<float>(count);
-            w.record[SD_DayInterval] = static_cast<float>(interval);
+            w.record[SD_DayInterval] = values.dayInterval;
             return StepOutcome::Next;
         }
         case ValuesStep::FixedDays: {
-            PromptLine();
-            p.print("Days in Month  :  1)  1st " + std::string(1, kDoubleBar) + " 2) 1-16 " + std::string(1, kDoubleBar) +
-                    " 3) 1-11-21 " + std::string(1, kDoubleBar) + " 4) Start Zod.Signs");
-            const int code = GetKey(p).code;
-            if (code == keycode::Esc) return StepOutcome::Back;
-            if (code < '1' || code > '4') return StepOutcome::Again;
-            values.fixedChoice = code - '0';
-            values.fixedDays = 1;
-            return StepOutcome::Next;
+            const StepOutcome o = askFixedDays(values.fixedChoice);
+            if (o == StepOutcome::Next) values.fixedDays = 1;
+            return o;
         }
         case ValuesStep::FirstHour: {
             const FieldAnswer a = askNumber(offered("First Hour    HH.minuts (ENT =", values.firstHour, ") "), 60, 0, 24);
@@ -239,23 +275,27 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
     return StepOutcome::Next;
 }
 
-bool DesignProgram::runValuesSteps(ValuesWork& w) {
+bool ProgramBase::runSteps(const ValuesDialogue& dialogue, const std::function<StepOutcome(ValuesStep)>& ask) {
     auto rowOf = [&](ValuesStep s) -> const ValuesStepRow* {
-        for (const ValuesStepRow& r : w.dialogue.steps)
+        for (const ValuesStepRow& r : dialogue.steps)
             if (r.step == s) return &r;
         return nullptr;
     };
-    ValuesStep step = w.dialogue.steps.front().step;
+    ValuesStep step = dialogue.steps.front().step;
     while (step != ValuesStep::Done) {
         if (step == ValuesStep::Leave) return false;
         const ValuesStepRow* row = rowOf(step);
-        switch (runValuesStep(step, w)) {
+        switch (ask(step)) {
             case StepOutcome::Next: step = row->next; break;
             case StepOutcome::Back: step = row->onEsc; break;
             case StepOutcome::Again: break;
         }
     }
     return true;
+}
+
+bool DesignProgram::runValuesSteps(ValuesWork& w) {
+    return runSteps(w.dialogue, [&](ValuesStep step) { return runValuesStep(step, w); });
 }
 
 void DesignProgram::NewValues() {
@@ -309,17 +349,15 @@ void DesignProgram::SunPositionForSlot(const SunDataRecord& record, const HourRa
 }
 
 void DesignProgram::EndSunCalc() {
-    for (int k = 0; k < 10 && p.inkey(); ++k) {
-    }
-    PressAKey();
+    EndCalculation();
     sun.present = true;
     sun.mark = DataMark::New;
 }
 
-void DesignProgram::ChangePlace() {
+void ProgramBase::ChangePlace() {
     TitleFrame();
-    ValuesWork w{placeDialogue(), sun.record};
-    if (!runValuesSteps(w)) return;
+    const ValuesDialogue& dialogue = placeDialogue();
+    if (!runSteps(dialogue, [&](ValuesStep step) { return askPlaceStep(step, dialogue); })) return;
     PressAKey();
 }
 

@@ -72,7 +72,7 @@ GraphValues graphValues(const EqtModel& m, const GraphGeometry& g, const DayTabl
             break;
         }
         case GraphType::Polar: {
-            const PolarPoint p = polarPoint(m, g, D, minutes, startAngleDeg);
+            const PolarGraphPoint p = polarPoint(m, g, D, minutes, startAngleDeg);
             out.values = {p.x, p.y, p.radius, p.radius - g.yBase, p.alphaDeg};
             out.count = 5;
             break;

@@ -171,8 +171,8 @@ float polarStartAngle(int rotation) {
     }
 }
 
-PolarPoint polarPoint(const EqtModel& m, const GraphGeometry& g, float day, float minutes, float startAngleDeg) {
-    PolarPoint p;
+PolarGraphPoint polarPoint(const EqtModel& m, const GraphGeometry& g, float day, float minutes, float startAngleDeg) {
+    PolarGraphPoint p;
     p.angle = (-(day - 1.0f) / (kDaysPerYear * m.DegPerRad)) * kFullTurnDeg - startAngleDeg / m.DegPerRad;
     p.radius = minutes * g.minuteLength + g.yBase;
     p.x = p.radius * std::cos(p.angle);

@@ -110,12 +110,12 @@ float polarStartAngle(int rotation);
 
 // Polar point of a day D with the equation of time m (minutes), the days
 // running clockwise from the direction −s0.
-struct PolarPoint {
+struct PolarGraphPoint {
     float angle = 0;     // a, radians, counterclockwise from the x axis
     float radius = 0;    // r = m × L1 + Yb from the centre
     float x = 0, y = 0;  // r cos a, r sin a
     float alphaDeg = 0;  // α = −a in degrees, brought into 0..360
 };
-PolarPoint polarPoint(const EqtModel& model, const GraphGeometry& g, float day, float minutes, float startAngleDeg);
+PolarGraphPoint polarPoint(const EqtModel& model, const GraphGeometry& g, float day, float minutes, float startAngleDeg);
 
 }  // namespace sundial

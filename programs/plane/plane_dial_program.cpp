@@ -166,7 +166,7 @@ void PlaneDialProgram::NewCalculation() {
     const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
     if (r.status != PlaneDialStatus::Computed) return;
     keepComputedDial(r);
-    EndDialCalculation();
+    EndCalculation();
 }
 
 // ---------------------------------------------------------------------------

@@ -63,7 +63,7 @@ void SoloWire::NewCalculation() {
     keepComputedDial(r);
     colour(Text, Background);
     at(19, 3, Using("Sundial Center     #####.##    #####.##    #####.##", {r.line.xC, r.line.yC, 0}));
-    EndDialCalculation();
+    EndCalculation();
 }
 
 void SoloWire::keepComputedDial(const MonofilarResult& r) {

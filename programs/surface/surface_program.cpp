@@ -90,9 +90,7 @@ void SurfaceDialProgram::NewCalculation() {
         ~Asked() { slot.reset(); }
     } asked{typeAsked_ = *type};
     if (!CalculateDial(*type)) return;
-    for (int i = 0; i < 10 && p.inkey(); ++i) {
-    }
-    PressAKey();
+    EndCalculation();
 }
 
 void SurfaceDialProgram::KeepDial(int type, SundialRecord record, const ShadowTable& shadow) {

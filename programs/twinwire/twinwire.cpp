@@ -209,7 +209,7 @@ void TwinWire::NewCalculation() {
     const PlanePoint c = dial.centre();
     colour(Text, Background);
     at(20, 3, Using("Sundial's Centre   #####.##    #####.##    #####.##", {c.x, c.y, 0}));
-    EndDialCalculation();
+    EndCalculation();
 }
 
 int twinwire_main(Platform& p) {

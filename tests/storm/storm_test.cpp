@@ -26,6 +26,7 @@
 
 #include "dialmenu.h"
 #include "dialpref.h"
+#include "eqtgraph.h"
 #include "flatdial.h"
 #include "hcyldial.h"
 #include "oldhours.h"
@@ -103,10 +104,15 @@ const StormProgram kPrograms[] = {
     {"CONEDIAL_pole", conedial_main, designFiles(kConeDialTraits), kSetupPole, 34},
     {"CONEDIAL_equator", conedial_main, designFiles(kConeDialTraits), kSetupEquator, 35},
     {"CONEDIAL_odd_setup", conedial_main, designFiles(kConeDialTraits), kSetupOdd, 36, false},
+    // EQTGRAPH writes no design files: printer jobs only.
+    {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 37},
+    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 38},
+    {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 39, false},
 };
 
 // The programs DIALMENU may start: present in the program folder.
-const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE", "TWINWIRE", "VCYLDIAL", "HCYLDIAL", "CONEDIAL"};
+const char* kInstalled[] = {"DIALMENU", "DIALPREF", "FLATDIAL", "OLDHOURS", "SOLOWIRE",
+                            "TWINWIRE", "VCYLDIAL", "HCYLDIAL", "CONEDIAL", "EQTGRAPH"};
 
 // --- keys -------------------------------------------------------------------
 

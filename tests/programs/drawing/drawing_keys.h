@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../framework/machine.h"
 #include "headless.h"
 
 namespace sundial::testing {
@@ -34,10 +35,7 @@ inline KeyScript drawKeys(std::string_view s) {
 
 // len cells of a graphics text row from col, as UTF-8 (blank where none).
 inline std::string graphicsRow(const HeadlessMachine& m, int row, int col, int len) {
-    const GraphicsScreen& g = const_cast<HeadlessMachine&>(m).platform.graphics();
-    std::string s;
-    for (int c = col; c < col + len; ++c) s += g.textCell(row, c).used ? static_cast<char>(g.textCell(row, c).ch) : ' ';
-    return cp437::toUtf8(s);
+    return cp437::toUtf8(graphicsCells(const_cast<HeadlessMachine&>(m).platform.graphics(), row, col, len));
 }
 
 // FNV-1a over the pixels and the screen height.

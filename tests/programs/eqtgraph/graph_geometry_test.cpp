@@ -292,7 +292,7 @@ TEST(PolarPoints, RadiusByTheEquationOfTime) {
     EXPECT_EQ(polarPoint(kModel, g, 10, 0, 0).radius, g.yBase);
     for (float D = 1; D <= 396; D += 7) {
         SCOPED_TRACE(D);
-        const PolarPoint p = polarPoint(kModel, g, D, 5, 59.4f);
+        const PolarGraphPoint p = polarPoint(kModel, g, D, 5, 59.4f);
         EXPECT_NEAR(std::hypot(p.x, p.y), p.radius, 1e-3);
     }
 }
@@ -318,7 +318,7 @@ TEST(PolarPoints, DaysRunClockwiseFromTheStartAngle) {
     double worst = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "rotation " << c.rotation << " day " << c.day);
-        const PolarPoint p = polarPoint(kModel, g, c.day, 0, polarStartAngle(c.rotation));
+        const PolarGraphPoint p = polarPoint(kModel, g, c.day, 0, polarStartAngle(c.rotation));
         EXPECT_GE(p.alphaDeg, 0.0f);
         EXPECT_LT(p.alphaDeg, 360.0f);
         EXPECT_NEAR(p.alphaDeg, c.alphaDeg, 1e-3);

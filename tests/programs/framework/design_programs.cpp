@@ -1,8 +1,13 @@
 #include "design_programs.h"
 
+#include "machine.h"
+
 namespace sundial::testing {
 
 void PrintTo(const DesignProgramCase& c, std::ostream* os) { *os << c.name; }
+
+KeyScript dialValuesKeys() { return defaultValues(); }
+KeyScript dialPrintKeys() { return defaultValues().type(" 4"); }
 
 namespace {
 
@@ -376,6 +381,72 @@ constexpr std::string_view kConeDialValues = R"(  CONICAL SUNDIAL - FIXED G     
 
 )";
 
+constexpr std::string_view kEqtGraphMenu = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║                      1 - <ENTER> - NEW Calculation                          ║
+║                                                                             ║
+║                      2 - Graph's Size                                       ║
+║                                                                             ║
+║                      3 - Printing                                           ║
+║                                                                             ║
+║                      4 - Drawing                                            ║
+║                                                                             ║
+║                                                                             ║
+║                     F1 - Help                                               ║
+║                                                                             ║
+║                     F2 - Type of Graph :                                    ║
+║                                                                             ║
+║                     F3 - Change Place:  Test Place                          ║
+║                                                                             ║
+║                      0 - END                                                ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Select                                                                      ║
+
+
+)";
+constexpr std::string_view kEqtGraphCalculation = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║ Place   Test Place                                                          ║
+║                                                                             ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║                                                                             ║
+║ Days in Year                                                                ║
+║ First         1    1                                                        ║
+║ Last         12   31                                                        ║
+║ Interval      7   d                  Num. of Days  =  53                    ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║ CALCULATION   Completed                                                     ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Press a key                                                                 ║
+
+
+)";
+
+// EQTGRAPH: NEW Calculation is 1; printing needs a graph type (F2) and its
+// size (2) first.
+KeyScript eqtCalculationKeys() {
+    KeyScript k("1");
+    for (int i = 0; i < 5; ++i) k.enter();
+    return k.pause();
+}
+KeyScript eqtPrintKeys() {
+    KeyScript k = eqtCalculationKeys().enter().ext(scan::F2).type("2");
+    for (int i = 0; i < 4; ++i) k.enter();
+    return k.pause().enter().type("3");
+}
+
 }  // namespace
 
 const DesignProgramCase kDesignPrograms[] = {
@@ -386,6 +457,8 @@ const DesignProgramCase kDesignPrograms[] = {
     {"VCYLDIAL", vcyldial_main, kVcylDialTraits, kVcylDialMenu, kVcylDialValues},
     {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
     {"CONEDIAL", conedial_main, kConeDialTraits, kConeDialMenu, kConeDialValues},
+    {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
+     eqtPrintKeys, "Display/ Printer    0/1  "},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 

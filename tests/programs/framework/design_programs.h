@@ -12,9 +12,15 @@
 #include "solowire.h"
 #include "twinwire.h"
 #include "vcyldial.h"
+#include "eqtgraph.h"
 #include "headless.h"
 
 namespace sundial::testing {
+
+// The keys of a dial program: NEW Values with every default taken, up to
+// its last key wait; from start-up to the output choice of the sun data.
+KeyScript dialValuesKeys();
+KeyScript dialPrintKeys();
 
 struct DesignProgramCase {
     const char* name;  // the test's name
@@ -24,6 +30,15 @@ struct DesignProgramCase {
     // (after every default is taken) and the screens there, as text.
     std::string_view menuScreen;    // the main menu after start-up
     std::string_view valuesScreen;  // the values screen when the calculation is done
+    // Where a program's menu differs from the dial programs': the keys to
+    // the values screen, the keys refused after start-up and after the
+    // values (from their last key wait), the keys to the output choice and
+    // its prompt.
+    KeyScript (*valuesKeys)() = dialValuesKeys;
+    const char* refusedAtStart = "346789X";
+    const char* refusedAfterValues = " 89";
+    KeyScript (*printKeys)() = dialPrintKeys;
+    std::string_view printPrompt = "Display / Printer  0/1  ";
 };
 
 void PrintTo(const DesignProgramCase& c, std::ostream* os);

@@ -1,6 +1,7 @@
 // A headless machine with the shipped palette.std and a known SETUP.GNM, for
 // runs of whole design programs.
 #pragma once
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -55,6 +56,14 @@ inline KeyScript defaultValues() {
     KeyScript k("2");
     for (int i = 0; i < 12; ++i) k.enter();
     return k.pause();
+}
+
+// The characters printed on a graphics screen from row, col, len cells, as
+// CP437 bytes; a cell without a character is a blank.
+inline std::string graphicsCells(const GraphicsScreen& g, int row, int col, int len) {
+    std::string s;
+    for (int c = col; c < col + len; ++c) s += static_cast<char>(g.textCell(row, c).used ? g.textCell(row, c).ch : ' ');
+    return s;
 }
 
 }  // namespace sundial::testing

@@ -51,7 +51,7 @@ TEST_P(DesignScreens, MenuAfterStartUp) {
 
 TEST_P(DesignScreens, ValuesScreenAfterTheDefaults) {
     DesignMachine m;
-    m.run(GetParam().entry, defaultValues());
+    m.run(GetParam().entry, GetParam().valuesKeys());
     EXPECT_EQ(screenDiff(m.screen(), GetParam().valuesScreen), "");
 }
 
@@ -59,15 +59,15 @@ TEST_P(DesignScreens, KeysAreGatedByWhatIsComputed) {
     const ProgramEntry entry = GetParam().entry;
     // After start-up the keys that need sun data or a dial do nothing.
     DesignMachine m;
-    m.run(entry, KeyScript("346789X"));
+    m.run(entry, KeyScript(GetParam().refusedAtStart));
     EXPECT_EQ(screenDiff(m.screen(), GetParam().menuScreen), "");
     // After NEW Values, 4 opens the output choice; 8 and 9 are still refused.
     DesignMachine m2;
-    m2.run(entry, defaultValues().type(" 89"));
+    m2.run(entry, GetParam().valuesKeys().type(GetParam().refusedAfterValues));
     EXPECT_ROW(m2, 23, 3, "Select ");
     DesignMachine m3;
-    m3.run(entry, defaultValues().type(" 4"));
-    EXPECT_ROW(m3, 23, 3, "Display / Printer  0/1  ");
+    m3.run(entry, GetParam().printKeys());
+    EXPECT_ROW(m3, 23, 3, std::string(GetParam().printPrompt));
     // END starts the launcher.
     DesignMachine m4;
     EXPECT_EQ(m4.run(entry, KeyScript("0")).started, "DIALMENU");

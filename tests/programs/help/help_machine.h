@@ -33,10 +33,7 @@ struct HelpMachine : DesignMachine {
     // len cells of a graphics text row from col (unused cells as blanks).
     std::string cells(int row, int col, int len) const {
         if (g().height() == 0) return "(text mode)";
-        std::string s;
-        for (int c = col; c < col + len; ++c)
-            s += static_cast<char>(g().textCell(row, c).used ? g().textCell(row, c).ch : ' ');
-        return s;
+        return graphicsCells(g(), row, col, len);
     }
     std::string bodyAt(int row) const { return cells(row, 1, 8); }
     int colourAt(int row, int col) const { return g().height() ? g().textCell(row, col).colour : -1; }

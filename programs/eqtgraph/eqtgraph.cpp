@@ -1,0 +1,211 @@
+// EQTGRAPH's start-up, main menu and NEW Calculation.
+#include "eqtgraph.h"
+
+#include "eqt_drawing.h"
+#include "eqtginfo.h"
+#include "format.h"
+
+namespace sundial {
+namespace {
+
+constexpr EqtMenuEntry kMenu[] = {
+    {'1', 4, "  1", " - NEW Calculation", EqtGate::None, EqtAction::NewCalculation},
+    {'2', 6, "  2", " - Graph's Size", EqtGate::Calculated, EqtAction::GraphSize},
+    {'3', 8, "  3", " - Printing         ", EqtGate::Sized, EqtAction::Printing},
+    {'4', 10, "  4", " - Drawing  ", EqtGate::Sized, EqtAction::Drawing},
+    {keycode::F1, 13, " F1", " - Help", EqtGate::None, EqtAction::Help},
+    {keycode::F2, 15, " F2", " - Type of Graph : ", EqtGate::None, EqtAction::NextGraphType},
+    {keycode::F3, 17, " F3", " - Change Place:  ", EqtGate::None, EqtAction::ChangePlace},
+    {'0', 19, "  0", " - END", EqtGate::None, EqtAction::End},
+};
+
+// NEW Calculation: the name, the place (only shown), the days.
+constexpr ValuesStepRow kCalculationSteps[] = {
+    {ValuesStep::UserName, ValuesStep::Place, ValuesStep::Leave},
+    {ValuesStep::Place, ValuesStep::FirstDay, ValuesStep::Leave},
+    {ValuesStep::FirstDay, ValuesStep::LastDay, ValuesStep::Leave},
+    {ValuesStep::LastDay, ValuesStep::DayInterval, ValuesStep::FirstDay},
+    {ValuesStep::DayInterval, ValuesStep::Done, ValuesStep::FixedDays},  // ESC chooses fixed days
+    {ValuesStep::FixedDays, ValuesStep::Done, ValuesStep::Leave},
+};
+constexpr ValuesDialogue kCalculation{
+    .steps = kCalculationSteps,
+    .texts = {.name = "User's name   (ENT = ",
+              .place = "Place   (ENT = ",
+              .dayInterval = "Interval-Days  (integer) (ENT =",
+              .intervalEcho = "Interval     ##   d                  Num. of Days  = ### "},
+};
+
+constexpr int kProgressCol = 21;  // the running row on row 19
+
+}  // namespace
+
+const ProgramTraits kEqtGraphTraits = {
+    .name = "EQTGRAPH",
+    .title = " TIME EQUATION - ",
+    .listingTitle = "TIME EQUATION - ",
+    .paletteCount = 18,
+    .soundRule = SoundRule::UnlessNO,
+    .helpFile = "helpeqtg.hin",
+    .nameInTitle = false,
+};
+
+const std::span<const EqtMenuEntry> kEqtMenu = kMenu;
+
+EqtGraph::EqtGraph(Platform& p) : ProgramBase(p, kEqtGraphTraits), model(makeEqtModel()) {
+    record = makeGraphRecord(model);
+}
+
+std::string_view EqtGraph::title() const {
+    switch (graphType) {
+        case GraphType::Cartesian: return " TIME EQUATION  -  XY GRAPH - ";
+        case GraphType::Lemniscate: return " TIME EQUATION  -  LEMNISCATA - ";
+        case GraphType::Polar: return " TIME EQUATION  -  POLAR GRAPH - ";
+        case GraphType::None: break;
+    }
+    return traits.title;
+}
+
+int EqtGraph::enterKey() const { return SunDataPresent && GraphTypeChosen ? '2' : '1'; }
+
+void EqtGraph::drawMenu() {
+    TitleFrame();
+    for (const EqtMenuEntry& e : kEqtMenu) {
+        colour(FrameKey, Background);
+        at(e.row, 22, e.label);
+        if (e.key == enterKey()) p.print(" - <ENTER>");
+        colour(Text, Background);
+        p.print(e.text);
+        if (e.action == EqtAction::NextGraphType) {
+            colour(Highlight, Background);
+            p.print("      ");
+            static constexpr std::string_view names[] = {"", "XY GRAPH ", "LEMNISCATA ", "POLAR GRAPH"};
+            p.print(names[static_cast<int>(graphType)]);
+            colour(Text, Background);
+        }
+        if (e.action == EqtAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
+    }
+}
+
+bool EqtGraph::menuAction(int code) {
+    if (code == keycode::Enter) code = enterKey();
+    const EqtMenuEntry* entry = nullptr;
+    for (const EqtMenuEntry& e : kEqtMenu)
+        if (e.key == code) entry = &e;
+    if (!entry) return false;
+    if ((entry->gate != EqtGate::None && !SunDataPresent) || (entry->gate == EqtGate::Sized && !GraphSizesSet))
+        return false;
+    runGuarded([&] {
+        switch (entry->action) {
+            case EqtAction::End: p.startProgram("DIALMENU");
+            case EqtAction::NewCalculation:
+                GraphTypeChosen = false;
+                NewCalculation();
+                break;
+            case EqtAction::GraphSize: GraphSize(); break;
+            case EqtAction::Printing: Printing(); break;
+            case EqtAction::Drawing: Drawing(); break;
+            case EqtAction::Help: HelpPages(); break;
+            case EqtAction::NextGraphType:
+                GraphTypeChosen = true;
+                graphType = graphType == GraphType::Polar
+                                ? GraphType::Cartesian
+                                : static_cast<GraphType>(static_cast<int>(graphType) + 1);
+                record[GR_GraphType] = static_cast<float>(static_cast<int>(graphType));
+                GraphSizesSet = false;
+                break;
+            case EqtAction::ChangePlace: ChangePlace(); break;
+        }
+    });
+    return true;
+}
+
+// --- NEW Calculation ----------------------------------------------------------------
+
+EqtGraph::StepOutcome EqtGraph::askCalculationStep(ValuesStep step, DayNumbers& range, int& count) {
+    const ValuesTexts& texts = kCalculation.texts;
+    switch (step) {
+        case ValuesStep::UserName: return askName(settings.UserName, texts.name, 20, 56, 20);
+        case ValuesStep::Place: {
+            if (askName(settings.PlaceName, texts.place, 20, 56, 20) == StepOutcome::Back) return StepOutcome::Back;
+            colour(Highlight, Background);
+            at(3, 3, "Place   ");
+            p.color(pc::White);
+            p.print(settings.PlaceName);
+            PromptLine();
+            p.color(pc::LightRed);
+            at(6, 3, "Days in Year ");
+            colour(Text, Background);
+            return StepOutcome::Next;
+        }
+        case ValuesStep::FirstDay: return askFirstDay(days.firstDay, texts.firstDayMax);
+        case ValuesStep::LastDay: return askLastDay(days.lastDay, days.firstDay, texts.lastDayMax, range);
+        case ValuesStep::DayInterval:
+            days.fixedDays = 0;
+            return askDayInterval(texts, days.dayInterval, range, MaxRows, count);
+        case ValuesStep::FixedDays: {
+            const StepOutcome o = askFixedDays(days.fixedChoice);
+            if (o == StepOutcome::Next) days.fixedDays = 1;
+            return o;
+        }
+        default: return StepOutcome::Next;
+    }
+}
+
+void EqtGraph::NewCalculation() {
+    TitleFrame();
+    PromptLine();
+    DayNumbers range = dayNumbers(days.firstDay, days.lastDay);
+    int count = 0;
+    if (!runSteps(kCalculation, [&](ValuesStep step) { return askCalculationStep(step, range, count); })) return;
+    CalculateRows(range);
+    EndCalculation("Press a key  ");
+    SunDataPresent = true;
+}
+
+void EqtGraph::CalculateRows(const DayNumbers& range) {
+    p.color(pc::LightRed);
+    at(19, 3, "CALCULATION");
+    p.color(pc::White);
+    p.print("giorno n.                  ");
+    p.color(pc::LightRed);
+
+    const DayChoice choice{static_cast<int>(days.dayInterval), days.fixedDays ? days.fixedChoice : 0};
+    const std::vector<float> requested = RequestedDays(model, range, choice);
+    const int n = static_cast<int>(requested.size());
+    if (days.fixedDays) {
+        p.color(pc::White);
+        at(11, 3, Using("Fixed Days                           Num. of Days  =  ## ", {n}));
+        p.color(pc::LightRed);
+    }
+    auto progress = [&](int row) {
+        if (row <= n) at(19, kProgressCol, plainNumber(static_cast<float>(row)));
+        else at(19, kProgressCol, row == n + 1 ? "Equinox" : (row == n + 2 ? "Summer Solst." : "Winter Solst."));
+    };
+    results.dayCount = CalculateDayTable(model, range, requested, results.table, results.marks, progress);
+    results.zodiacDays = days.fixedDays && days.fixedChoice == 4;
+    // The record takes the days only now: an ESC in the dialogue leaves the
+    // record and the table of the last calculation together.
+    recordDays(record, range, results.dayCount);
+
+    at(19, kProgressCol, std::string(13, ' '));
+    p.color(pc::LightRed);
+    at(19, 14, "   Completed                         ");
+    colour(Text, Background);
+}
+
+// --- drawing and help -------------------------------------------------------------------
+
+void EqtGraph::Drawing() {
+    EqtDrawing drawing(screenContext(*this), model, record, results.table, results.marks);
+    drawing.run();
+}
+
+void EqtGraph::HelpPages() { ShowHelpPages(*this, eqtGraphHelp()); }
+
+int eqtgraph_main(Platform& p) {
+    EqtGraph program(p);
+    return program.run();
+}
+
+}  // namespace sundial
