@@ -216,7 +216,6 @@ protected:
     virtual KeyAction DispatchKey(int code);
     // Arrow keys; false when the key changed nothing (no redraw).
     virtual bool PanWindow(int code);
-    virtual void DrawDayLines();
     // Each time the second key loop is entered: after the day lines, or at
     // once after a redraw that offers none (pixel coordinates hold).
     virtual void SecondLoopStarts() {}
