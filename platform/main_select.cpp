@@ -16,10 +16,12 @@ namespace sundial {
 int runMain(int, char** argv, const char* name, ProgramEntry entry) {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    // The window module is loaded from the executable's real folder only.
+    const fs::path moduleDir = ec ? fs::path() : self.parent_path();
     if (ec) self = fs::absolute(argv[0]);
     fs::path programDir = self.parent_path();
 
-    std::unique_ptr<Frontend> frontend = makeWindowFrontend(name);
+    std::unique_ptr<Frontend> frontend = makeWindowFrontend(name, moduleDir);
     if (!frontend) frontend = makeTerminalFrontend();
     if (!frontend) {
         std::fprintf(stderr, "%s: needs a terminal or a display\n", name);

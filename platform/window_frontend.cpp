@@ -94,6 +94,20 @@ std::optional<KeyEvent> mapKey(const SDL_Keysym& ks) {
     return std::nullopt;
 }
 
+// The next event, waiting up to ms for it.  Polled in steps of 10 ms at
+// most rather than with SDL_WaitEventTimeout: SDL 2.26 may aim that call's
+// wake-up message at a window already destroyed, and the X error that
+// follows ends the process (seen at program switches).
+bool waitEvent(SDL_Event& e, int ms) {
+    const auto until = Clock::now() + milliseconds(ms);
+    while (!SDL_PollEvent(&e)) {
+        const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        SDL_Delay(static_cast<Uint32>(std::min<long long>(left, 10)));
+    }
+    return true;
+}
+
 class WindowFrontend final : public Frontend {
 public:
     explicit WindowFrontend(SDL_Window* w) : window_(w), start_(Clock::now()) {}
@@ -118,7 +132,7 @@ public:
                 return k;
             }
             if (!wait) return std::nullopt;
-            if (SDL_WaitEventTimeout(&e, timeToNextPhase())) handle(e);
+            if (waitEvent(e, timeToNextPhase())) handle(e);
         }
     }
 
@@ -163,7 +177,7 @@ private:
         auto until = Clock::now() + milliseconds(500);
         while (Clock::now() < until) {
             SDL_Event e;
-            if (!SDL_WaitEventTimeout(&e, 20)) continue;
+            if (!waitEvent(e, 20)) continue;
             bool mapped = e.type == SDL_WINDOWEVENT &&
                           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN);
             handle(e);
@@ -320,8 +334,15 @@ private:
 };
 
 }  // namespace
+}  // namespace sundial
 
-std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
+extern "C" __attribute__((visibility("default"))) sundial::Frontend* sundial_window_frontend(const char* title,
+                                                                                              int version) {
+    using namespace sundial;
+    if (version != kWindowModuleVersion) {
+        std::fprintf(stderr, "%s: %s is of another build\n", title, kWindowModuleName);
+        return nullptr;
+    }
     const bool x11 = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
     if (!x11 && !wayland) return nullptr;
     // Software drawing into the window's surface; signals keep their usual
@@ -329,7 +350,10 @@ std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: no window: %s\n", title, SDL_GetError());
+        return nullptr;
+    }
     // A display that cannot be reached makes SDL fall back to drivers that
     // show nothing (offscreen): then the terminal it is.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -346,12 +370,11 @@ std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
     SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
                                      kFrameHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!w) {
+        std::fprintf(stderr, "%s: no window: %s\n", title, SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w, kFrameWidth / 2, kFrameHeight / 2);
     SDL_StartTextInput();
-    return std::make_unique<WindowFrontend>(w);
+    return new WindowFrontend(w);
 }
-
-}  // namespace sundial
