@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -31,6 +32,7 @@
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace sundial {
 int gfxdemo_main(Platform&);
@@ -169,8 +171,32 @@ protected:
         }
         display_ = ":" + number.substr(0, number.find('\n'));
         dpy_ = XOpenDisplay(display_.c_str());
-        if (!dpy_) skipWhy_ = "cannot open the Xvfb display";
+        if (!dpy_) {
+            skipWhy_ = "cannot open the Xvfb display";
+            return;
+        }
         XSetErrorHandler(ignoreXErrors);
+        keyOfItsOwn(XK_eacute);
+    }
+
+    // A free key gets the symbol, so xdotool types it as it is.  Otherwise
+    // xdotool maps a key to it for a moment only, and a program that reads
+    // the key after the mapping is undone sees another symbol.
+    static void keyOfItsOwn(KeySym sym) {
+        int lo = 0, hi = 0, per = 0;
+        XDisplayKeycodes(dpy_, &lo, &hi);
+        KeySym* map = XGetKeyboardMapping(dpy_, static_cast<KeyCode>(lo), hi - lo + 1, &per);
+        if (!map) return;
+        for (int k = hi; k >= lo; --k) {
+            bool free = true;
+            for (int i = 0; i < per; ++i) free = free && map[(k - lo) * per + i] == NoSymbol;
+            if (free) {
+                XChangeKeyboardMapping(dpy_, k, 1, &sym, 1);
+                XSync(dpy_, False);
+                break;
+            }
+        }
+        XFree(map);
     }
 
     static void TearDownTestSuite() {
@@ -178,7 +204,7 @@ protected:
         dpy_ = nullptr;
         delete server_;
         server_ = nullptr;
-        if (work_) {
+        if (work_ && !keepWork_) {
             std::error_code ec;
             fs::remove_all(*work_, ec);
         }
@@ -295,6 +321,12 @@ protected:
         ASSERT_EQ(c.wait(std::chrono::seconds(10)), 0);
     }
 
+    // What a program started by the test wrote on its standard output and error.
+    static std::string logOf(const char* name) {
+        std::ifstream in(*work_ / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
     static Child* startDemo(const std::vector<std::string>& env) {
         auto* c = new Child;
         c->start({GFXDEMO_PATH}, *work_, env, *work_ / "demo.log");
@@ -356,14 +388,14 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     pid_t pid = demo->pid();
     auto t1 = Clock::now();
     keys({"key", "r"});
-    ASSERT_TRUE(waitFor(expected({}), "restarted"));
+    ASSERT_TRUE(waitFor(expected({}), "restarted")) << logOf("demo.log");
     auto restart = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     std::cout << "program start to its first frame: " << restart << " ms\n";
     RecordProperty("program_switch_ms", std::to_string(restart));
     EXPECT_EQ(demo->pid(), pid);
 
     keys({"key", "0"});
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0) << logOf("demo.log");
     EXPECT_EQ(findWindow(), 0u);
 }
 
