@@ -28,6 +28,7 @@
 #include "dialpref.h"
 #endif
 #include "render.h"
+#include "window_geometry.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
@@ -321,6 +322,26 @@ protected:
         ASSERT_EQ(c.wait(std::chrono::seconds(10)), 0);
     }
 
+    // xdotool with the arguments, to its end.
+    static void xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv = {xdotool_};
+        argv.insert(argv.end(), args.begin(), args.end());
+        Child c;
+        ASSERT_TRUE(c.start(argv, {}, {"DISPLAY=" + display_}, *work_ / "xdotool.log"));
+        ASSERT_EQ(c.wait(std::chrono::seconds(60)), 0);
+    }
+
+    // Where the window is on the desktop, and its size.
+    static WindowGeometry geometryOf(Window w) {
+        XWindowAttributes a;
+        Window child;
+        WindowGeometry g;
+        if (w && XGetWindowAttributes(dpy_, w, &a) &&
+            XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &g.x, &g.y, &child))
+            g = {g.x, g.y, a.width, a.height};
+        return g;
+    }
+
     // What a program started by the test wrote on its standard output and error.
     static std::string logOf(const char* name) {
         std::ifstream in(*work_ / name);
@@ -397,6 +418,31 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     keys({"key", "0"});
     EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0) << logOf("demo.log");
     EXPECT_EQ(findWindow(), 0u);
+    // Nothing on the terminal: no sound device here, and the speaker's
+    // library is not even asked then.
+    EXPECT_EQ(logOf("demo.log"), "");
+}
+
+// A window the user moved and resized: the program started in its place
+// opens its window there, as large, the picture at the largest whole scale
+// that fits, in the middle of the window.
+TEST_F(XvfbWindowTest, PlaceAndSizeStayAcrossAProgramSwitch) {
+    std::unique_ptr<Child> demo(startDemo({"DISPLAY=" + display_, "WAYLAND_DISPLAY"}));
+    ASSERT_TRUE(waitFor(expected({}), "first"));
+    const WindowGeometry moved{40, 30, 1300, 1000};  // scale 2 with bands of 10 and 20 pixels
+    const std::string id = std::to_string(findWindow());
+    xdotool({"windowsize", "--sync", id, std::to_string(moved.width), std::to_string(moved.height)});
+    xdotool({"windowmove", "--sync", id, std::to_string(moved.x), std::to_string(moved.y)});
+    // A key first, so the started program's screen differs from this one's.
+    keys({"key", "a"});
+    ASSERT_TRUE(waitFor(expected(KeyScript("a")), "moved"));
+    ASSERT_EQ(geometryOf(findWindow()), moved);
+
+    keys({"key", "r"});
+    ASSERT_TRUE(waitFor(expected({}), "switched")) << logOf("demo.log");
+    EXPECT_EQ(geometryOf(findWindow()), moved);
+    keys({"key", "0"});
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0) << logOf("demo.log");
 }
 
 TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
