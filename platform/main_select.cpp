@@ -30,6 +30,11 @@ int runMain(int, char** argv, const char* name, ProgramEntry entry) {
     Platform platform(*frontend, fs::current_path(), programDir);
     RunResult r = runProgram(platform, entry);
     if (!r.started.empty()) return frontend->startProgram(r.startedPath, r.started);
+    // After the terminal is given back (or the window closed), so the line
+    // stays on the user's screen.
+    const std::string missing = missingFileLine(name, platform);
+    frontend.reset();
+    if (!missing.empty()) std::fprintf(stderr, "%s\n", missing.c_str());
     return r.status;
 }
 
