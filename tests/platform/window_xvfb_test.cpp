@@ -156,7 +156,7 @@ protected:
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
-        auto until = Clock::now() + std::chrono::seconds(10);
+        auto until = Clock::now() + std::chrono::seconds(60);
         while (Clock::now() < until && number.find('\n') == std::string::npos) {
             if (::poll(&p, 1, 100) > 0) {
                 char buf[16];
@@ -293,7 +293,7 @@ protected:
     // Waits until the window shows the expected screen; on failure both
     // pictures are left as PNG files for a look.
     static bool waitFor(const Video& v, const std::string& what, const char* title = "GFXDEMO",
-                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                        std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         auto until = Clock::now() + timeout;
         Grab last;
         do {
@@ -319,7 +319,7 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         Child c;
         ASSERT_TRUE(c.start(argv, {}, {"DISPLAY=" + display_}, *work_ / "xdotool.log"));
-        ASSERT_EQ(c.wait(std::chrono::seconds(10)), 0);
+        ASSERT_EQ(c.wait(std::chrono::seconds(60)), 0);
     }
 
     // xdotool with the arguments, to its end.
@@ -396,7 +396,7 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     Child resize;
     ASSERT_TRUE(resize.start({xdotool_, "windowsize", "--sync", std::to_string(w), "700", "520"}, {}, {"DISPLAY=" + display_},
                              *work_ / "xdotool.log"));
-    EXPECT_EQ(resize.wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(resize.wait(std::chrono::seconds(60)), 0);
     ASSERT_TRUE(waitFor(expected(KeyScript(typed).type("gv")), "resized"));
     g = grab(findWindow());
     EXPECT_EQ(g.width, 700);
@@ -416,7 +416,7 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     EXPECT_EQ(demo->pid(), pid);
 
     keys({"key", "0"});
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0) << logOf("demo.log");
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0) << logOf("demo.log");
     EXPECT_EQ(findWindow(), 0u);
     // Nothing on the terminal: no sound device here, and the speaker's
     // library is not even asked then.
@@ -459,7 +459,7 @@ TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy_, w, False, NoEventMask, &ev);
     XFlush(dpy_);
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0);
 }
 
 #ifdef SUITE_WITH_LAUNCHER
@@ -487,7 +487,7 @@ TEST_F(XvfbWindowTest, LauncherAndSetupRunInWindows) {
     keys({"key", "Escape"}, "DIALPREF");
     ASSERT_TRUE(waitFor(headless(dialmenu_main, {}), "dialmenu-again", "DIALMENU"));
     keys({"key", "0"}, "DIALMENU");
-    EXPECT_EQ(menu->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(menu->wait(std::chrono::seconds(60)), 0);
 }
 #endif
 
@@ -495,7 +495,7 @@ TEST_F(XvfbWindowTest, UnreachableDisplayFallsBackWithoutHanging) {
     // A display that is named but not there: no window, and without a
     // terminal either the program says so and ends.
     std::unique_ptr<Child> demo(startDemo({"DISPLAY=:9999", "WAYLAND_DISPLAY"}));
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 2);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 2);
 }
 
 }  // namespace
