@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -23,7 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 std::string suiteDir() {
     const char* d = std::getenv("SUITE_DIR");
-    return d && *d ? d : SUITE_DIR;
+    return std::filesystem::absolute(d && *d ? d : SUITE_DIR).string();
 }
 
 // Seconds from fork until the terminal shows text; -1 when it never does.
