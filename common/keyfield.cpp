@@ -40,7 +40,7 @@ void InputField(Platform& p, int row, int col, float lo, float hi, float& value,
                 if (k.scan != scan::Left && k.scan != scan::Del) continue;
                 erase = true;
             } else if (k.ch == kEsc) {
-                text = "C";
+                text = 'C';
                 value = kEscValue;
                 p.showCursor(false);
                 return;
@@ -64,7 +64,7 @@ void InputField(Platform& p, int row, int col, float lo, float hi, float& value,
                     return;
                 }
                 if (text.empty()) {
-                    text = "C";
+                    text = 'C';
                     value = 0;
                     p.showCursor(false);
                     return;

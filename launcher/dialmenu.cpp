@@ -62,7 +62,8 @@ public:
             colours[Text] = 15;
             menu();
             return selectLoop();
-        } catch (const RunError&) {
+        } catch (const RunError& e) {
+            p.endsWith(e);
             p.printLine("Manca un file");
             GetKey(p);
             return 1;

@@ -63,9 +63,9 @@ std::optional<fs::path> Folder::find(std::string_view name) const {
 
 std::string Folder::read(std::string_view name) const {
     auto path = find(name);
-    if (!path) throw RunError(ErrorCode::FileNotFound);
+    if (!path) throw RunError(ErrorCode::FileNotFound, std::string(name));
     std::ifstream in(*path, std::ios::binary);
-    if (!in) throw RunError(ErrorCode::FileNotFound);
+    if (!in) throw RunError(ErrorCode::FileNotFound, std::string(name));
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

@@ -129,12 +129,12 @@ std::string numberDigits(float v) {
     if (exp >= 7 || exp < -7) {
         // Exponent form: 1E+07, 1.234567E+08, 1E-08.
         out = mant.substr(0, 1);
-        if (mant.size() > 1) out += "." + mant.substr(1);
+        if (mant.size() > 1) out.append(".").append(mant, 1);
         char e[16];
         std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
         out += e;
     } else if (exp < 0) {
-        out = "." + std::string(static_cast<size_t>(-exp - 1), '0') + mant;
+        out.assign(1, '.').append(static_cast<size_t>(-exp - 1), '0').append(mant);
     } else if (static_cast<int>(mant.size()) <= exp + 1) {
         out = mant + std::string(static_cast<size_t>(exp + 1) - mant.size(), '0');
     } else {

@@ -98,6 +98,12 @@ public:
     // drawing "CALCULATION" so the user sees it at once).
     void present() { frontend_.present(video_); }
 
+    // --- the end of a program ---------------------------------------------
+    // The run-time error that ends the program, named by the program where
+    // it shows the error itself, else by the runner.
+    void endsWith(const RunError& e) { endError_ = e; }
+    const std::optional<RunError>& endError() const { return endError_; }
+
 private:
     bool graphicsMode() const { return video_.mode != ScreenMode::Text; }
 
@@ -106,6 +112,7 @@ private:
     Folder folder_;
     std::filesystem::path programDir_;
     std::optional<KeyEvent> pending_;
+    std::optional<RunError> endError_;
 };
 
 }  // namespace sundial

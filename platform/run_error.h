@@ -21,11 +21,15 @@ const char* errorMessage(ErrorCode code);
 
 class RunError : public std::runtime_error {
 public:
-    explicit RunError(ErrorCode code) : std::runtime_error(errorMessage(code)), code_(code) {}
+    // file: the file the error is about, where one is known.
+    explicit RunError(ErrorCode code, std::string file = {})
+        : std::runtime_error(errorMessage(code)), code_(code), file_(std::move(file)) {}
     ErrorCode code() const { return code_; }
+    const std::string& file() const { return file_; }
 
 private:
     ErrorCode code_;
+    std::string file_;
 };
 
 // Thrown by Platform::startProgram: the running program ends and the named

@@ -12,6 +12,7 @@ RunResult runProgram(Platform& p, ProgramEntry entry) {
     } catch (const ScriptEnded&) {
         r.scriptEnded = true;
     } catch (const RunError& e) {
+        p.endsWith(e);
         r.error = e.what();
         r.status = 1;
         try {
@@ -26,6 +27,12 @@ RunResult runProgram(Platform& p, ProgramEntry entry) {
         }
     }
     return r;
+}
+
+std::string missingFileLine(const char* name, const Platform& p) {
+    const auto& e = p.endError();
+    if (!e || e->code() != ErrorCode::FileNotFound || e->file().empty()) return {};
+    return std::string(name) + ": file " + e->file() + " not found in folder " + p.folder().root().string();
 }
 
 }  // namespace sundial

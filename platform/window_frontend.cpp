@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "cp437.h"
 #include "render.h"
 #include "run_error.h"
+#include "window_geometry.h"
 
 namespace sundial {
 namespace {
@@ -94,6 +96,40 @@ std::optional<KeyEvent> mapKey(const SDL_Keysym& ks) {
     return std::nullopt;
 }
 
+// Whether sound can be played at all: a sound server's socket or an ALSA
+// playback device, or an audio driver the user named for SDL.  Without one
+// the speaker stays silent and SDL is not asked: its drivers would print a
+// page of errors to the terminal while they look for a device.
+bool soundOutputExists() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (named("SDL_AUDIODRIVER") || named("PULSE_SERVER")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        for (const char* socket : {"pulse/native", "pipewire-0"})
+            if (fs::exists(fs::path(run) / socket, ec)) return true;
+    }
+    if (fs::exists("/run/pulse/native", ec)) return true;
+    for (const auto& e : fs::directory_iterator("/dev/snd", ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("pcmC", 0) == 0 && n.back() == 'p') return true;
+    }
+    return false;
+}
+
+// The next event, waiting up to ms for it.  Polled in steps of 10 ms at
+// most rather than with SDL_WaitEventTimeout: SDL 2.26 may aim that call's
+// wake-up message at a window already destroyed, and the X error that
+// follows ends the process (seen at program switches).
+bool waitEvent(SDL_Event& e, int ms) {
+    const auto until = Clock::now() + milliseconds(ms);
+    while (!SDL_PollEvent(&e)) {
+        const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
+        if (left <= 0) return false;
+        SDL_Delay(static_cast<Uint32>(std::min<long long>(left, 10)));
+    }
+    return true;
+}
+
 class WindowFrontend final : public Frontend {
 public:
     explicit WindowFrontend(SDL_Window* w) : window_(w), start_(Clock::now()) {}
@@ -118,7 +154,7 @@ public:
                 return k;
             }
             if (!wait) return std::nullopt;
-            if (SDL_WaitEventTimeout(&e, timeToNextPhase())) handle(e);
+            if (waitEvent(e, timeToNextPhase())) handle(e);
         }
     }
 
@@ -138,6 +174,13 @@ public:
     }
 
     int startProgram(const std::string& path, const std::string& name) override {
+        if (window_) {
+            // The next program's window opens where this one is, as large.
+            WindowGeometry g;
+            SDL_GetWindowPosition(window_, &g.x, &g.y);
+            SDL_GetWindowSize(window_, &g.width, &g.height);
+            ::setenv(kWindowGeometryVar, formatGeometry(g).c_str(), 1);
+        }
         close();  // the window goes before the next program opens its own
         char* argv[] = {const_cast<char*>(name.c_str()), nullptr};
         ::execv(path.c_str(), argv);
@@ -163,7 +206,7 @@ private:
         auto until = Clock::now() + milliseconds(500);
         while (Clock::now() < until) {
             SDL_Event e;
-            if (!SDL_WaitEventTimeout(&e, 20)) continue;
+            if (!waitEvent(e, 20)) continue;
             bool mapped = e.type == SDL_WINDOWEVENT &&
                           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN);
             handle(e);
@@ -293,6 +336,7 @@ private:
     bool openAudio() {
         if (audioTried_) return audio_ != 0;
         audioTried_ = true;
+        if (!soundOutputExists()) return false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         SDL_AudioSpec want{}, have{};
         want.freq = kAudioRate;
@@ -320,8 +364,15 @@ private:
 };
 
 }  // namespace
+}  // namespace sundial
 
-std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
+extern "C" __attribute__((visibility("default"))) sundial::Frontend* sundial_window_frontend(const char* title,
+                                                                                              int version) {
+    using namespace sundial;
+    if (version != kWindowModuleVersion) {
+        std::fprintf(stderr, "%s: %s is of another build\n", title, kWindowModuleName);
+        return nullptr;
+    }
     const bool x11 = named("DISPLAY"), wayland = named("WAYLAND_DISPLAY");
     if (!x11 && !wayland) return nullptr;
     // Software drawing into the window's surface; signals keep their usual
@@ -329,7 +380,10 @@ std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "%s: no window: %s\n", title, SDL_GetError());
+        return nullptr;
+    }
     // A display that cannot be reached makes SDL fall back to drivers that
     // show nothing (offscreen): then the terminal it is.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -337,21 +391,32 @@ std::unique_ptr<Frontend> makeWindowFrontend(const char* title) {
         SDL_Quit();
         return nullptr;
     }
-    // The largest whole multiple of 640 x 480 that fits the desktop, with
-    // room for the window's frame.
+    // The first window: the largest whole multiple of 640 x 480 that fits
+    // the desktop, with room for the window's frame, in the middle.  After a
+    // program switch: where the last program's window was, as large.
     int scale = 1;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
         scale = std::max(1, std::min(usable.w / kFrameWidth, (usable.h - 64) / kFrameHeight));
-    SDL_Window* w = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-                                     kFrameHeight * scale, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale, kFrameHeight * scale};
+    if (const char* handed = std::getenv(kWindowGeometryVar)) {
+        SDL_Rect desktop{0, 0, 0, 0};
+        for (int d = 0, n = SDL_GetNumVideoDisplays(); d < n; ++d) {
+            SDL_Rect b;
+            if (SDL_GetDisplayBounds(d, &b) == 0) SDL_UnionRect(&desktop, &b, &desktop);
+        }
+        if (auto g = parseGeometry(handed, {desktop.x, desktop.y, desktop.w, desktop.h}, kFrameWidth / 2,
+                                   kFrameHeight / 2))
+            place = {g->x, g->y, g->width, g->height};
+        ::unsetenv(kWindowGeometryVar);
+    }
+    SDL_Window* w = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!w) {
+        std::fprintf(stderr, "%s: no window: %s\n", title, SDL_GetError());
         SDL_Quit();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w, kFrameWidth / 2, kFrameHeight / 2);
     SDL_StartTextInput();
-    return std::make_unique<WindowFrontend>(w);
+    return new WindowFrontend(w);
 }
-
-}  // namespace sundial

@@ -13,9 +13,9 @@ shift || true
 targets=("$@")
 ((${#targets[@]})) || targets=(item_files number_entry design_files cylinder_files help_files)
 
-scripts/setup.sh
+scripts/setup.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUNDIAL_SANITIZE=ON -DSUNDIAL_FUZZ=ON >/dev/null
+  -DSUNDIAL_SANITIZE=ON -DSUNDIAL_FUZZ=ON -DSUNDIAL_WERROR=ON >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 # The targets write their files in a temporary folder: in memory when possible.

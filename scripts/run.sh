@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the suite and starts DIALMENU in the suite folder.
+# Builds the suite (its progress shown) and starts DIALMENU in the suite folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh >/dev/null
+scripts/build.sh
 cd build/suite
 exec ./DIALMENU

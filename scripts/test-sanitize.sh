@@ -5,13 +5,13 @@
 # for FUZZ_SECONDS each (default 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 # Every target is built, benchmarks included (a link fault that only the
 # sanitizers' type checks reveal must show here); the benchmarks are not run,
 # their timings mean nothing under the sanitizers.
 # -O1 with line tables only: what the sanitizers need, built in half the time.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DSUNDIAL_SANITIZE=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF >/dev/null
+  -DSUNDIAL_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF >/dev/null
 cmake --build build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp

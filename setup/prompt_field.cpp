@@ -42,14 +42,14 @@ void PromptField(Platform& p, int row, int col, std::string_view prompt, float l
             if (k.extended()) {
                 if (k.scan == scan::Right || k.scan == scan::Down || k.scan == scan::Up) {
                     value = 1000.0f + k.scan;
-                    text = "C";
+                    text = 'C';
                     p.showCursor(false);
                     return;
                 }
                 if (k.scan != scan::Left && k.scan != scan::Del) continue;
             } else if (k.ch == kEsc) {
                 value = kEscValue;
-                text = "C";
+                text = 'C';
                 p.showCursor(false);
                 return;
             } else if (k.ch == kEnter) {
@@ -84,7 +84,7 @@ void PromptField(Platform& p, int row, int col, std::string_view prompt, float l
         }
         if (text.empty()) {
             value = 0;
-            text = "R";
+            text = 'R';
         } else {
             value = static_cast<float>(leadingNumber(text));
             text.clear();

@@ -101,7 +101,9 @@ TEST(DayToDate, DayNumbersFarOutsideTheYearEnd) {
         Date d = DayToDate(c.day);
         EXPECT_GE(d.month, 0) << c.day;
         EXPECT_LE(d.month, 12) << c.day;
-        if (c.month >= 0) EXPECT_EQ(d.month, c.month) << c.day;
+        if (c.month >= 0) {
+            EXPECT_EQ(d.month, c.month) << c.day;
+        }
     }
 }
 

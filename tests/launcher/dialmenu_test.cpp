@@ -186,6 +186,29 @@ TEST(Dialmenu, BrokenPaletteGivesMancaUnFile) {
     }
 }
 
+// Only a missing file is named on standard error, with the folder it was
+// looked for in; a broken one and a normal end give no line.
+TEST(Dialmenu, AMissingPaletteIsNamedForStandardError) {
+    const struct {
+        const char* name;
+        const char* palette;
+        const char* keys;
+        bool named;
+    } cases[] = {
+        {"missing", nullptr, "1", true},
+        {"short", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "1", false},
+        {"present", kPalette, "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Menu t(c.palette);
+        t.run(KeyScript(c.keys));
+        const std::string want =
+            c.named ? "DIALMENU: file palette.std not found in folder " + t.m.folder.path().string() : "";
+        EXPECT_EQ(missingFileLine("DIALMENU", t.m.platform), want);
+    }
+}
+
 TEST(Dialmenu, NeverBeeps) {
     Menu t;
     t.run(KeyScript("8x").esc());

@@ -26,13 +26,15 @@ before=$(cat "$work/suite/SETUP.GNM")
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-screen() { tm capture-pane -p -t menu; }
+pane=menu  # the session the checks below look at
+screen() { tm capture-pane -p -t "$pane"; }
 row() { screen | sed -n "$1p"; }
 cells() { local r; r=$(row "$1"); echo "${r:$(($2 - 1)):$3}"; }
 
-# wait_for TEXT: until the pane shows TEXT (5 s at most).
+# wait_for TEXT: until the pane shows TEXT (30 s at most: a loaded machine
+# may be slow, a working one shows it at once).
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         screen | grep -qF -- "$1" && return 0
         sleep 0.05
     done
@@ -65,7 +67,7 @@ sound=$(cells 18 40 3)
 [ "$sound" = "YES" ] || fail "sound shown as '$sound' before the change"
 
 tm send-keys -t menu 8
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ "$(cells 18 40 4)" = "NO  " ] && break
     sleep 0.05
 done
@@ -82,6 +84,23 @@ after=$(cat "$work/suite/SETUP.GNM")
 
 tm send-keys -t menu 0
 wait_for "status 0"
+
+# Without palette.std: "Manca un file", a key, and once the terminal is given
+# back, one line on standard error names the file and the folder.
+mkdir "$work/bare"
+cp "$work/suite/DIALMENU" "$work/bare/"
+pane=bare
+tm new-session -d -s bare -x 80 -y 25 \
+    "cd '$work/bare' && env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color ./DIALMENU; echo \"status \$?\"; exec sleep 60"
+wait_for "Manca un file"
+tm send-keys -t bare x
+if wait_for "status 1"; then
+    [ "$(tm display -p -t bare '#{alternate_on}')" = 0 ] || fail "still on the alternate screen"
+    want="DIALMENU: file palette.std not found in folder $work/bare"
+    # -J: the line as written, should a long folder name wrap it.
+    [ "$(tm capture-pane -p -J -t bare | grep -B1 -x "status 1" | head -1)" = "$want" ] ||
+        fail "no line naming the missing file before the status; the pane shows: $(screen | grep -v '^$')"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

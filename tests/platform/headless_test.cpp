@@ -65,6 +65,25 @@ TEST(Headless, RunErrorShowsMessageAndWaits) {
     EXPECT_NE(m.screen().find("File not found"), std::string::npos);
 }
 
+int readsTheSettings(Platform& p) {
+    p.folder().read("SETUP.GNM");
+    return 0;
+}
+
+TEST(Headless, AMissingFileThatEndsTheProgramIsNamed) {
+    HeadlessMachine m;
+    RunResult r = m.run(readsTheSettings, KeyScript("x"));
+    EXPECT_EQ(r.error, "File not found");
+    EXPECT_EQ(missingFileLine("FLATDIAL", m.platform),
+              "FLATDIAL: file SETUP.GNM not found in folder " + m.folder.path().string());
+
+    // Found: the program ends normally and nothing is named.
+    HeadlessMachine n;
+    n.folder.write("SETUP.GNM", "x");
+    n.run(readsTheSettings);
+    EXPECT_EQ(missingFileLine("FLATDIAL", n.platform), "");
+}
+
 TEST(Headless, PrinterJobsAreFilesOfRawBytes) {
     HeadlessMachine m;
     m.run(tinyProgram, KeyScript("PP0"));

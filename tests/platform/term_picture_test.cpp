@@ -127,12 +127,13 @@ TEST(TermPicture, SqueezedHeaderAndLegendRowsStayApart) {
     const int rows[] = {1, 2, 3, 4, 26, 27, 28, 29, 30};
     for (int r : rows) {
         g.locate(r, 1);
-        g.print("R" + std::to_string(r));
+        g.print(std::string(1, 'R').append(std::to_string(r)));
     }
     TermPicture p = graphicsToCells(g, 25, 80);
     const int expected[] = {0, 1, 2, 3, 20, 21, 22, 23, 24};
     for (size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_EQ(rowText(p, expected[i]).substr(0, 3), ("R" + std::to_string(rows[i]) + "  ").substr(0, 3)) << rows[i];
+        EXPECT_EQ(rowText(p, expected[i]).substr(0, 3), std::string(1, 'R').append(std::to_string(rows[i])).append("  ").substr(0, 3))
+            << rows[i];
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ protected:
     }
 
     bool waitFor(const std::vector<std::string>& want) {
-        auto until = Clock::now() + std::chrono::seconds(5);
+        // A generous deadline: a loaded machine may be slow, a working one is quick.
+        auto until = Clock::now() + std::chrono::seconds(60);
         std::vector<std::string> got;
         do {
             got = pane();

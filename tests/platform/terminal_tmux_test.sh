@@ -45,9 +45,10 @@ state() { tm display -p -t "$1" "$2"; }
 keys() { tm send-keys -t "$@"; }
 hex() { local s=$1; shift; tm send-keys -t "$s" -H "$@"; }
 
-# wait_for NAME TEXT: until the pane shows TEXT (3 s at most).
+# wait_for NAME TEXT: until the pane shows TEXT (30 s at most: a loaded
+# machine may be slow, a working one shows it at once).
 wait_for() {
-    for _ in $(seq 60); do
+    for _ in $(seq 600); do
         screen "$1" | grep -qF -- "$2" && return 0
         sleep 0.05
     done
@@ -56,9 +57,9 @@ wait_for() {
     return 1
 }
 
-# wait_gone NAME TEXT: until the pane no longer shows TEXT (3 s at most).
+# wait_gone NAME TEXT: until the pane no longer shows TEXT (30 s at most).
 wait_gone() {
-    for _ in $(seq 60); do
+    for _ in $(seq 600); do
         screen "$1" | grep -qF -- "$2" || return 0
         sleep 0.05
     done
@@ -106,7 +107,9 @@ after=$(grep -o $'TERMDEMO\\(\e\\[[0-9;]*m\\)*' <<<"$line2" | cat -v)
 
 # Keys as tmux sends them by name.
 keys main a Up F1 Enter Escape
-sleep 0.2  # a lone Escape is known only when nothing follows it
+# A lone Escape is known only when nothing follows it at once: the next keys
+# go once the program has read it.
+wait_for main "97 0:72 0:59 13 27"
 keys main C-c Tab BSpace
 keys main -l 'é'
 # Sequences of other terminals, byte by byte: rxvt and linux console Home,
@@ -172,7 +175,18 @@ wait_for small "key 97"
 tm resize-window -t small -x 79 -y 25
 wait_for small "Please enlarge the terminal to 80 x 25"
 keys small b
-sleep 0.1
+# The key is dropped once the program has read it while too small: the
+# terminal holds no unread input then.
+tty=$(state small '#{pane_tty}')
+unread() {
+    perl -e 'open(my $t, "<", $ARGV[0]) or die "$!"; my $n = pack("L", 0);
+             ioctl($t, 0x541B, $n) or die "$!"; print unpack("L", $n)' "$tty"  # FIONREAD
+}
+for _ in $(seq 600); do
+    [ "$(unread)" = 0 ] && break
+    sleep 0.05
+done
+[ "$(unread)" = 0 ] || fail "the key typed while too small was never read"
 tm resize-window -t small -x 80 -y 25
 wait_for small "key 97"
 [ "$(row small 1)" = "$top" ] || fail "not redrawn in full after enlarging: $(row small 1)"

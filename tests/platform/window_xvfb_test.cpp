@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -27,10 +28,12 @@
 #include "dialpref.h"
 #endif
 #include "render.h"
+#include "window_geometry.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 namespace sundial {
 int gfxdemo_main(Platform&);
@@ -153,7 +156,7 @@ protected:
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
-        auto until = Clock::now() + std::chrono::seconds(10);
+        auto until = Clock::now() + std::chrono::seconds(60);
         while (Clock::now() < until && number.find('\n') == std::string::npos) {
             if (::poll(&p, 1, 100) > 0) {
                 char buf[16];
@@ -169,8 +172,32 @@ protected:
         }
         display_ = ":" + number.substr(0, number.find('\n'));
         dpy_ = XOpenDisplay(display_.c_str());
-        if (!dpy_) skipWhy_ = "cannot open the Xvfb display";
+        if (!dpy_) {
+            skipWhy_ = "cannot open the Xvfb display";
+            return;
+        }
         XSetErrorHandler(ignoreXErrors);
+        keyOfItsOwn(XK_eacute);
+    }
+
+    // A free key gets the symbol, so xdotool types it as it is.  Otherwise
+    // xdotool maps a key to it for a moment only, and a program that reads
+    // the key after the mapping is undone sees another symbol.
+    static void keyOfItsOwn(KeySym sym) {
+        int lo = 0, hi = 0, per = 0;
+        XDisplayKeycodes(dpy_, &lo, &hi);
+        KeySym* map = XGetKeyboardMapping(dpy_, static_cast<KeyCode>(lo), hi - lo + 1, &per);
+        if (!map) return;
+        for (int k = hi; k >= lo; --k) {
+            bool free = true;
+            for (int i = 0; i < per; ++i) free = free && map[(k - lo) * per + i] == NoSymbol;
+            if (free) {
+                XChangeKeyboardMapping(dpy_, k, 1, &sym, 1);
+                XSync(dpy_, False);
+                break;
+            }
+        }
+        XFree(map);
     }
 
     static void TearDownTestSuite() {
@@ -178,7 +205,7 @@ protected:
         dpy_ = nullptr;
         delete server_;
         server_ = nullptr;
-        if (work_) {
+        if (work_ && !keepWork_) {
             std::error_code ec;
             fs::remove_all(*work_, ec);
         }
@@ -266,7 +293,7 @@ protected:
     // Waits until the window shows the expected screen; on failure both
     // pictures are left as PNG files for a look.
     static bool waitFor(const Video& v, const std::string& what, const char* title = "GFXDEMO",
-                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+                        std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
         auto until = Clock::now() + timeout;
         Grab last;
         do {
@@ -292,7 +319,33 @@ protected:
         argv.insert(argv.end(), args.begin(), args.end());
         Child c;
         ASSERT_TRUE(c.start(argv, {}, {"DISPLAY=" + display_}, *work_ / "xdotool.log"));
-        ASSERT_EQ(c.wait(std::chrono::seconds(10)), 0);
+        ASSERT_EQ(c.wait(std::chrono::seconds(60)), 0);
+    }
+
+    // xdotool with the arguments, to its end.
+    static void xdotool(const std::vector<std::string>& args) {
+        std::vector<std::string> argv = {xdotool_};
+        argv.insert(argv.end(), args.begin(), args.end());
+        Child c;
+        ASSERT_TRUE(c.start(argv, {}, {"DISPLAY=" + display_}, *work_ / "xdotool.log"));
+        ASSERT_EQ(c.wait(std::chrono::seconds(60)), 0);
+    }
+
+    // Where the window is on the desktop, and its size.
+    static WindowGeometry geometryOf(Window w) {
+        XWindowAttributes a;
+        Window child;
+        WindowGeometry g;
+        if (w && XGetWindowAttributes(dpy_, w, &a) &&
+            XTranslateCoordinates(dpy_, w, DefaultRootWindow(dpy_), 0, 0, &g.x, &g.y, &child))
+            g = {g.x, g.y, a.width, a.height};
+        return g;
+    }
+
+    // What a program started by the test wrote on its standard output and error.
+    static std::string logOf(const char* name) {
+        std::ifstream in(*work_ / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     static Child* startDemo(const std::vector<std::string>& env) {
@@ -343,7 +396,7 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     Child resize;
     ASSERT_TRUE(resize.start({xdotool_, "windowsize", "--sync", std::to_string(w), "700", "520"}, {}, {"DISPLAY=" + display_},
                              *work_ / "xdotool.log"));
-    EXPECT_EQ(resize.wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(resize.wait(std::chrono::seconds(60)), 0);
     ASSERT_TRUE(waitFor(expected(KeyScript(typed).type("gv")), "resized"));
     g = grab(findWindow());
     EXPECT_EQ(g.width, 700);
@@ -356,15 +409,40 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     pid_t pid = demo->pid();
     auto t1 = Clock::now();
     keys({"key", "r"});
-    ASSERT_TRUE(waitFor(expected({}), "restarted"));
+    ASSERT_TRUE(waitFor(expected({}), "restarted")) << logOf("demo.log");
     auto restart = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
     std::cout << "program start to its first frame: " << restart << " ms\n";
     RecordProperty("program_switch_ms", std::to_string(restart));
     EXPECT_EQ(demo->pid(), pid);
 
     keys({"key", "0"});
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0) << logOf("demo.log");
     EXPECT_EQ(findWindow(), 0u);
+    // Nothing on the terminal: no sound device here, and the speaker's
+    // library is not even asked then.
+    EXPECT_EQ(logOf("demo.log"), "");
+}
+
+// A window the user moved and resized: the program started in its place
+// opens its window there, as large, the picture at the largest whole scale
+// that fits, in the middle of the window.
+TEST_F(XvfbWindowTest, PlaceAndSizeStayAcrossAProgramSwitch) {
+    std::unique_ptr<Child> demo(startDemo({"DISPLAY=" + display_, "WAYLAND_DISPLAY"}));
+    ASSERT_TRUE(waitFor(expected({}), "first"));
+    const WindowGeometry moved{40, 30, 1300, 1000};  // scale 2 with bands of 10 and 20 pixels
+    const std::string id = std::to_string(findWindow());
+    xdotool({"windowsize", "--sync", id, std::to_string(moved.width), std::to_string(moved.height)});
+    xdotool({"windowmove", "--sync", id, std::to_string(moved.x), std::to_string(moved.y)});
+    // A key first, so the started program's screen differs from this one's.
+    keys({"key", "a"});
+    ASSERT_TRUE(waitFor(expected(KeyScript("a")), "moved"));
+    ASSERT_EQ(geometryOf(findWindow()), moved);
+
+    keys({"key", "r"});
+    ASSERT_TRUE(waitFor(expected({}), "switched")) << logOf("demo.log");
+    EXPECT_EQ(geometryOf(findWindow()), moved);
+    keys({"key", "0"});
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0) << logOf("demo.log");
 }
 
 TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
@@ -381,7 +459,7 @@ TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(dpy_, w, False, NoEventMask, &ev);
     XFlush(dpy_);
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 0);
 }
 
 #ifdef SUITE_WITH_LAUNCHER
@@ -409,7 +487,7 @@ TEST_F(XvfbWindowTest, LauncherAndSetupRunInWindows) {
     keys({"key", "Escape"}, "DIALPREF");
     ASSERT_TRUE(waitFor(headless(dialmenu_main, {}), "dialmenu-again", "DIALMENU"));
     keys({"key", "0"}, "DIALMENU");
-    EXPECT_EQ(menu->wait(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(menu->wait(std::chrono::seconds(60)), 0);
 }
 #endif
 
@@ -417,7 +495,7 @@ TEST_F(XvfbWindowTest, UnreachableDisplayFallsBackWithoutHanging) {
     // A display that is named but not there: no window, and without a
     // terminal either the program says so and ends.
     std::unique_ptr<Child> demo(startDemo({"DISPLAY=:9999", "WAYLAND_DISPLAY"}));
-    EXPECT_EQ(demo->wait(std::chrono::seconds(10)), 2);
+    EXPECT_EQ(demo->wait(std::chrono::seconds(60)), 2);
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ struct StormProgram {
     bool printer = true;                // the printer on line
 };
 
+// On a failure the case is named, not dumped as bytes.
+void PrintTo(const StormProgram& p, std::ostream* os) { *os << p.name << " (seed " << p.seed << ")"; }
+
 // A design program writes its sun-data and dial files and printer jobs.
 std::vector<std::string> designFiles(const ProgramTraits& t) {
     return {std::string(t.sunFilePrefix) + "*.gnm", std::string(t.dialFilePrefix) + "*.gnm", "lpt1-*.prn"};

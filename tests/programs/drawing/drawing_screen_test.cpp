@@ -52,6 +52,35 @@ void forEachDrawing(SetUp setUp, Check check) {
     }
 }
 
+// The keys of keysOf in words for a test's name: runs of one key as the
+// key and its count ("p_Left27"), "none" for no key.
+std::string keysName(std::string_view s) {
+    auto word = [](char c) -> std::string {
+        switch (c) {
+            case '>': return "Right";
+            case '<': return "Left";
+            case '^': return "Up";
+            case 'v': return "Down";
+            case '+': return "PgUp";
+            case '-': return "PgDn";
+            case '{': return "Home";
+            case '}': return "End";
+            case '!': return "Esc";
+            default: return std::string(1, c);
+        }
+    };
+    std::string name;
+    for (size_t i = 0; i < s.size();) {
+        size_t run = 1;
+        while (i + run < s.size() && s[i + run] == s[i]) ++run;
+        if (!name.empty()) name += '_';
+        name += word(s[i]);
+        if (run > 1) name += std::to_string(run);
+        i += run;
+    }
+    return name.empty() ? "none" : name;
+}
+
 // A plane dial drawing that lets the tests reach its numeral plotting.
 struct ProbeDrawing : PlaneDialDrawing {
     using PlaneDialDrawing::PlaneDialDrawing;
@@ -133,7 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{2, 1, "p>>", "Persp.  -60  20"},
                       LabelCase{2, 2, "p<<<<<<<<<<<<<<<<<<<<<<<<<<", "Persp.  360  20"},
                       LabelCase{2, 2, "p<<<<<<<<<<<<<<<<<<<<<<<<<<<", "Persp.   15  20"},
-                      LabelCase{2, 2, "p>>>>>>>>>>>>>>>>>>>>>>>", "Persp.  -15  20"}));
+                      LabelCase{2, 2, "p>>>>>>>>>>>>>>>>>>>>>>>", "Persp.  -15  20"}),
+    [](const ::testing::TestParamInfo<LabelCase>& info) {
+        const LabelCase& c = info.param;
+        return "printer" + std::to_string(c.printer) + "_video" + std::to_string(c.video) + "_keys_" + keysName(c.keys);
+    });
 
 // --- window ---------------------------------------------------------------------
 
@@ -176,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"0", -814.332, -610.749, 814.332, 610.749},
                       WindowCase{"3", -81.433, -61.075, 81.433, 61.075},
                       // The perspective turns the view; the window stays.
-                      WindowCase{"p>^", -1000, -750, 1000, 750}));
+                      WindowCase{"p>^", -1000, -750, 1000, 750}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return "keys_" + keysName(info.param.keys); });
 
 struct LimitCase {
     const char* name;
@@ -259,7 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         ShadowCase{12, 13, "+++++", 7, 13, false}, ShadowCase{12, 13, "++++++", 7, 1, false},
         ShadowCase{12, 13, "--------", 7, 13, false}, ShadowCase{12, 13, "s+{", 8, 9, true},
         // S goes back to the start and toggles the mode.
-        ShadowCase{12, 13, "s{{+s", 7, 8, false}, ShadowCase{12, 13, "s{{+ss", 7, 8, true}));
+        ShadowCase{12, 13, "s{{+s", 7, 8, false}, ShadowCase{12, 13, "s{{+ss", 7, 8, true}),
+    [](const ::testing::TestParamInfo<ShadowCase>& info) {
+        const ShadowCase& c = info.param;
+        return std::to_string(c.days) + "days_" + std::to_string(c.hours) + "hours_keys_" + keysName(c.keys);
+    });
 
 TEST(ShadowLabels, NameTheDayAndTheClockTime) {
     struct Case {

@@ -31,7 +31,9 @@ inline KeyScript drawFromMenu(std::string_view dialKeys, std::string_view keys =
 inline std::string setupWith(int video, int printer) {
     std::string s = kSetup45;
     const std::string from = " 2 \r\n 1 \r\nSI";
-    s.replace(s.find(from), from.size(), " " + std::to_string(video) + " \r\n " + std::to_string(printer) + " \r\nSI");
+    std::string to = " ";
+    to.append(std::to_string(video)).append(" \r\n ").append(std::to_string(printer)).append(" \r\nSI");
+    s.replace(s.find(from), from.size(), to);
     return s;
 }
 
