@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 #include <optional>
-#include <regex>
 
 #include "design_file.h"
 #include "twindraw.h"
@@ -21,12 +20,26 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-// The numbers of a line, in order.
+// The numbers of a line, in order: an optional minus, digits, an optional
+// decimal point with digits.
 std::vector<double> numbersOf(const std::string& line) {
-    static const std::regex number(R"(-?\d*\.?\d+)");
     std::vector<double> out;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), number); it != std::sregex_iterator(); ++it)
-        out.push_back(std::stod(it->str()));
+    auto digit = [&](size_t i) { return i < line.size() && line[i] >= '0' && line[i] <= '9'; };
+    for (size_t i = 0; i < line.size();) {
+        const size_t start = i;
+        if (line[i] == '-') ++i;
+        const size_t first = i;
+        while (digit(i)) ++i;
+        if (i < line.size() && line[i] == '.' && digit(i + 1)) {
+            ++i;
+            while (digit(i)) ++i;
+        }
+        if (i > first) {
+            out.push_back(std::stod(line.substr(start, i - start)));
+        } else {
+            i = start + 1;
+        }
+    }
     return out;
 }
 
