@@ -170,7 +170,7 @@ protected:
     std::function<void(int slot, int hour)> StartDialCalculation();
     // Menu 8 over a computed dial: the print menu over the dial's own days
     // and hours until it is left, the data sheet for choice 5, the tables
-    // of the spec for the others.
+    // its DialTableSpec gives for the others.
     void ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
                           const std::function<DialTableSpec()>& tables);
 

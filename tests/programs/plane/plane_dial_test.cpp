@@ -70,7 +70,7 @@ bool noPoint(const ShadowTable& t, int i, int h) {
     return t(i, h, 1) == kNoPoint && t(i, h, 2) == kNoPoint && t(i, h, 3) == kNoPoint;
 }
 
-// The Part's own cases.
+// The reference cases of a point gnomon's dial.
 TEST(PlaneDial, HorizontalDialSunOnTheMeridianAtFortyFive) {
     SunSky s = fixedSun(45, {{0, 45}, {0, 45}, {0, 45}, {0, 45}});
     PlaneDialAnswers a = plane(0, 0);
