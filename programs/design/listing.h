@@ -99,18 +99,7 @@ public:
     // --- writing ---------------------------------------------------------------
     // tab(col), then label and the page number in the plain number form.
     void pageNumber(std::string_view label, int col = 70);
-    // What a program's sun-data listing shows in its own way.
-struct SunDataPage {
-    std::string title;                    // the header's first line, before the page number
-    std::string_view pageLabel = " pg. ";
-    ClockRule hours = ClockRule::TemplateRounds;
-    PageRule pages = kSunDataPages;
-    // The table's angles turned into degrees in single precision (with the
-    // factor held as a single), not in double.
-    bool singlePrecision = false;
-};
-
-// The place line's text, a line feed and the line end.
+    // The place line's text, a line feed and the line end.
     void placeLine(std::string_view text);
     // A form feed to the channel (on the screen it clears it).
     void formFeed() { channel_->write("\f"); }
