@@ -100,11 +100,7 @@ ConeDrawing::ConeDrawing(const DrawingContext& ctx)
     win_ = {-w, -0.15f * w, w, 1.35f * w};
 }
 
-ConeMapping ConeDrawing::mapping() const {
-    ConeMapping m = record_;
-    m.observer = observer();
-    return m;
-}
+ConeMapping ConeDrawing::mapping() const { return turnedBy(record_); }
 
 DrawingScreen::Header ConeDrawing::header() const {
     Header h;

@@ -36,16 +36,28 @@ bool DesignProgram::dialRecordReadable(const SundialRecord& r) const {
     return isWholeCount(r[SR_DayCount], traits.maxDays) && isWholeCount(r[SR_HourCount], kMaxHours);
 }
 
-std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& r) {
-    if (timeZone < -23 || timeZone > 23) return std::nullopt;
-    Place place;
-    place.name = std::move(name);
+void putDialPlace(RecordWriter& w, const Place& place, bool zodiacDays) {
+    w.put(place.name).put(int32_t{place.timeZone}).put(int32_t{zodiacDays ? 1 : 0});
+}
+
+SavedDialPlace getDialPlace(RecordReader& r) {
+    SavedDialPlace s;
+    s.name = r.getString();
+    s.timeZone = r.getInt();
+    s.zodiac = r.getInt();
+    return s;
+}
+
+bool SavedDialPlace::take(const SundialRecord& record, Place& place, bool& zodiacDays) const {
+    if (timeZone < -23 || timeZone > 23 || (zodiac != 0 && zodiac != 1)) return false;
+    place.name = name;
     place.timeZone = static_cast<int16_t>(timeZone);
-    place.latitudeRad = r[SD_Latitude];
-    place.longitudeRad = r[SD_Longitude];
+    place.latitudeRad = record[SD_Latitude];
+    place.longitudeRad = record[SD_Longitude];
     AngleConv(place.latitudeRad, place.latitudeDegMin, 1);
     AngleConv(place.longitudeRad, place.longitudeDegMin, 1);
-    return place;
+    zodiacDays = zodiac == 1;
+    return true;
 }
 
 std::string DesignProgram::sunPayload() const {

@@ -48,10 +48,21 @@ struct SunFileCheck {
     std::string payload;  // when it fits
 };
 
-// The place of a dial read back from its file: the name and the time zone
-// as saved (nothing for a zone outside -23..23), the coordinates those of
-// its record.
-std::optional<Place> savedDialPlace(std::string name, int32_t timeZone, const SundialRecord& record);
+// The end of every dial file: the name of the dial's place, its time zone
+// and whether its days were the zodiac's.
+class RecordWriter;
+class RecordReader;
+void putDialPlace(RecordWriter& w, const Place& place, bool zodiacDays);
+struct SavedDialPlace {
+    std::string name;
+    int32_t timeZone = 0;
+    int32_t zodiac = 0;
+    // The place as saved, its coordinates those of the dial's record, and
+    // the zodiac flag; false (nothing taken) for a zone outside -23..23 or
+    // a flag other than 0 and 1.
+    bool take(const SundialRecord& record, Place& place, bool& zodiacDays) const;
+};
+SavedDialPlace getDialPlace(RecordReader& r);
 
 // The "New" mark of a block of the main menu.
 enum class DataMark { None, New };

@@ -72,11 +72,7 @@ HcylDrawing::HcylDrawing(const DrawingContext& ctx, const std::vector<float>& ho
     win_ = {-w, -0.75f * w, w, 0.75f * w};
 }
 
-HcylMapping HcylDrawing::mapping() const {
-    HcylMapping m = record_;
-    m.observer = observer();
-    return m;
-}
+HcylMapping HcylDrawing::mapping() const { return turnedBy(record_); }
 
 DrawingScreen::Header HcylDrawing::header() const {
     Header h;

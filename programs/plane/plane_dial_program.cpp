@@ -289,7 +289,8 @@ std::string PlaneDialProgram::dialPayload() const {
     RecordWriter w;
     putAnswers(w, dial.answers);
     w.put(dial.record).put(dial.shadow).put(dial.sun);
-    w.put(int32_t{dial.centre}).put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    w.put(int32_t{dial.centre});
+    putDialPlace(w, dial.place, dial.zodiacDays);
     return w.bytes();
 }
 
@@ -301,18 +302,13 @@ bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.shadow);
     rd.get(c.sun);
     c.centre = rd.getInt();
-    std::string placeName = rd.getString();
-    const int32_t timeZone = rd.getInt();
-    const int32_t zodiac = rd.getInt();
+    const SavedDialPlace saved = getDialPlace(rd);
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    const std::optional<Place> place = savedDialPlace(std::move(placeName), timeZone, r);
-    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) ||
-        !(r[PD_Form] == 0 || r[PD_Form] == 1) || !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) ||
-        !isChoice(zodiac, 1) || !dialRecordFits(r))
+    if (!dialRecordReadable(r) || !saved.take(r, c.place, c.zodiacDays) || !answersValid(c.answers) ||
+        !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
+        !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || !dialRecordFits(r))
         return false;
-    c.zodiacDays = zodiac == 1;
-    c.place = *place;
     dial = c;
     dialAnswers = c.answers;
     return true;

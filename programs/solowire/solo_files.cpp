@@ -104,7 +104,7 @@ std::string SoloWire::dialPayload() const {
     const MonofilarResult& r = dial.result;
     w.put(r.record).put(r.shadow).put(r.p1Shadow).put(r.p2Shadow).put(dial.sun);
     putSizes(w, r.sizes);
-    w.put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    putDialPlace(w, dial.place, dial.zodiacDays);
     return w.bytes();
 }
 
@@ -120,9 +120,7 @@ bool SoloWire::loadDialPayload(std::string_view payload) {
     rd.get(c.sun);
     if (rd.getInt() != r.sizes.slots()) return false;
     for (int i = 0; i < r.sizes.slots(); ++i) r.sizes(i) = rd.getFloat();
-    c.place.name = rd.getString();
-    const int32_t timeZone = rd.getInt();
-    const int32_t zodiac = rd.getInt();
+    const SavedDialPlace saved = getDialPlace(rd);
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& rec = r.record;
     for (float v : rec)
@@ -135,17 +133,10 @@ bool SoloWire::loadDialPayload(std::string_view payload) {
         if (!std::isfinite(r.sizes(i))) return false;
     if (!isCount(rec[SR_DayCount], traits.maxDays) || !isCount(rec[SR_HourCount], kMaxHours) ||
         !answersValid(c.answers, static_cast<int>(rec[SR_DayCount])) || rec[MD_Form] != static_cast<float>(c.answers.form) ||
-        !(rec[MD_PolarCentre] == 0 || rec[MD_PolarCentre] == 1) || timeZone < -23 || timeZone > 23 ||
-        !isChoice(zodiac, 0, 1))
+        !(rec[MD_PolarCentre] == 0 || rec[MD_PolarCentre] == 1) || !saved.take(rec, c.place, c.zodiacDays))
         return false;
     // The line follows from the answers as the computation found it.
     r.line = monofilarLine(monofilarFrame(c.answers), c.answers.p1, c.answers.p2);
-    c.zodiacDays = zodiac == 1;
-    c.place.timeZone = static_cast<int16_t>(timeZone);
-    c.place.latitudeRad = rec[SD_Latitude];
-    c.place.longitudeRad = rec[SD_Longitude];
-    AngleConv(c.place.latitudeRad, c.place.latitudeDegMin, 1);
-    AngleConv(c.place.longitudeRad, c.place.longitudeDegMin, 1);
     dial = c;
     answers = c.answers;
     typedSizes = r.sizes;

@@ -62,6 +62,12 @@ public:
     // The observer's angle in force (radians): the arrows turn it; the
     // dial's record keeps its own.
     float observer() const { return observer_; }
+    // A program's mapping of its record, with the observer as turned now.
+    template <class Mapping>
+    Mapping turnedBy(Mapping m) const {
+        m.observer = observer();
+        return m;
+    }
 
 protected:
     // --- what each surface drawing gives ------------------------------------------

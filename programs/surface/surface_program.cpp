@@ -198,7 +198,7 @@ std::string SurfaceDialProgram::dialPayload() const {
     RecordWriter w;
     w.put(dialAnswersBytes());
     w.put(dial.record).put(dial.shadow).put(dial.sun);
-    w.put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    putDialPlace(w, dial.place, dial.zodiacDays);
     w.put(observerDeg_);
     return w.bytes();
 }
@@ -210,9 +210,7 @@ bool SurfaceDialProgram::loadDialPayload(std::string_view payload) {
     rd.get(c.record);
     rd.get(c.shadow);
     rd.get(c.sun);
-    std::string placeName = rd.getString();
-    const int32_t timeZone = rd.getInt();
-    const int32_t zodiac = rd.getInt();
+    const SavedDialPlace saved = getDialPlace(rd);
     const float observerDeg = rd.getFloat();
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
@@ -225,15 +223,10 @@ bool SurfaceDialProgram::loadDialPayload(std::string_view payload) {
     if (!isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) || (sign != 1 && sign != -1) ||
         type != std::floor(type) || !typeOffered(s, t) || (view != 0 && view != 1) ||
         !(observerDeg >= -180 && observerDeg <= 180) ||
-        r[SR_ObserverAngle] != answerRadians(observerDeg) || timeZone < -23 || timeZone > 23 ||
-        (zodiac != 0 && zodiac != 1))
+        r[SR_ObserverAngle] != answerRadians(observerDeg) || !saved.take(r, c.place, c.zodiacDays))
         return false;
     // The program's answers last: once it takes them, the dial is taken.
     if (!adoptDialAnswers(answers, r)) return false;
-    const std::optional<Place> place = savedDialPlace(std::move(placeName), timeZone, r);
-    if (!place) return false;
-    c.zodiacDays = zodiac == 1;
-    c.place = *place;
     dial = c;
     surface_ = s;
     type_ = t;

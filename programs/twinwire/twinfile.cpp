@@ -67,7 +67,7 @@ std::string TwinWire::dialPayload() const {
     RecordWriter w;
     putAnswers(w, dial.answers);
     w.put(dial.record).put(dial.shadow).put(dial.sun);
-    w.put(dial.place.name).put(int32_t{dial.place.timeZone}).put(int32_t{dial.zodiacDays ? 1 : 0});
+    putDialPlace(w, dial.place, dial.zodiacDays);
     return w.bytes();
 }
 
@@ -78,18 +78,13 @@ bool TwinWire::loadDialPayload(std::string_view payload) {
     rd.get(c.record);
     rd.get(c.shadow);
     rd.get(c.sun);
-    c.place.name = rd.getString();
-    const int32_t timeZone = rd.getInt();
-    const int32_t zodiac = rd.getInt();
+    const SavedDialPlace saved = getDialPlace(rd);
     if (rd.failed() || !rd.atEnd()) return false;
     const SundialRecord& r = c.record;
-    const std::optional<Place> place = savedDialPlace(c.place.name, timeZone, r);
-    if (!dialRecordReadable(r) || !place || !answersValid(c.answers) || !recordFitsAnswers(r, c.answers) ||
-        !isChoice(zodiac, 1))
+    if (!dialRecordReadable(r) || !saved.take(r, c.place, c.zodiacDays) || !answersValid(c.answers) ||
+        !recordFitsAnswers(r, c.answers))
         return false;
     c.wires = bifilarWires(c.answers, r[SR_Latitude]);
-    c.zodiacDays = zodiac == 1;
-    c.place = *place;
     dial = c;
     answers = c.answers;
     return true;

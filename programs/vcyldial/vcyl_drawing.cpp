@@ -48,11 +48,7 @@ VcylDrawing::VcylDrawing(const DrawingContext& ctx)
     win_ = {-w, -0.3f * w, w, 1.2f * w};
 }
 
-VcylMapping VcylDrawing::mapping() const {
-    VcylMapping m = record_;
-    m.observer = observer();
-    return m;
-}
+VcylMapping VcylDrawing::mapping() const { return turnedBy(record_); }
 
 DrawingScreen::Header VcylDrawing::header() const {
     Header h;
