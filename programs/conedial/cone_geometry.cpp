@@ -2,6 +2,7 @@
 #include "cone_geometry.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,8 +32,6 @@ bool withinRims(const ConeFrame& f, float z) { return z >= f.zLow && z <= f.zTop
 }  // namespace
 
 bool coneRodAllowed(Surface s, ConeRod rod) { return rod != ConeRod::Shepherd || shepherdAllowed(s); }
-
-bool coneWidthAccepted(float widthDeg) { return widthDeg >= 1 && widthDeg <= 89; }
 
 std::optional<ConeFrame> coneFrame(const ConeAnswers& a) {
     ConeFrame f;
@@ -115,7 +114,9 @@ ConePoint conePoint(const ConeFrame& f, const ConeAnswers& a) {
     return g;
 }
 
-bool coneDistanceAccepted(const ConePoint& g, float distance) { return distance >= g.dMin && distance <= 10000; }
+bool coneDistanceAccepted(const ConePoint& g, float distance) {
+    return distance >= g.dMin && distance <= std::max(10000.0f, g.dMin);
+}
 
 float coneHatTrueValue(bool vertexDown, Surface s, ConeRod rod, float stored) {
     return vertexDown && s == Surface::Inner && rod == ConeRod::Movable ? -stored : stored;

@@ -43,9 +43,6 @@ struct ConeAnswers {
     bool operator==(const ConeAnswers&) const = default;
 };
 
-// The width answer's range (degrees).
-bool coneWidthAccepted(float widthDeg);
-
 // The cone of the answers.  Case code: 0 vertex up, 1 vertex down,
 // 2 truncated with the lower base the larger, 3 truncated with the upper
 // base the larger.  R is the larger base radius and H the height of the
@@ -81,6 +78,8 @@ struct ConePoint {
     float dMin = 0;
 };
 ConePoint conePoint(const ConeFrame& f, const ConeAnswers& a);
+// The distances of G the dialogue leaves: typed from the smallest up to
+// 10000, or the smallest, which it offers, where that lies beyond.
 bool coneDistanceAccepted(const ConePoint& g, float distance);
 
 // SundialRecord elements of the cone (36 is SR_Surface).

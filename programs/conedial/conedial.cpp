@@ -81,7 +81,7 @@ ConeDial::ConeDial(Platform& p) : SurfaceDialProgram(p, kConeDialTraits, kConeTe
 
 void ConeDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = ConeAnswers{};
+    answers_ = dialAnswers_ = ConeAnswers{};
     listing_ = ConeListing::AlongShadowCircle;
 }
 
@@ -226,9 +226,9 @@ bool ConeDial::askPointG(ConeAnswers& a, const ConeFrame& f) {
 }
 
 bool ConeDial::CalculateDial(int type) {
-    // The dialogue works on a copy: ESC part-way leaves the dial in force
-    // and its answers whole; the answers are committed with the computed dial.
-    ConeAnswers a = answers_;
+    // Each answer is kept as it is accepted: ESC part-way leaves the dial in
+    // force whole and offers the answers given so far again.
+    ConeAnswers& a = answers_;
     a.surface = surface();
     a.rod = static_cast<ConeRod>(type);
     std::optional<ConeFrame> frame;
@@ -246,8 +246,8 @@ bool ConeDial::CalculateDial(int type) {
     ClearPromptRows(19, 23);
     const ConeResult r = computeConeDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
     if (r.status != ConeStatus::Computed) return false;
-    answers_ = a;
-    KeepDial(type, r.record, r.shadow);
+    dialAnswers_ = a;
+    KeepDialOfType(type, r.record, r.shadow);
     return true;
 }
 
@@ -379,8 +379,8 @@ void ConeDial::DataSheetBody(Channel& ch) {
     ch.lineEnd();
     ch.writeLine("Projecting Point G :");
     // G as the dialogue placed it, from the answers the dial was computed with.
-    const std::optional<ConeFrame> f = coneFrame(answers_);
-    const ConePoint g = f ? conePoint(*f, answers_) : ConePoint{};
+    const std::optional<ConeFrame> f = coneFrame(dialAnswers_);
+    const ConePoint g = f ? conePoint(*f, dialAnswers_) : ConePoint{};
     const float d = r[CN_Distance];
     if (g.rG <= 0)
         ch.writeLine(Using(" - distance from Cone's Axis         = #####.# ", {d}));
@@ -396,47 +396,48 @@ void ConeDial::DataSheetBody(Channel& ch) {
 
 // --- dial files ---------------------------------------------------------------------------
 
-std::string ConeDial::dialAnswersBytes() const {
-    const ConeAnswers& a = answers_;
-    RecordWriter w;
+void ConeDial::putSurfaceAnswers(RecordWriter& w) const {
+    const ConeAnswers& a = dialAnswers_;
     w.put(int32_t{static_cast<int32_t>(a.kind)}).put(int32_t{static_cast<int32_t>(a.given)});
     w.put(a.height).put(a.baseRadius).put(a.width).put(a.truncHeight).put(a.lowerRadius).put(a.upperRadius);
     w.put(a.gHeight).put(a.gDistance).put(a.gAngle);
-    return w.bytes();
 }
 
-bool ConeDial::adoptDialAnswers(std::string_view bytes, const SundialRecord& r) {
-    RecordReader rd(bytes);
+std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     ConeAnswers a;
     const int32_t kind = rd.getInt(), given = rd.getInt();
     for (float* v : {&a.height, &a.baseRadius, &a.width, &a.truncHeight, &a.lowerRadius, &a.upperRadius, &a.gHeight,
                      &a.gDistance, &a.gAngle})
         *v = rd.getFloat();
-    if (rd.failed() || !rd.atEnd() || kind < 0 || kind > 2 || given < 0 || given > 2) return false;
+    if (rd.failed() || kind < 0 || kind > 2 || given < 0 || given > 2) return {};
     a.kind = static_cast<ConeKind>(kind);
     a.given = static_cast<ConeGiven>(given);
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.rod = static_cast<ConeRod>(recordChoice(r[CN_RodType], 0, 2));
-    for (float v : {a.height, a.baseRadius, a.truncHeight, a.lowerRadius, a.upperRadius, a.gDistance})
-        if (!(v >= 0 && v <= 10000)) return false;
-    if (!coneWidthAccepted(a.width) || !(a.gHeight >= 1 && a.gHeight <= 10000) ||
-        !(a.gAngle >= -180 && a.gAngle <= 180) || !coneRodAllowed(a.surface, a.rod))
-        return false;
-    // The answers are the ones the dialogue would take, and the record's:
-    // computed again they give the same cone and G.
+    // The whole cone's measures may follow from the other two, or be carried
+    // over by ENTER from such a cone: any cone's (positive, a width below a
+    // half turn).  The others are only typed.
+    if (!(a.height > 0 && a.baseRadius > 0 && a.width > 0 && a.width < 180)) return {};
+    for (float v : {a.truncHeight, a.lowerRadius, a.upperRadius})
+        if (!(v >= 0 && v <= 10000)) return {};
+    if (!(a.gHeight >= 1 && a.gHeight <= 10000) || !(a.gAngle >= -180 && a.gAngle <= 180) ||
+        !coneRodAllowed(a.surface, a.rod))
+        return {};
+    // The answers are the record's: computed again they give the same cone
+    // and G, G beyond the surface it shades (its smallest distance, which
+    // the dialogue offers, may exceed the field's range).
     const std::optional<ConeFrame> f = coneFrame(a);
-    if (!f) return false;
+    if (!f) return {};
     const ConePoint g = conePoint(*f, a);
     const float gAngle = a.rod == ConeRod::Fixed ? answerRadians(a.gAngle) : 0.0f;
-    if (!coneDistanceAccepted(g, a.gDistance) || r[CN_GHeight] != g.zG || r[CN_Distance] != a.gDistance ||
-        r[CN_GAngle] != gAngle || r[CN_Radius] != f->R || r[CN_Height] != f->H || r[CN_Width] != f->width ||
-        r[CN_Case] != static_cast<float>(f->caseCode) || r[CN_K2] != f->k2 || r[CN_VertexZ] != f->zv ||
-        r[CN_TopZ] != f->zTop || r[CN_VertexDown] != (f->vertexDown ? 1.0f : 0.0f) ||
+    if (!coneDistanceAccepted(g, a.gDistance) || r[CN_GHeight] != g.zG ||
+        r[CN_Distance] != a.gDistance || r[CN_GAngle] != gAngle || r[CN_Radius] != f->R || r[CN_Height] != f->H ||
+        r[CN_Width] != f->width || r[CN_Case] != static_cast<float>(f->caseCode) || r[CN_K2] != f->k2 ||
+        r[CN_VertexZ] != f->zv || r[CN_TopZ] != f->zTop || r[CN_VertexDown] != (f->vertexDown ? 1.0f : 0.0f) ||
         r[CN_Truncated] != (f->truncated ? 1.0f : 0.0f) ||
         (f->truncated && (r[CN_LowerRadius] != f->lower || r[CN_UpperRadius] != f->upper || r[CN_TruncHeight] != f->h)))
-        return false;
-    answers_ = a;
-    return true;
+        return {};
+    return [this, a] { answers_ = dialAnswers_ = a; };
 }
 
 // --- drawing and help ------------------------------------------------------------------------

@@ -20,8 +20,8 @@ class ConeDial : public SurfaceDialProgram {
 public:
     explicit ConeDial(Platform& p);
 
-    // The answers of the dialogue as last accepted, offered again by the
-    // next calculation.
+    // The answers of the dialogue as last accepted (ESC part-way keeps those
+    // given so far), offered again by the next calculation.
     const ConeAnswers& answers() const { return answers_; }
     // How the listing gives X: along the circumference through the point
     // (6) or along a base circumference (7).
@@ -33,8 +33,8 @@ protected:
     bool CalculateDial(int type) override;
     std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
     void DataSheetBody(Channel& ch) override;
-    std::string dialAnswersBytes() const override;
-    bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) override;
+    void putSurfaceAnswers(RecordWriter& w) const override;
+    std::function<void()> readSurfaceAnswers(RecordReader& r, const SundialRecord& record) override;
     void DrawSundial() override;
     void HelpPages() override;
     SunDataPage sunDataPage() const override;
@@ -61,6 +61,7 @@ private:
     std::vector<std::string> coordinateLines() const;
 
     ConeAnswers answers_;
+    ConeAnswers dialAnswers_;  // the answers of the dial in force
     ConeListing listing_ = ConeListing::AlongShadowCircle;
 };
 

@@ -68,6 +68,13 @@ bool RecordReader::take(void* dst, size_t n) {
     return true;
 }
 
+void RecordReader::skip(size_t n) {
+    if (fail_ || in_.size() - pos_ < n)
+        fail_ = true;
+    else
+        pos_ += n;
+}
+
 float RecordReader::getFloat() {
     uint32_t bits = 0;
     if (!take(&bits, 4)) return 0;
@@ -132,14 +139,15 @@ std::optional<DesignHeader> readDesignHeader(std::string_view bytes) {
         f.erase(f.find_last_not_of(' ') + 1);
         return f;
     };
-    return DesignHeader{field(kMagic.size()), field(kMagic.size() + 8)};
+    return DesignHeader{field(kMagic.size()), field(kMagic.size() + 8), getU32(bytes, kMagic.size() + 16)};
 }
 
-std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload) {
+std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload,
+                             uint32_t version) {
     std::string out(kMagic);
     out += padded(program, 8);
     out += padded(kind, 8);
-    putU32(out, kDesignFileVersion);
+    putU32(out, version);
     putU32(out, static_cast<uint32_t>(payload.size()));
     putU32(out, crc32(payload));
     out.resize(kHeaderSize, '\0');
@@ -147,12 +155,13 @@ std::string encodeDesignFile(std::string_view program, std::string_view kind, st
     return out;
 }
 
-std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind) {
+std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind,
+                                            uint32_t version) {
     if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
     size_t at = kMagic.size();
     if (bytes.substr(at, 8) != padded(program, 8) || bytes.substr(at + 8, 8) != padded(kind, 8)) return std::nullopt;
     at += 16;
-    if (getU32(bytes, at) != kDesignFileVersion) return std::nullopt;
+    if (getU32(bytes, at) != version) return std::nullopt;
     uint32_t length = getU32(bytes, at + 4), crc = getU32(bytes, at + 8);
     // The rest of the header is reserved: a writer that used it would be one
     // this reader does not know.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,10 @@
 
 namespace sundial {
 
+// Sun-data files, and the dial files of the first layout.
 inline constexpr uint32_t kDesignFileVersion = 1;
+// Dial files: one layout for every program (dial_file.h).
+inline constexpr uint32_t kDialFileVersion = 2;
 
 class RecordWriter {
 public:
@@ -55,12 +59,39 @@ public:
     }
     bool failed() const { return fail_; }
     bool atEnd() const { return pos_ == in_.size(); }
+    // Where the reader stands, and the bytes read since `from`: a part of a
+    // record taken over as it was written.
+    size_t position() const { return pos_; }
+    // Passes over n bytes.
+    void skip(size_t n);
+    std::string_view readSince(size_t from) const { return in_.substr(from, pos_ - from); }
 
 private:
     bool take(void* dst, size_t n);
     std::string_view in_;
     size_t pos_ = 0;
     bool fail_ = false;
+};
+
+// How the first version of a program's dial files laid out their dial part
+// (dial_file.h): its pieces in file order.  Own pieces, taken over byte for byte in their order, make up the
+// own part of the one layout.
+enum class V1Piece {
+    Record,
+    Shadow,
+    Sun,
+    Place,
+    OwnWords,   // `words` numbers of four bytes
+    OwnTable,   // a table as RecordWriter writes one
+    OwnFloats,  // a count, then that many numbers
+    OwnBytes,   // a run of bytes with its length before it
+};
+struct V1Segment {
+    V1Piece piece;
+    int words = 0;
+};
+struct DialLayoutV1 {
+    std::span<const V1Segment> segments;
 };
 
 // Checks on values read back from a file, for what the program's own
@@ -75,13 +106,16 @@ bool isWholeCount(float v, int hi);
 // a design file at all.
 struct DesignHeader {
     std::string program, kind;
+    uint32_t version = 0;
 };
 std::optional<DesignHeader> readDesignHeader(std::string_view bytes);
 
 // Header record plus payload.
-std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload);
+std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload,
+                             uint32_t version = kDesignFileVersion);
 // The payload, when the header matches program, kind and version and the
 // length and checksum agree.
-std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind);
+std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_view program, std::string_view kind,
+                                            uint32_t version = kDesignFileVersion);
 
 }  // namespace sundial

@@ -8,13 +8,14 @@
 #include "angles.h"
 #include "day_list.h"
 #include "design_file.h"
+#include "dial_file.h"
 #include "format.h"
 #include "program.h"
 
 namespace sundial {
 namespace {
 
-constexpr std::string_view kSunKind = "SUNDATA", kDialKind = "SUNDIAL";
+constexpr std::string_view kSunKind = "SUNDATA";
 constexpr std::string_view kClockHours = "CLOCK", kLegacySunProgram = "FLATDIAL";
 
 bool isShortName(std::string_view s) {
@@ -28,36 +29,6 @@ bool isShortName(std::string_view s) {
 
 std::string DesignProgram::designFileName(std::string_view prefix, std::string_view name) const {
     return std::string(prefix) + std::string(name) + ".gnm";
-}
-
-bool DesignProgram::dialRecordReadable(const SundialRecord& r) const {
-    for (float v : r)
-        if (!std::isfinite(v)) return false;
-    return isWholeCount(r[SR_DayCount], traits.maxDays) && isWholeCount(r[SR_HourCount], kMaxHours);
-}
-
-void putDialPlace(RecordWriter& w, const Place& place, bool zodiacDays) {
-    w.put(place.name).put(int32_t{place.timeZone}).put(int32_t{zodiacDays ? 1 : 0});
-}
-
-SavedDialPlace getDialPlace(RecordReader& r) {
-    SavedDialPlace s;
-    s.name = r.getString();
-    s.timeZone = r.getInt();
-    s.zodiac = r.getInt();
-    return s;
-}
-
-bool SavedDialPlace::take(const SundialRecord& record, Place& place, bool& zodiacDays) const {
-    if (timeZone < -23 || timeZone > 23 || (zodiac != 0 && zodiac != 1)) return false;
-    place.name = name;
-    place.timeZone = static_cast<int16_t>(timeZone);
-    place.latitudeRad = record[SD_Latitude];
-    place.longitudeRad = record[SD_Longitude];
-    AngleConv(place.latitudeRad, place.latitudeDegMin, 1);
-    AngleConv(place.longitudeRad, place.longitudeDegMin, 1);
-    zodiacDays = zodiac == 1;
-    return true;
 }
 
 std::string DesignProgram::sunPayload() const {
@@ -91,8 +62,8 @@ struct SunFileContents {
 // The payload read and checked for what the values dialogue itself would
 // take; nothing when it is damaged.  The table may have room for any number
 // of days: whether they fit is the loading program's question.
-std::optional<SunFileContents> readSunPayload(std::string_view payload, const SetupSettings& base,
-                                             const ValuesTexts& limits) {
+std::optional<SunFileContents> parseSunPayload(std::string_view payload, const SetupSettings& base,
+                                              const ValuesTexts& limits) {
     RecordReader r(payload);
     SunFileContents c;
     c.settings = base;
@@ -140,49 +111,94 @@ std::optional<SunFileContents> readSunPayload(std::string_view payload, const Se
 
 }  // namespace
 
-bool DesignProgram::loadSunPayload(std::string_view payload) {
-    // Everything is read into copies first: a refused file changes nothing.
-    std::optional<SunFileContents> c = readSunPayload(payload, settings, valuesDialogue().texts);
-    if (!c || c->days > traits.maxDays) return false;
-    SunData loaded(traits.maxDays);
-    for (int slot = 0; slot < std::min(loaded.table.slots(), c->table.slots()); ++slot)
-        for (int row = 0; row < loaded.table.rows(); ++row)
-            for (int comp = 0; comp < loaded.table.comps(); ++comp) loaded.table(slot, row, comp) = c->table(slot, row, comp);
-    loaded.record = c->record;
-    loaded.answers = c->answers;
-    loaded.present = true;
-    loaded.mark = DataMark::New;
-    // A loaded design's place is the place from now on, as after NEW Values.
-    settings = c->settings;
-    LatitudeRad = c->latitudeRad;
-    LongitudeRad = c->longitudeRad;
-    values = c->answers;
-    loaded.place = currentPlace();
-    sun = std::move(loaded);
-    return true;
+FileRead DesignProgram::readSunPayload(std::string_view payload) {
+    std::optional<SunFileContents> c = parseSunPayload(payload, settings, valuesDialogue().texts);
+    if (!c) return {};
+    if (c->days > traits.maxDays) return {FileRead::Fit::TooManyDays, {}, c->days, {}};
+    return FileRead::taking([this, c = std::move(*c)] {
+        SunData loaded(traits.maxDays);
+        for (int slot = 0; slot < std::min(loaded.table.slots(), c.table.slots()); ++slot)
+            for (int row = 0; row < loaded.table.rows(); ++row)
+                for (int comp = 0; comp < loaded.table.comps(); ++comp)
+                    loaded.table(slot, row, comp) = c.table(slot, row, comp);
+        loaded.record = c.record;
+        loaded.answers = c.answers;
+        loaded.present = true;
+        loaded.mark = DataMark::New;
+        // A loaded design's place is the place from now on, as after NEW Values.
+        settings = c.settings;
+        LatitudeRad = c.latitudeRad;
+        LongitudeRad = c.longitudeRad;
+        values = c.answers;
+        loaded.place = currentPlace();
+        sun = std::move(loaded);
+    });
 }
 
-SunFileCheck DesignProgram::checkSunFile(std::string_view bytes) const {
-    SunFileCheck check;
+bool DesignProgram::loadSunPayload(std::string_view payload) {
+    const FileRead read = readSunPayload(payload);
+    if (read.fits()) read.take();
+    return read.fits();
+}
+
+FileRead DesignProgram::readSunFile(std::string_view bytes) {
     const std::optional<DesignHeader> header = readDesignHeader(bytes);
-    if (!header || header->kind != kSunKind) return check;
+    if (!header || header->kind != kSunKind) return {};
     // Files from before the suite shared its sun data name the program that
     // computed them; all of those hold clock hours.
-    check.kind = header->program == kLegacySunProgram ? std::string(kClockHours) : header->program;
-    std::optional<std::string> payload = decodeDesignFile(bytes, header->program, kSunKind);
-    std::optional<SunFileContents> c;
-    if (payload) c = readSunPayload(*payload, settings, valuesDialogue().texts);
-    if (!c) return check;
-    check.days = c->days;
-    if (check.kind != sunDataKind())
-        check.fit = SunFileCheck::Fit::OtherHours;
-    else if (c->days > traits.maxDays)
-        check.fit = SunFileCheck::Fit::TooManyDays;
-    else {
-        check.fit = SunFileCheck::Fit::Fits;
-        check.payload = std::move(*payload);
-    }
-    return check;
+    const std::string kind = header->program == kLegacySunProgram ? std::string(kClockHours) : header->program;
+    const std::optional<std::string> payload = decodeDesignFile(bytes, header->program, kSunKind);
+    if (!payload) return {};
+    FileRead read = readSunPayload(*payload);
+    if (read.fit == FileRead::Fit::Damaged) return read;
+    if (kind != sunDataKind()) return FileRead::otherHours(kind);
+    return read;
+}
+
+std::string DesignProgram::dialPayload() const {
+    RecordWriter own;
+    putDialAnswers(own);
+    return encodeDialPart(keptDial(), own.bytes());
+}
+
+FileRead DesignProgram::readDialPayload(std::string_view dialPart) {
+    DialCopy common(traits.maxDays);
+    const std::optional<std::string> own = readDialPart(dialPart, common, traits.maxDays);
+    if (!own) return {};
+    const std::string_view hours = dialHours(common.record);
+    if (hours.empty()) return {};
+    if (hours != sunDataKind()) return FileRead::otherHours(std::string(hours));
+    RecordReader r(*own);
+    FileRead read = readDialAnswers(r, std::move(common));
+    // The own part is read whole, or the dial is not taken.
+    if (r.failed() || !r.atEnd()) return {};
+    return read;
+}
+
+bool DesignProgram::loadDialPayload(std::string_view dialPart) {
+    const FileRead read = readDialPayload(dialPart);
+    if (read.fits()) read.take();
+    return read.fits();
+}
+
+FileRead DesignProgram::readDialFile(std::string_view bytes) {
+    const std::optional<DialPayload> payload = decodeDialFile(bytes, traits.name, firstDialLayout());
+    if (!payload) return {};
+    // The sun data and the dial are taken together or not at all.
+    const FileRead sunRead = readSunPayload(payload->sunPart);
+    if (!sunRead.fits()) return {};
+    FileRead dialRead = readDialPayload(payload->dialPart);
+    if (!dialRead.fits()) return dialRead;
+    return FileRead::taking([sunTake = sunRead.take, dialTake = std::move(dialRead.take)] {
+        sunTake();
+        dialTake();
+    });
+}
+
+int DesignProgram::designNumber(std::string_view prefix, const std::string& file) const {
+    const std::vector<std::string> files = p.folder().list(std::string(prefix) + "*.gnm");
+    const auto at = std::find(files.begin(), files.end(), file);
+    return at == files.end() ? 0 : static_cast<int>(at - files.begin()) + 1;
 }
 
 void DesignProgram::saveDesign(bool dial) {
@@ -198,7 +214,8 @@ void DesignProgram::saveDesign(bool dial) {
         p.print("Only letters and digits - Press a Key ");
         GetKey(p);
     }
-    std::string file = designFileName(dial ? traits.dialFilePrefix : traits.sunFilePrefix, name);
+    const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
+    const std::string file = designFileName(prefix, name);
     if (p.folder().exists(file)) {
         while (true) {
             PromptLine();
@@ -208,68 +225,65 @@ void DesignProgram::saveDesign(bool dial) {
             if (code == '0' || code == keycode::Esc || code == keycode::Enter) return;
         }
     }
-    std::string payload = sunPayload();
-    if (dial) payload = RecordWriter().put(payload).put(dialPayload()).bytes();
     // A sun-data file is named by the kind of sun data it holds, so that every
     // program of that kind loads it; a dial file by its program.
-    p.folder().writeAtomic(file, dial ? encodeDesignFile(traits.name, kDialKind, payload)
-                                      : encodeDesignFile(sunDataKind(), kSunKind, payload));
+    p.folder().writeAtomic(file, dial ? encodeDialFile(traits.name, sunPayload(), dialPayload())
+                                      : encodeDesignFile(sunDataKind(), kSunKind, sunPayload()));
     nameSlot = name;
+    if (traits.storedMarks) {
+        if (dial)
+            SundialMark = DataMark::Saved;
+        else
+            sun.mark = DataMark::numbered(designNumber(prefix, file));
+    }
     PromptLine();
     p.print("Saved in " + file + " - Press a Key ");
     Beep();
     GetKey(p);
 }
 
-void DesignProgram::loadOrDelete(bool dial) {
-    int code;
+std::optional<DesignProgram::FileAction> DesignProgram::askLoadOrDelete() {
     while (true) {
         PromptLine();
         p.print("LOAD  /  DELETE  File    0=(ENT) / 1 ");
-        code = GetKey(p).code;
-        if (code == keycode::Esc) return;
-        if (code == keycode::Enter) code = '0';
-        if (code == '0' || code == '1') break;
+        const int code = GetKey(p).code;
+        if (code == keycode::Esc) return std::nullopt;
+        if (code == '0' || code == keycode::Enter) return FileAction::Load;
+        if (code == '1') return FileAction::Delete;
     }
-    const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
-    const std::string pattern = std::string(prefix) + "*.gnm";
-    std::vector<std::string> files = p.folder().list(pattern);
-    if (files.empty()) {
-        MessageLine();
-        p.print("No files " + pattern + " on disk - Press a Key ");
-        GetKey(p);
-        return;
-    }
-    if (code == '1') {
-        // One stray key must not wipe a user's saved work: ask once more.
-        while (true) {
-            PromptLine();
-            p.print("DELETE " + std::to_string(files.size()) + " file(s) " + pattern + " ?   0 = No   1 = Yes ");
-            int answer = GetKey(p).code;
-            if (answer == '1') break;
-            if (answer == '0' || answer == keycode::Esc || answer == keycode::Enter) return;
-        }
-        p.folder().remove(pattern);
-        ResetDefaults();
-        return;
-    }
+}
 
-    // Sun-data files are the suite's: each is checked, and those this
-    // program cannot take are marked with the reason.
-    std::vector<SunFileCheck> checks;
-    if (!dial)
-        for (const std::string& f : files) checks.push_back(checkSunFile(p.folder().read(f)));
-    auto mark = [&](size_t i) -> char {
-        if (dial) return ' ';
-        switch (checks[i].fit) {
-            case SunFileCheck::Fit::Fits: return ' ';
-            case SunFileCheck::Fit::OtherHours: return '*';
-            case SunFileCheck::Fit::TooManyDays: return '+';
-            case SunFileCheck::Fit::Damaged: return '!';
-        }
-        return ' ';
-    };
+void DesignProgram::deleteFiles(const std::string& pattern, size_t count) {
+    // One stray key must not wipe a user's saved work: ask once more.
+    while (true) {
+        PromptLine();
+        p.print("DELETE " + std::to_string(count) + " file(s) " + pattern + " ?   0 = No   1 = Yes ");
+        const int answer = GetKey(p).code;
+        if (answer == '1') break;
+        if (answer == '0' || answer == keycode::Esc || answer == keycode::Enter) return;
+    }
+    p.folder().remove(pattern);
+    ResetDefaults();
+}
 
+namespace {
+
+// LOAD's mark of a file this program cannot take.
+char fitMark(FileRead::Fit fit) {
+    switch (fit) {
+        case FileRead::Fit::Fits: return ' ';
+        case FileRead::Fit::OtherHours: return '*';
+        case FileRead::Fit::TooManyDays: return '+';
+        case FileRead::Fit::Damaged: return '!';
+    }
+    return ' ';
+}
+
+}  // namespace
+
+std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std::string>& files,
+                                                const std::vector<FileRead>& reads) {
+    auto mark = [&](size_t i) { return i < reads.size() ? fitMark(reads[i].fit) : ' '; };
     TitleFrame();
     colour(Highlight, TitleText);
     at(4, 4, dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
@@ -284,69 +298,74 @@ void DesignProgram::loadOrDelete(bool dial) {
         const size_t k = static_cast<size_t>(i);
         at(6 + i % 15, 4 + cell * (i / 15), Using("## ) ", {i + 1}) + files[k] + mark(k));
     }
-    if (!dial) {
-        std::string legend;
-        auto note = [&](char m, std::string_view text) {
-            for (int i = 0; i < shown; ++i)
-                if (mark(static_cast<size_t>(i)) == m) {
-                    legend += (legend.empty() ? "" : "   ") + std::string(1, m) + " " + std::string(text);
-                    return;
-                }
-        };
-        note('*', "other hours");
-        note('+', "more days than " + std::to_string(traits.maxDays));
-        note('!', "damaged or other version");
-        if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
-    }
-    const FieldAnswer number = askNumber("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown));
-    if (number.escaped() || number.kept()) return;
-    const size_t chosen = static_cast<size_t>(number.value) - 1;
-    const std::string& file = files[chosen];
-    bool ok = false;
-    // Each refusal fits the prompt row with the longest name SAVE gives.
-    std::string refusal = file + " is damaged or of another version - Press a Key ";
-    if (!dial) {
-        const SunFileCheck& c = checks[chosen];
-        if (c.fit == SunFileCheck::Fit::Fits) ok = loadSunPayload(c.payload);
-        if (c.fit == SunFileCheck::Fit::OtherHours)
-            refusal = file + " holds other hours (" + c.kind + ") - not loaded - Press a Key ";
-        if (c.fit == SunFileCheck::Fit::TooManyDays)
-            refusal = file + " holds " + std::to_string(c.days) + " days, here at most " +
-                      std::to_string(traits.maxDays) + " - not loaded - Press a Key ";
-    } else if (auto payload = decodeDesignFile(p.folder().read(file), traits.name, kDialKind)) {
-        // Sun data and dial are taken together or not at all.
-        RecordReader r(*payload);
-        const std::string sunPart = r.getBytes(), dialPart = r.getBytes();
-        if (!r.failed() && r.atEnd()) {
-            // A dial file is taken whole or not at all: what loading its sun
-            // data changes is put back when the dial part is refused.
-            const SunData savedSun = sun;
-            const SetupSettings savedSettings = settings;
-            const ValuesAnswers savedValues = values;
-            const float savedLat = LatitudeRad, savedLon = LongitudeRad;
-            ok = loadSunPayload(sunPart) && loadDialPayload(dialPart);
-            if (ok) {
-                SundialPresent = true;
-                SundialMark = DataMark::New;
-            } else {
-                sun = savedSun;
-                settings = savedSettings;
-                values = savedValues;
-                LatitudeRad = savedLat;
-                LongitudeRad = savedLon;
+    std::string legend;
+    auto note = [&](char m, std::string_view text) {
+        for (int i = 0; i < shown; ++i)
+            if (mark(static_cast<size_t>(i)) == m) {
+                legend += (legend.empty() ? "" : "   ") + std::string(1, m) + " " + std::string(text);
+                return;
             }
-        }
-    }
+    };
+    note('*', "other hours");
+    note('+', "more days than " + std::to_string(traits.maxDays));
+    note('!', "damaged or other version");
+    if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
+    const FieldAnswer number = askNumber("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown));
+    if (number.escaped() || number.kept()) return std::nullopt;
+    return static_cast<size_t>(number.value) - 1;
+}
+
+void DesignProgram::loadFile(bool dial, const std::string& file, int number, const FileRead& read) {
+    const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
     PromptLine();
-    if (ok) {
-        std::string stem = file.substr(prefix.size(), file.size() - prefix.size() - 4);
-        nameSlot = stem;
-        p.print("Loaded " + file + " - Press a Key ");
-    } else {
-        p.print(refusal);
+    // Each refusal fits the prompt row with the longest name SAVE gives.
+    switch (read.fit) {
+        case FileRead::Fit::Fits:
+            read.take();
+            if (dial) {
+                SundialPresent = true;
+                SundialMark = traits.markNewDial ? DataMark::New : DataMark::None;
+            }
+            if (traits.storedMarks) (dial ? SundialMark : sun.mark) = DataMark::numbered(number);
+            nameSlot = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+            p.print("Loaded " + file + " - Press a Key ");
+            break;
+        case FileRead::Fit::OtherHours:
+            p.print(file + " holds other hours (" + read.kind + ") - not loaded - Press a Key ");
+            break;
+        case FileRead::Fit::TooManyDays:
+            p.print(file + " holds " + std::to_string(read.days) + " days, here at most " +
+                    std::to_string(traits.maxDays) + " - not loaded - Press a Key ");
+            break;
+        case FileRead::Fit::Damaged: p.print(file + " is damaged or of another version - Press a Key "); break;
     }
     Beep();
     GetKey(p);
+}
+
+void DesignProgram::loadOrDelete(bool dial) {
+    const std::optional<FileAction> action = askLoadOrDelete();
+    if (!action) return;
+    const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
+    const std::string pattern = std::string(prefix) + "*.gnm";
+    const std::vector<std::string> files = p.folder().list(pattern);
+    if (files.empty()) {
+        MessageLine();
+        p.print("No files " + pattern + " on disk - Press a Key ");
+        GetKey(p);
+        return;
+    }
+    if (*action == FileAction::Delete) return deleteFiles(pattern, files.size());
+    // Sun-data files are the suite's: each is read, and those this program
+    // cannot take are marked with the reason.  Dial files are the program's
+    // own: only the one chosen is read.
+    std::vector<FileRead> reads;
+    if (!dial)
+        for (const std::string& f : files) reads.push_back(readSunFile(p.folder().read(f)));
+    const std::optional<size_t> chosen = chooseFile(dial, files, reads);
+    if (!chosen) return;
+    const std::string& file = files[*chosen];
+    loadFile(dial, file, static_cast<int>(*chosen) + 1, dial ? readDialFile(p.folder().read(file)) : reads[*chosen]);
 }
 
 }  // namespace sundial

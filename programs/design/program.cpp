@@ -26,14 +26,30 @@ void DesignProgram::ResetDefaults() {
     nameSlot.clear();
 }
 
+namespace {
+
+// The text of a block's mark.
+std::string markText(const DataMark& mark, bool dial) {
+    switch (mark.kind) {
+        case DataMark::Kind::None: return {};
+        case DataMark::Kind::New: return "      New       ";
+        case DataMark::Kind::Saved: return "      Saved     ";
+        case DataMark::Kind::Number: return Using(dial ? "    Num.  ###   " : "   Num.   ###   ", {mark.number});
+    }
+    return {};
+}
+
+}  // namespace
+
 void DesignProgram::drawMenu() {
     TitleFrame();
     for (const MenuSection& section : kDesignMenuSections) {
         colour(Highlight, TitleText);
         at(section.row, 3, section.head);
-        if ((section.dial ? SundialMark : sun.mark) == DataMark::New) {
+        const std::string mark = markText(section.dial ? SundialMark : sun.mark, section.dial);
+        if (!mark.empty()) {
             colour(Background, section.dial ? Text : MarkBackground);
-            at(section.row + 1, 3, "      New       ");
+            at(section.row + 1, 3, mark);
         }
     }
     for (const MenuEntry& e : menuEntries()) {
@@ -99,17 +115,24 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
     };
 }
 
-void DesignProgram::ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
-                                     const std::function<DialTableSpec()>& tables) {
-    while (PrintMenu(ListingKind::Dial, days.sun, days.dayCount, hourCount)) {
+void DesignProgram::KeepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells) {
+    kept.take(record, cells, sun);
+    SundialPresent = true;
+    SundialMark = traits.markNewDial ? DataMark::New : DataMark::None;
+}
+
+void DesignProgram::SundialListing() {
+    const DialCopy& dial = keptDial();
+    const DialTableDays days{dial.sun, dial.dayCount(), dial.zodiacDays};
+    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
         const PrintMenuEntry* entry =
             printMenuEntry(printMenuScreen(), ListingKind::Dial, '0' + listing.choice());
         if (listing.choice() == 5)
-            dataSheet();
+            DialDataSheet();
         else if (entry != nullptr && entry->select == PrintSelect::OwnListing)
             OwnListing(listing.choice());
         else
-            ListDialTables(listing, tables(), days);
+            ListDialTables(listing, dialTableSpec(), days);
     }
 }
 

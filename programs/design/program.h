@@ -13,6 +13,7 @@
 
 #include "channel.h"
 #include "day_list.h"
+#include "design_file.h"
 #include "dial_table_listing.h"
 #include "keyfield.h"
 #include "listing.h"
@@ -40,32 +41,34 @@ struct ValuesAnswers {
     int fixedChoice = 0;     // 1..4
 };
 
-// A sun-data file as LOAD sees it: whether this program can take it.
-struct SunFileCheck {
+// What LOAD found in a design file: whether this program takes it, why
+// not, and the change that takes it.  Reading changes nothing; `take`
+// replaces what the program holds by what the file holds, whole, and is
+// made only once every part of the file is good.
+struct FileRead {
     enum class Fit { Fits, OtherHours, TooManyDays, Damaged } fit = Fit::Damaged;
-    std::string kind;     // the kind of sun data the file holds
-    int days = 0;         // the requested days it holds
-    std::string payload;  // when it fits
+    std::string kind;            // OtherHours: the hours the file counts
+    int days = 0;                // TooManyDays: the requested days it holds
+    std::function<void()> take;  // Fits
+
+    static FileRead taking(std::function<void()> take) { return {Fit::Fits, {}, 0, std::move(take)}; }
+    static FileRead otherHours(std::string kind) { return {Fit::OtherHours, std::move(kind), 0, {}}; }
+    bool fits() const { return fit == Fit::Fits; }
 };
 
-// The end of every dial file: the name of the dial's place, its time zone
-// and whether its days were the zodiac's.
-class RecordWriter;
-class RecordReader;
-void putDialPlace(RecordWriter& w, const Place& place, bool zodiacDays);
-struct SavedDialPlace {
-    std::string name;
-    int32_t timeZone = 0;
-    int32_t zodiac = 0;
-    // The place as saved, its coordinates those of the dial's record, and
-    // the zodiac flag; false (nothing taken) for a zone outside -23..23 or
-    // a flag other than 0 and 1.
-    bool take(const SundialRecord& record, Place& place, bool& zodiacDays) const;
+// The mark of a block of the main menu: "New" after a calculation (or a
+// load); in SOLOWIRE "Saved" after a save and the design's number after a
+// load (ProgramTraits::storedMarks).
+struct DataMark {
+    enum class Kind { None, New, Saved, Number } kind = Kind::None;
+    int number = 0;  // Number: the design's number in LOAD's list
+    static const DataMark None, New, Saved;
+    static DataMark numbered(int n) { return {Kind::Number, n}; }
+    bool operator==(const DataMark&) const = default;
 };
-SavedDialPlace getDialPlace(RecordReader& r);
-
-// The "New" mark of a block of the main menu.
-enum class DataMark { None, New };
+inline constexpr DataMark DataMark::None{DataMark::Kind::None, 0};
+inline constexpr DataMark DataMark::New{DataMark::Kind::New, 0};
+inline constexpr DataMark DataMark::Saved{DataMark::Kind::Saved, 0};
 
 // What a values calculation produced, or a sun-data file held: the record
 // and the table with the place and the answers they were computed from.
@@ -87,7 +90,8 @@ struct SunData {
 
 // A computed dial and everything its listing and drawing read, kept until
 // the next dial computation or load: new values leave it as it was computed.
-// A program's dial adds what only it keeps.
+// A program's dial derives from this and adds what only it keeps (its
+// answers, and tables of its own).
 struct DialCopy {
     SundialRecord record{};
     ShadowTable shadow;
@@ -96,6 +100,11 @@ struct DialCopy {
     bool zodiacDays = false;  // the days were the beginnings of the zodiac signs
 
     explicit DialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
+    virtual ~DialCopy() = default;
+    DialCopy(const DialCopy&) = default;
+    DialCopy(DialCopy&&) = default;
+    DialCopy& operator=(const DialCopy&) = default;
+    DialCopy& operator=(DialCopy&&) = default;
     int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
     int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
     // The dial computed over `from`: its record and cells with the sun data's
@@ -148,16 +157,22 @@ public:
     // --- design files ----------------------------------------------------------
     // The design file of a kind: "<prefix><name>.gnm".
     std::string designFileName(std::string_view prefix, std::string_view name) const;
-    // A dial's record read back from its file: every element finite, the day
-    // and hour counts whole and within this program's tables.
-    bool dialRecordReadable(const SundialRecord& record) const;
+    // The dial part of the kept dial's file, and a dial part taken: false,
+    // with nothing changed, for one the program could never have written.
+    std::string dialPayload() const;
+    bool loadDialPayload(std::string_view dialPart);
 
 protected:
     // --- what each program adds ------------------------------------------------
     // Menu 6: NEW Calculation.
     virtual void NewCalculation() {}
-    // Menu 8, print-menu choices 1..5 on the open channel.
-    virtual void SundialListing() {}
+    // Menu 8: the print menu over the dial's own days and hours until it is
+    // left, the data sheet for choice 5, the tables its DialTableSpec gives
+    // for the others, a program's own listing for its own entries.
+    virtual void SundialListing();
+    // The dial listing's data sheet and the rows and header of its tables.
+    virtual void DialDataSheet() {}
+    virtual DialTableSpec dialTableSpec() const { return {}; }
     // The sun-data listing's title, page label and clock-hour rule, and the
     // print menu's table.
     virtual SunDataPage sunDataPage() const;
@@ -169,9 +184,27 @@ protected:
     virtual void DrawSundial() {}
     // F1.
     virtual void HelpPages() {}
-    // The dial's part of a dial file; load returns false for a damaged one.
-    virtual std::string dialPayload() const { return {}; }
-    virtual bool loadDialPayload(std::string_view) { return false; }
+    // --- the dial ---------------------------------------------------------------
+    // The dial of the last computation or load, of the program's own kind:
+    // what its listing, drawing and file read.
+    virtual const DialCopy& keptDial() const = 0;
+    // Keeps a computed dial: `kept` takes the record and cells with the sun
+    // data they were computed over; the dial is present and marked as the
+    // program marks a calculation.
+    void KeepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells);
+    // The program's own part of its dial file: the answers the kept dial was
+    // computed from and what the program keeps beside the tables.
+    virtual void putDialAnswers(RecordWriter& w) const = 0;
+    // Reads the own part of a dial file whose record, tables and place make
+    // `common` (already read and checked): whether the program could have
+    // written it, and the change that takes the dial and offers its answers
+    // again.
+    virtual FileRead readDialAnswers(RecordReader& own, DialCopy common) = 0;
+    // How the first version of the program's dial files laid them out.
+    virtual DialLayoutV1 firstDialLayout() const = 0;
+    // The hours a dial's record counts (OLDHOURS: its hour system's); a
+    // file of other hours is refused as such.
+    virtual std::string_view dialHours(const SundialRecord&) const { return sunDataKind(); }
     // Whether menu 9 shows the projection note first.
     virtual bool drawingIsProjection() const { return false; }
 
@@ -179,11 +212,6 @@ protected:
     // The calculation's prompt ("SUNDIAL'S CALCULATION", the day slot and
     // hour as they run); returns the progress(slot, hour) to call.
     std::function<void(int slot, int hour)> StartDialCalculation();
-    // Menu 8 over a computed dial: the print menu over the dial's own days
-    // and hours until it is left, the data sheet for choice 5, the tables
-    // its DialTableSpec gives for the others.
-    void ListComputedDial(const DialTableDays& days, int hourCount, const std::function<void()>& dataSheet,
-                          const std::function<DialTableSpec()>& tables);
 
     // Parts of the standard flow a program may replace.
     void ResetDefaults() override;
@@ -215,14 +243,31 @@ protected:
     bool runValuesSteps(ValuesWork& w);
     StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
 
-    // Disk functions of the menu.
+    // Disk functions of the menu (menu 1 and 5: LOAD or DELETE; 3 and 7: SAVE).
     void loadOrDelete(bool dial);
     void saveDesign(bool dial);
-    std::string sunPayload() const;
-    bool loadSunPayload(std::string_view payload);
+    enum class FileAction { Load, Delete };
+    std::optional<FileAction> askLoadOrDelete();
+    // DELETE: every file of the pattern, once confirmed, then the defaults.
+    void deleteFiles(const std::string& pattern, size_t count);
+    // LOAD's list of the files, marked where `reads` says this program
+    // cannot take them; the index of the file chosen, none on ENTER or ESC.
+    std::optional<size_t> chooseFile(bool dial, const std::vector<std::string>& files,
+                                     const std::vector<FileRead>& reads);
+    // Takes the file chosen, or says why not; then the key wait.
+    void loadFile(bool dial, const std::string& file, int number, const FileRead& read);
+    // The number of a design file in LOAD's list.
+    int designNumber(std::string_view prefix, const std::string& file) const;
     // The kind of sun data this program computes (OLDHOURS: its hour system).
     virtual std::string_view sunDataKind() const { return traits.sunDataKind; }
-    SunFileCheck checkSunFile(std::string_view bytes) const;
+    // What a sun-data file holds, as this program reads it; what the dial
+    // part of a dial file holds.
+    std::string sunPayload() const;
+    FileRead readSunFile(std::string_view fileBytes);
+    FileRead readSunPayload(std::string_view payload);
+    FileRead readDialFile(std::string_view fileBytes);
+    FileRead readDialPayload(std::string_view dialPart);
+    bool loadSunPayload(std::string_view payload);
 
     bool menuAction(int code) override;
 };

@@ -42,6 +42,8 @@ struct ProgramTraits {
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
     std::string_view pressAKey = "Press a Key ";        // the key wait's text
+    bool markNewDial = true;   // the menu marks a calculated (or loaded) dial "New"
+    bool storedMarks = false;  // "Saved" after a save, the design's number after a load
 };
 
 // A place as the values dialogue takes it.  What was computed keeps the

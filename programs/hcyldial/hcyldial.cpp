@@ -27,6 +27,7 @@ const ProgramTraits kHcylDialTraits = {
     .menu = kSurfaceMenu,
     .values = &kSurfaceValues,
     .pressAKey = "Press a Key",
+    .markNewDial = false,  // a calculated dial shows no mark
 };
 
 const SurfaceProgramTexts kHcylTexts = {
@@ -48,7 +49,6 @@ const SurfaceProgramTexts kHcylTexts = {
     .observer = {"Angle from the direction 'Observer-Cylinder's axis' to the Horizontal Plane", "(ENT=", 20},
     .sunDataLead = "HORIZONTAL CYLINDRICAL SUNDIAL -   ",
     .sunDataTail = " - SUN'S DATA",
-    .markNewDial = false,
 };
 
 namespace {
@@ -92,7 +92,7 @@ HcylProgram::HcylProgram(Platform& p)
 
 void HcylProgram::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = HcylAnswers{};
+    answers_ = dialAnswers_ = HcylAnswers{};
     holes_.assign(holes_.size(), 0.0f);
 }
 
@@ -147,9 +147,9 @@ bool HcylProgram::askDial(HcylAnswers& a) {
 }
 
 bool HcylProgram::CalculateDial(int type) {
-    // The dialogue works on a copy: ESC part-way leaves the dial in force and
-    // its answers whole.
-    HcylAnswers a = answers_;
+    // Each answer is kept as it is accepted: ESC part-way leaves the dial in
+    // force whole and offers the answers given so far again.
+    HcylAnswers& a = answers_;
     a.surface = surface();
     a.dial = hcylDialFor(a.surface, static_cast<HcylDial>(type));
     TitleFrame();
@@ -160,9 +160,9 @@ bool HcylProgram::CalculateDial(int type) {
     if (!askDial(a)) return false;
     MessageLine(21);
     const HcylResult r = computeHcylDial(a, sun.record, sun.table, dial.record, holes_, StartDialCalculation());
-    answers_ = a;
+    dialAnswers_ = a;
     holes_ = r.holes;
-    KeepDial(static_cast<int>(a.dial), r.record, r.shadow);
+    KeepDialOfType(static_cast<int>(a.dial), r.record, r.shadow);
     return true;
 }
 
@@ -246,28 +246,22 @@ void HcylProgram::DataSheetBody(Channel& ch) {
 
 // --- dial files ---------------------------------------------------------------------------
 
-std::string HcylProgram::dialAnswersBytes() const {
-    RecordWriter w;
-    w.put(answers_.radius).put(answers_.rotation).put(answers_.distance).put(answers_.angle);
+void HcylProgram::putSurfaceAnswers(RecordWriter& w) const {
+    const HcylAnswers& a = dialAnswers_;
+    w.put(a.radius).put(a.rotation).put(a.distance).put(a.angle);
     w.put(static_cast<int32_t>(holes_.size()));
     for (float h : holes_) w.put(h);
-    return w.bytes();
 }
 
-bool HcylProgram::adoptDialAnswers(std::string_view bytes, const SundialRecord& r) {
-    RecordReader rd(bytes);
+std::function<void()> HcylProgram::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     HcylAnswers a;
     a.radius = rd.getFloat();
     a.rotation = rd.getFloat();
     a.distance = rd.getFloat();
     a.angle = rd.getFloat();
-    if (rd.failed() || rd.getInt() != static_cast<int32_t>(holes_.size())) return false;
+    if (rd.getInt() != static_cast<int32_t>(holes_.size())) return {};
     std::vector<float> holes(holes_.size());
-    for (float& h : holes) {
-        h = rd.getFloat();
-        if (!std::isfinite(h)) return false;
-    }
-    if (rd.failed() || !rd.atEnd()) return false;
+    for (float& h : holes) h = rd.getFloat();
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.dial = static_cast<HcylDial>(recordChoice(r[HC_DialType], 0, 2));
     const bool cylinder = a.dial == HcylDial::Cylinder;
@@ -275,14 +269,16 @@ bool HcylProgram::adoptDialAnswers(std::string_view bytes, const SundialRecord& 
     // cylinder's d and r are its own, a ring keeps them for the next cylinder.
     const bool distanceKept = cylinder ? cylinderDistanceAccepted(a.surface, a.radius, a.distance)
                                        : (a.distance >= -10000 && a.distance <= 10000);
-    if (!(a.radius > 0 && a.radius <= 10000) || !distanceKept || !(a.rotation >= -180 && a.rotation <= 180) ||
-        !(a.angle >= -180 && a.angle <= 180) || r[HC_Radius] != a.radius || r[HC_Angle] != answerRadians(a.angle) ||
+    if (rd.failed() || !(a.radius > 0 && a.radius <= 10000) || !distanceKept ||
+        !(a.rotation >= -180 && a.rotation <= 180) || !(a.angle >= -180 && a.angle <= 180) ||
+        r[HC_Radius] != a.radius || r[HC_Angle] != answerRadians(a.angle) ||
         r[HC_Distance] != (cylinder ? a.distance : a.radius) ||
         r[HC_Rotation] != (cylinder ? answerRadians(a.rotation) : 0.0f))
-        return false;
-    answers_ = a;
-    holes_ = std::move(holes);
-    return true;
+        return {};
+    return [this, a, holes = std::move(holes)] {
+        answers_ = dialAnswers_ = a;
+        holes_ = holes;
+    };
 }
 
 void HcylProgram::DrawSundial() {

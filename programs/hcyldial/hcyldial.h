@@ -16,8 +16,9 @@ class HcylProgram : public SurfaceDialProgram {
 public:
     explicit HcylProgram(Platform& p);
 
-    // The answers of the dial in force (R, rotation, d, a; angles in
-    // degrees), offered again by the next calculation.
+    // The answers offered by the next calculation (R, rotation, d, a; angles
+    // in degrees): the dial in force's, or those accepted since by a
+    // dialogue left with ESC.
     const HcylAnswers& answers() const { return answers_; }
     // The movable hole's angle per day slot (radians) of the dial in force.
     const std::vector<float>& holes() const { return holes_; }
@@ -27,8 +28,8 @@ protected:
     bool CalculateDial(int type) override;
     std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
     void DataSheetBody(Channel& ch) override;
-    std::string dialAnswersBytes() const override;
-    bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) override;
+    void putSurfaceAnswers(RecordWriter& w) const override;
+    std::function<void()> readSurfaceAnswers(RecordReader& r, const SundialRecord& record) override;
     void SundialListingHeader() override;
     DialTableSpec dialTableSpec() const override;
     const PrintMenuScreen& printMenuScreen() const override;
@@ -44,6 +45,7 @@ private:
     void ListHolePositions();
 
     HcylAnswers answers_;
+    HcylAnswers dialAnswers_;  // the answers of the dial in force
     std::vector<float> holes_;
 };
 

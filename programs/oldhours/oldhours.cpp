@@ -142,14 +142,14 @@ void OldHours::SunPositionForSlot(const SunDataRecord& record, const HourRange& 
 
 std::string_view OldHours::sunDataKind() const { return textsOf(kind_).sunData; }
 
-void OldHours::NewCalculation() {
-    PlaneDialProgram::NewCalculation();
+void OldHours::stampDialRecord(SundialRecord& record) const {
     // The dial carries its hour system: its file never loads as another.
-    if (SundialMark == DataMark::New) dial.record[SR_Program36] = hourKindCode(kind_);
+    record[SR_Program36] = hourKindCode(kind_);
 }
 
-bool OldHours::dialRecordFits(const SundialRecord& record) const {
-    return hourKindFromCode(record[SR_Program36]) == kind_;
+std::string_view OldHours::dialHours(const SundialRecord& record) const {
+    const std::optional<HourKind> kind = hourKindFromCode(record[SR_Program36]);
+    return kind ? textsOf(*kind).sunData : std::string_view{};
 }
 
 void OldHours::DrawSundial() {

@@ -25,8 +25,8 @@ protected:
     void SunPositionForSlot(const SunDataRecord& record, const HourRange& hours, int slot,
                             const std::function<void(int hour)>& progress) override;
     std::string_view sunDataKind() const override;
-    void NewCalculation() override;
-    bool dialRecordFits(const SundialRecord& record) const override;
+    void stampDialRecord(SundialRecord& record) const override;
+    std::string_view dialHours(const SundialRecord& record) const override;
     bool drawingIsProjection() const override { return false; }
     void DrawSundial() override;
     SunDataPage sunDataPage() const override;

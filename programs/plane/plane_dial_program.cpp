@@ -153,30 +153,20 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     }
 }
 
-void PlaneDialProgram::keepComputedDial(const PlaneDialResult& r) {
-    dial.take(r.record, r.shadow, sun);
-    dial.centre = r.centre;
-    dial.answers = dialAnswers;
-    SundialPresent = true;
-    SundialMark = DataMark::New;
-}
-
 void PlaneDialProgram::NewCalculation() {
     if (!askDialogue(dialAnswers)) return;
-    const PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
+    PlaneDialResult r = computePlaneDial(dialAnswers, sun.record, sun.table, StartDialCalculation());
     if (r.status != PlaneDialStatus::Computed) return;
-    keepComputedDial(r);
+    stampDialRecord(r.record);
+    dial.centre = r.centre;
+    dial.answers = dialAnswers;
+    KeepDial(dial, r.record, r.shadow);
     EndCalculation();
 }
 
 // ---------------------------------------------------------------------------
 // The sundial listing: the plane dial's data sheet, and the rows and header
 // of its tables (the tables themselves are the framework's).
-
-void PlaneDialProgram::SundialListing() {
-    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
-                     [this] { return dialTableSpec(); });
-}
 
 DialTableSpec PlaneDialProgram::dialTableSpec() const {
     const SundialRecord& r = dial.record;
@@ -285,33 +275,30 @@ bool answersValid(const PlaneDialAnswers& a) {
 
 }  // namespace
 
-std::string PlaneDialProgram::dialPayload() const {
-    RecordWriter w;
+void PlaneDialProgram::putDialAnswers(RecordWriter& w) const {
     putAnswers(w, dial.answers);
-    w.put(dial.record).put(dial.shadow).put(dial.sun);
     w.put(int32_t{dial.centre});
-    putDialPlace(w, dial.place, dial.zodiacDays);
-    return w.bytes();
 }
 
-bool PlaneDialProgram::loadDialPayload(std::string_view payload) {
-    RecordReader rd(payload);
-    PlaneDialCopy c(traits.maxDays);
-    c.answers = getAnswers(rd);
-    rd.get(c.record);
-    rd.get(c.shadow);
-    rd.get(c.sun);
-    c.centre = rd.getInt();
-    const SavedDialPlace saved = getDialPlace(rd);
-    if (rd.failed() || !rd.atEnd()) return false;
+FileRead PlaneDialProgram::readDialAnswers(RecordReader& own, DialCopy common) {
+    PlaneDialCopy c(std::move(common));
+    c.answers = getAnswers(own);
+    c.centre = own.getInt();
     const SundialRecord& r = c.record;
-    if (!dialRecordReadable(r) || !saved.take(r, c.place, c.zodiacDays) || !answersValid(c.answers) ||
-        !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
-        !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1) || !dialRecordFits(r))
-        return false;
-    dial = c;
-    dialAnswers = c.answers;
-    return true;
+    if (!answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
+        !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1))
+        return {};
+    return FileRead::taking([this, c = std::move(c)] {
+        dial = c;
+        dialAnswers = c.answers;
+    });
+}
+
+DialLayoutV1 PlaneDialProgram::firstDialLayout() const {
+    // The answers, the tables, the polar centre, the place.
+    static constexpr V1Segment layout[] = {{V1Piece::OwnWords, 21}, {V1Piece::Record}, {V1Piece::Shadow},
+                                           {V1Piece::Sun},          {V1Piece::OwnWords, 1}, {V1Piece::Place}};
+    return {layout};
 }
 
 void DrawPlaneDial(PlaneDialProgram& prog) {

@@ -30,6 +30,7 @@ struct PlaneDialCopy : DialCopy {
     PlaneDialAnswers answers;   // the answers it was computed from
 
     explicit PlaneDialCopy(int maxDays) : DialCopy(maxDays) {}
+    explicit PlaneDialCopy(DialCopy common) : DialCopy(std::move(common)) {}
 };
 
 class PlaneDialProgram : public DesignProgram {
@@ -40,36 +41,33 @@ public:
     PlaneDialAnswers dialAnswers;  // offered again after "(ENT ="
     PlaneDialCopy dial;            // the dial of the last computation or load: what its listing and drawing read
 
-    // The dial's part of a dial file, and reading it back: false (nothing
-    // changed) for a part that is damaged or out of range.
-    std::string dialPayload() const override;
-    bool loadDialPayload(std::string_view payload) override;
-
     // The default answers of the dialogue (OLDHOURS centres polar results on G).
     PlaneDialAnswers defaultAnswers;
 
 protected:
     void NewCalculation() override;
-    void SundialListing() override;
     bool drawingIsProjection() const override;
-    // Whether a dial file's record is one this program can take (OLDHOURS:
-    // of its hour system).
-    virtual bool dialRecordFits(const SundialRecord&) const { return true; }
     void ResetDefaults() override;
+    const DialCopy& keptDial() const override { return dial; }
+    void putDialAnswers(RecordWriter& w) const override;
+    FileRead readDialAnswers(RecordReader& own, DialCopy common) override;
+    DialLayoutV1 firstDialLayout() const override;
+    // What the program writes of its own into a computed dial's record
+    // (OLDHOURS: its hour system).
+    virtual void stampDialRecord(SundialRecord&) const {}
 
     // The listing's pieces: the data sheet with its header, and the rows and
     // header texts of the tables.
-    void DialDataSheet();
+    void DialDataSheet() override;
     // The data sheet's header: title, user, credit text, place line.
     virtual void SundialListingHeader();
-    virtual DialTableSpec dialTableSpec() const;
+    DialTableSpec dialTableSpec() const override;
 
     PlaneDialLayout layout;
     PlaneQuestionTexts texts;
 
 private:
     bool askDialogue(PlaneDialAnswers& a);
-    void keepComputedDial(const PlaneDialResult& r);
 };
 
 // Menu 9 of the plane dial programs: the dial of the last computation or

@@ -81,9 +81,30 @@ std::optional<float> crossRhombus(float s, const ShadowTrack& tr, bool takeNeare
 
 }  // namespace
 
+bool curveFirstParameterValid(int type, float first) {
+    switch (static_cast<CurveType>(type)) {
+        case CurveType::ParallelLines:
+        case CurveType::ShiftedCircles:
+        case CurveType::ShiftedEllipses: {
+            // A slope in radians, within the type's own range (to the
+            // rounding of the degrees shown).
+            const float lo = type == static_cast<int>(CurveType::ParallelLines) ? -89.9f : -90.0f;
+            const float deg = first * degPerRadSingle();
+            return std::isfinite(deg) && deg >= lo - 1e-3f && deg <= 90 + 1e-3f;
+        }
+        case CurveType::ConcentricEllipses:
+        case CurveType::ConcentricRectangles:
+        case CurveType::Hyperbolas: return std::isfinite(first) && first > 0 && first <= 20;
+        default: return true;
+    }
+}
+
 void chooseCurveType(DailyCurveRecord& r, int type) {
     r.type = type;
     r.displayFactor = slopeType(type) ? degPerRadSingle() : 1.0f;
+    // Slopes and ratios share the first parameter: one carried over from
+    // another type that is no value of this one gives way to the start value.
+    if (!curveFirstParameterValid(type, r.first)) r.first = DailyCurveRecord{}.first;
     switch (static_cast<CurveType>(type)) {
         case CurveType::ParallelLines:
         case CurveType::ConcentricEllipses:

@@ -64,10 +64,15 @@ struct DailyCurveRecord {
     bool operator==(const DailyCurveRecord&) const = default;
 };
 
+// Whether `first` is a first parameter of the type as its dialogue takes it
+// or carries it over: a slope (radians) within the type's range, a ratio
+// above 0 and at most 20; any value for a type without one.
+bool curveFirstParameterValid(int type, float first);
 // A newly chosen curve type: its display factor and the parameters it does
 // not use set to kNoParameter; a shifted circle's radius that was none is
-// offered as 100, a shifted ellipse's axis ratio and length as 100 and 20.
-// Types 2 and 7 keep the parameters as they were.
+// offered as 100, a shifted ellipse's axis ratio and length as 100 and 20; a
+// first parameter carried over that is no value of the type is offered as
+// the start value.  Types 2 and 7 keep the parameters as they were.
 void chooseCurveType(DailyCurveRecord& r, int type);
 
 // The first parameter as typed (degrees for the slope types, a ratio else).

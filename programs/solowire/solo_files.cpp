@@ -3,7 +3,6 @@
 // and the sun data they came from, laid out as the other dial files are.
 #include <cmath>
 
-#include "angles.h"
 #include "design_file.h"
 #include "solowire.h"
 
@@ -46,26 +45,23 @@ MonofilarAnswers getAnswers(RecordReader& r) {
     return a;
 }
 
-bool inRange(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
-bool isChoice(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool isCount(float v, int hi) { return v >= 1 && v <= static_cast<float>(hi) && v == std::floor(v); }
+bool inRange(float v, float lo, float hi) { return finiteWithin(v, lo, hi); }
 
-// A curve's parameters as its dialogue takes them (a slope in radians
-// within its range, a ratio 0.1..20, a radius or length 1..99990, or the
-// defaults it offers), or kNoParameter where the type has none.
+// A curve's parameters as the dialogue leaves them: typed in the fields'
+// ranges, offered as the type's defaults, or carried over by ENTER from the
+// type before (chooseCurveType offers the start value where the carried one
+// is no value of the new type); kNoParameter where the type has none.
 bool curveParametersValid(const DailyCurveRecord& c) {
-    const float deg = static_cast<float>(plane::DegPerRad);
-    auto slope = [&](float lo) { return inRange(c.first * deg, lo - 1e-3f, 90 + 1e-3f); };
-    auto ratio = [](float v) { return inRange(v, 0.1f, 20) || v == 100; };
-    auto length = [](float v) { return inRange(v, 1, 99990) || v == 20 || v == 100; };
     const bool none2 = c.second == kNoParameter, none3 = c.third == kNoParameter;
+    const bool firstTaken = curveFirstParameterValid(c.type, c.first);
+    auto positive = [](float v) { return inRange(v, 0, 99990) && v > 0; };
     switch (static_cast<CurveType>(c.type)) {
-        case CurveType::ParallelLines: return slope(-89.9f) && none2 && none3;
+        case CurveType::ParallelLines:
         case CurveType::ConcentricEllipses:
         case CurveType::ConcentricRectangles:
-        case CurveType::Hyperbolas: return ratio(c.first) && c.first != 100 && none2 && none3;
-        case CurveType::ShiftedCircles: return slope(-90) && length(c.second) && none3;
-        case CurveType::ShiftedEllipses: return slope(-90) && ratio(c.second) && length(c.third);
+        case CurveType::Hyperbolas: return firstTaken && none2 && none3;
+        case CurveType::ShiftedCircles: return firstTaken && positive(c.second) && none3;
+        case CurveType::ShiftedEllipses: return firstTaken && positive(c.second) && inRange(c.third, 1, 99990);
         default: return true;  // circles and rhombi keep what they had
     }
 }
@@ -77,18 +73,13 @@ bool answersValid(const MonofilarAnswers& a, int dayCount) {
         if (!inRange(v.x, -99999, 99999) || !inRange(v.y, -99999, 99999) || !inRange(v.z, -99999, 99999)) return false;
     const DailyCurveRecord& c = a.curve;
     const SizeLawAnswers& s = a.sizes;
-    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.form, 0, 1) &&
-           isChoice(a.centre, 0, 1) && isChoice(c.type, 1, 8) && isChoice(c.law, 1, 9) && curveParametersValid(c) &&
+    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.form, 1) && isChoice(a.centre, 1) &&
+           c.type >= 1 && c.type <= 8 && c.law >= 1 && c.law <= 9 && curveParametersValid(c) &&
            inRange(c.first, -1e5f, 1e5f) && inRange(c.second, kNoParameter, 99990) &&
            inRange(c.third, kNoParameter, 99990) && inRange(c.displayFactor, 1, 90) && inRange(s.min, -99999, 99999) &&
-           inRange(s.max, -99999, 99999) && inRange(s.referenceDay, 0, 1e4f) && isChoice(s.functionType, 1, 2) &&
-           isChoice(s.endChoice, 1, 2) && checkMonofilarAnswers(a, dayCount) == MonofilarStatus::Computed;
-}
-
-bool allFinite(const std::vector<float>& v) {
-    for (float x : v)
-        if (std::isnan(x) || std::isinf(x)) return false;
-    return true;
+           inRange(s.max, -99999, 99999) && inRange(s.referenceDay, 0, 1e4f) && s.functionType >= 1 &&
+           s.functionType <= 2 && s.endChoice >= 1 && s.endChoice <= 2 &&
+           checkMonofilarAnswers(a, dayCount) == MonofilarStatus::Computed;
 }
 
 void putSizes(RecordWriter& w, const CurveSizeTable& sizes) {
@@ -98,49 +89,39 @@ void putSizes(RecordWriter& w, const CurveSizeTable& sizes) {
 
 }  // namespace
 
-std::string SoloWire::dialPayload() const {
-    RecordWriter w;
+void SoloWire::putDialAnswers(RecordWriter& w) const {
     putAnswers(w, dial.answers);
-    const MonofilarResult& r = dial.result;
-    w.put(r.record).put(r.shadow).put(r.p1Shadow).put(r.p2Shadow).put(dial.sun);
-    putSizes(w, r.sizes);
-    putDialPlace(w, dial.place, dial.zodiacDays);
-    return w.bytes();
+    w.put(dial.p1Shadow).put(dial.p2Shadow);
+    putSizes(w, dial.sizes);
 }
 
-bool SoloWire::loadDialPayload(std::string_view payload) {
-    RecordReader rd(payload);
-    MonofilarDialCopy c(traits.maxDays);
-    c.answers = getAnswers(rd);
-    MonofilarResult& r = c.result;
-    rd.get(r.record);
-    rd.get(r.shadow);
-    rd.get(r.p1Shadow);
-    rd.get(r.p2Shadow);
-    rd.get(c.sun);
-    if (rd.getInt() != r.sizes.slots()) return false;
-    for (int i = 0; i < r.sizes.slots(); ++i) r.sizes(i) = rd.getFloat();
-    const SavedDialPlace saved = getDialPlace(rd);
-    if (rd.failed() || !rd.atEnd()) return false;
-    const SundialRecord& rec = r.record;
-    for (float v : rec)
-        if (!std::isfinite(v)) return false;
-    // Nothing that is not a number reaches a listing or the drawing.
-    if (!allFinite(r.shadow.values()) || !allFinite(r.p1Shadow.values()) || !allFinite(r.p2Shadow.values()) ||
-        !allFinite(c.sun.values()))
-        return false;
-    for (int i = 0; i < r.sizes.slots(); ++i)
-        if (!std::isfinite(r.sizes(i))) return false;
-    if (!isCount(rec[SR_DayCount], traits.maxDays) || !isCount(rec[SR_HourCount], kMaxHours) ||
-        !answersValid(c.answers, static_cast<int>(rec[SR_DayCount])) || rec[MD_Form] != static_cast<float>(c.answers.form) ||
-        !(rec[MD_PolarCentre] == 0 || rec[MD_PolarCentre] == 1) || !saved.take(rec, c.place, c.zodiacDays))
-        return false;
+FileRead SoloWire::readDialAnswers(RecordReader& own, DialCopy common) {
+    MonofilarDialCopy c(std::move(common));
+    c.answers = getAnswers(own);
+    own.get(c.p1Shadow);
+    own.get(c.p2Shadow);
+    if (own.getInt() != c.sizes.slots()) return {};
+    for (int i = 0; i < c.sizes.slots(); ++i) c.sizes(i) = own.getFloat();
+    const SundialRecord& rec = c.record;
+    if (own.failed() || !answersValid(c.answers, c.dayCount()) || rec[MD_Form] != static_cast<float>(c.answers.form) ||
+        !(rec[MD_PolarCentre] == 0 || rec[MD_PolarCentre] == 1))
+        return {};
     // The line follows from the answers as the computation found it.
-    r.line = monofilarLine(monofilarFrame(c.answers), c.answers.p1, c.answers.p2);
-    dial = c;
-    answers = c.answers;
-    typedSizes = r.sizes;
-    return true;
+    c.line = monofilarLine(monofilarFrame(c.answers), c.answers.p1, c.answers.p2);
+    return FileRead::taking([this, c = std::move(c)] {
+        dial = c;
+        answers = c.answers;
+        typedSizes = c.sizes;
+    });
+}
+
+DialLayoutV1 SoloWire::firstDialLayout() const {
+    // The answers, the tables with the line's point shadows between the
+    // dial's, the curve sizes, the place.
+    static constexpr V1Segment layout[] = {{V1Piece::OwnWords, 21}, {V1Piece::Record},   {V1Piece::Shadow},
+                                           {V1Piece::OwnTable},     {V1Piece::OwnTable}, {V1Piece::Sun},
+                                           {V1Piece::OwnFloats},    {V1Piece::Place}};
+    return {layout};
 }
 
 }  // namespace sundial

@@ -10,14 +10,9 @@
 
 namespace sundial {
 
-void SoloWire::SundialListing() {
-    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
-                     [this] { return dialTableSpec(); });
-}
-
 DialTableSpec SoloWire::dialTableSpec() const {
-    const ShadowTable& shadow = dial.result.shadow;
-    const bool polar = dial.record()[MD_Form] == 1;
+    const ShadowTable& shadow = dial.shadow;
+    const bool polar = dial.record[MD_Form] == 1;
     // Every value of the dial's own range is listed; an hour without a time
     // point (1e9) is blank.
     constexpr ValueWindow kWindow{-99999, 99999};
@@ -49,8 +44,8 @@ void SoloWire::SundialListingHeader() {
 
 void SoloWire::DialDataSheet() {
     Channel& ch = listing.out();
-    const SundialRecord& r = dial.record();
-    const MonofilarLine& line = dial.result.line;
+    const SundialRecord& r = dial.record;
+    const MonofilarLine& line = dial.line;
     const DailyCurveRecord& curve = dial.answers.curve;
     const SizeLawAnswers& ends = dial.answers.sizes;
     const double degPerRad = model.DegPerRad;
@@ -119,7 +114,7 @@ void SoloWire::DialDataSheet() {
     if (curve.law == static_cast<int>(SizeLaw::ValuesFromInput)) {
         const int days = dial.dayCount();
         for (int i = 1; i <= days; ++i) {
-            ch.write(Using("##)##### ", {i, dial.result.sizes(i)}));
+            ch.write(Using("##)##### ", {i, dial.sizes(i)}));
             if (i % 8 == 0 || i == days) ch.lineEnd();
         }
     }

@@ -230,8 +230,8 @@ void MonofilarDrawing::drawCurve(float s) {
 
 void DrawMonofilarDial(SoloWire& prog) {
     const MonofilarDialCopy& d = prog.dial;
-    const MonofilarDrawingData data{d.result.p1Shadow, d.result.p2Shadow, d.result.sizes, d.answers.curve, d.result.line};
-    MonofilarDrawing drawing(drawingContext(prog, d.record(), d.result.shadow, d.sun), data);
+    const MonofilarDrawingData data{d.p1Shadow, d.p2Shadow, d.sizes, d.answers.curve, d.line};
+    MonofilarDrawing drawing(drawingContext(prog, d.record, d.shadow, d.sun), data);
     drawing.run();
 }
 

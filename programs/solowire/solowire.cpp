@@ -60,22 +60,17 @@ void SoloWire::NewCalculation() {
     const MonofilarResult r = computeMonofilarDial(answers, sun.record, sun.table, typedSizes, StartDialCalculation());
     // The dialogue refuses every answer the computation would.
     if (r.status != MonofilarStatus::Computed) return;
-    keepComputedDial(r);
+    dial.answers = answers;
+    dial.p1Shadow = r.p1Shadow;
+    dial.p2Shadow = r.p2Shadow;
+    dial.sizes = r.sizes;
+    dial.line = r.line;
+    KeepDial(dial, r.record, r.shadow);
+    // The sizes of this dial are the ones law 9 offers next.
+    typedSizes = r.sizes;
     colour(Text, Background);
     at(19, 3, Using("Sundial Center     #####.##    #####.##    #####.##", {r.line.xC, r.line.yC, 0}));
     EndCalculation();
-}
-
-void SoloWire::keepComputedDial(const MonofilarResult& r) {
-    dial.result = r;
-    dial.sun = sun.table;
-    dial.place = sun.place;
-    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
-    dial.answers = answers;
-    // The sizes of this dial are the ones law 9 offers next.
-    typedSizes = r.sizes;
-    SundialPresent = true;
-    SundialMark = DataMark::New;
 }
 
 void SoloWire::DrawSundial() { DrawMonofilarDial(*this); }

@@ -17,17 +17,18 @@ extern const ProgramTraits kSoloWireTraits;
 
 // A computed monofilar dial and everything its listing and drawing read,
 // kept until the next computation (or load): new values leave it as it was.
-struct MonofilarDialCopy {
-    MonofilarResult result;     // record, time points, the line's point shadows, sizes, line
-    SunTable sun;               // day numbers, clock hours and declinations of the dial
-    Place place;                // the place it was computed for
-    bool zodiacDays = false;    // the days were the beginnings of the zodiac signs
-    MonofilarAnswers answers;   // the answers it was computed from
+struct MonofilarDialCopy : DialCopy {
+    MonofilarAnswers answers;         // the answers it was computed from
+    ShadowTable p1Shadow, p2Shadow;   // the shadows of the line's points
+    CurveSizeTable sizes;             // the size of each day's curve
+    MonofilarLine line;               // the line as the computation found it
 
-    explicit MonofilarDialCopy(int maxDays) : result(maxDays), sun(maxDays) {}
-    const SundialRecord& record() const { return result.record; }
-    int dayCount() const { return static_cast<int>(result.record[SR_DayCount]); }
-    int hourCount() const { return static_cast<int>(result.record[SR_HourCount]); }
+    explicit MonofilarDialCopy(int maxDays) : DialCopy(maxDays), p1Shadow(maxDays), p2Shadow(maxDays), sizes(maxDays) {}
+    explicit MonofilarDialCopy(DialCopy common)
+        : DialCopy(std::move(common)), p1Shadow(slotsOf(*this)), p2Shadow(slotsOf(*this)), sizes(slotsOf(*this)) {}
+
+private:
+    static int slotsOf(const DialCopy& d) { return d.shadow.slots() - 4; }
 };
 
 class SoloWire : public DesignProgram {
@@ -38,25 +39,25 @@ public:
     CurveSizeTable typedSizes;  // the sizes of law 9, offered again
     MonofilarDialCopy dial;     // the dial of the last computation or load
 
-    std::string dialPayload() const override;
-    bool loadDialPayload(std::string_view payload) override;
-
 protected:
     void inputTitleBar() override;
     void menuEntryTail(const MenuEntry& e) override;
     SunDataPage sunDataPage() const override;
     void NewCalculation() override;
-    void SundialListing() override;
+    const DialCopy& keptDial() const override { return dial; }
+    // The dial's part of a dial file: the answers (plane, line, curve, law),
+    // the line's point shadows and the curve sizes; the line is worked out
+    // again when it is read.
+    void putDialAnswers(RecordWriter& w) const override;
+    FileRead readDialAnswers(RecordReader& own, DialCopy common) override;
+    DialLayoutV1 firstDialLayout() const override;
     void DrawSundial() override;
     void HelpPages() override;
 
     // The listing's pieces: the data sheet with its header, the tables' rows.
     void SundialListingHeader();
-    void DialDataSheet();
-    DialTableSpec dialTableSpec() const;
-
-private:
-    void keepComputedDial(const MonofilarResult& r);
+    void DialDataSheet() override;
+    DialTableSpec dialTableSpec() const override;
 };
 
 int solowire_main(Platform& p);

@@ -17,7 +17,7 @@ SurfaceDialProgram::SurfaceDialProgram(Platform& platform, const ProgramTraits& 
 void SurfaceDialProgram::ResetDefaults() {
     DesignProgram::ResetDefaults();
     surface_ = Surface::Outer;
-    type_ = 0;
+    type_ = typeAnswer_ = 0;
     view_ = SurfaceView::Whole;
     observerDeg_ = 0;
     DeclLinesFlag = false;
@@ -71,12 +71,16 @@ std::optional<int> SurfaceDialProgram::DialTypeChoice() {
         if (offered == 1u << t) return t;  // one dial on this surface: no question
     while (true) {
         PromptLine();
-        p.print(std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(type_)) + ") ");
+        p.print(std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(typeAnswer_)) +
+                ") ");
         int code = GetKey(p).code;
         if (code == keycode::Esc) return std::nullopt;
-        if (code == keycode::Enter) code = '0' + type_;
+        if (code == keycode::Enter) code = '0' + typeAnswer_;
         // A type this surface does not offer is refused, through ENTER too.
-        if (code >= '0' && code <= '2' && typeOffered(surface_, code - '0')) return code - '0';
+        if (code >= '0' && code <= '2' && typeOffered(surface_, code - '0')) {
+            typeAnswer_ = code - '0';
+            return typeAnswer_;
+        }
     }
 }
 
@@ -93,15 +97,13 @@ void SurfaceDialProgram::NewCalculation() {
     EndCalculation();
 }
 
-void SurfaceDialProgram::KeepDial(int type, SundialRecord record, const ShadowTable& shadow) {
+void SurfaceDialProgram::KeepDialOfType(int type, SundialRecord record, const ShadowTable& shadow) {
     record[SR_DialType] = static_cast<float>(type);
     record[SR_Surface] = static_cast<float>(surfaceSign(surface_));
     record[SR_DrawingType] = static_cast<float>(view_);
     record[SR_ObserverAngle] = answerRadians(observerDeg_);
-    dial.take(record, shadow, sun);
+    KeepDial(dial, record, shadow);
     type_ = type;
-    SundialPresent = true;
-    SundialMark = texts.markNewDial ? DataMark::New : DataMark::None;
 }
 
 // --- the drawing options ------------------------------------------------------------
@@ -141,11 +143,6 @@ void SurfaceDialProgram::AskObserverAngle() {
 SunDataPage SurfaceDialProgram::sunDataPage() const {
     return {std::string(texts.sunDataLead) + std::string(kCreditText) + std::string(texts.sunDataTail), " pag. ",
             ClockRule::RoundedMinutes};
-}
-
-void SurfaceDialProgram::SundialListing() {
-    ListComputedDial({dial.sun, dial.dayCount(), dial.zodiacDays}, dial.hourCount(), [this] { DialDataSheet(); },
-                     [this] { return dialTableSpec(); });
 }
 
 DialTableSpec SurfaceDialProgram::dialTableSpec() const {
@@ -194,45 +191,41 @@ void SurfaceDialProgram::DialDataSheet() {
 
 // --- dial files -----------------------------------------------------------------------------
 
-std::string SurfaceDialProgram::dialPayload() const {
-    RecordWriter w;
-    w.put(dialAnswersBytes());
-    w.put(dial.record).put(dial.shadow).put(dial.sun);
-    putDialPlace(w, dial.place, dial.zodiacDays);
-    w.put(observerDeg_);
-    return w.bytes();
+void SurfaceDialProgram::putDialAnswers(RecordWriter& w) const {
+    RecordWriter answers;
+    putSurfaceAnswers(answers);
+    w.put(answers.bytes()).put(observerDeg_);
 }
 
-bool SurfaceDialProgram::loadDialPayload(std::string_view payload) {
-    RecordReader rd(payload);
-    const std::string answers = rd.getBytes();
-    DialCopy c(traits.maxDays);
-    rd.get(c.record);
-    rd.get(c.shadow);
-    rd.get(c.sun);
-    const SavedDialPlace saved = getDialPlace(rd);
-    const float observerDeg = rd.getFloat();
-    if (rd.failed() || !rd.atEnd()) return false;
-    const SundialRecord& r = c.record;
-    for (float v : r)
-        if (!std::isfinite(v)) return false;
-    auto isCount = [](float v, int most) { return v >= 1 && v <= static_cast<float>(most) && v == std::floor(v); };
+FileRead SurfaceDialProgram::readDialAnswers(RecordReader& own, DialCopy common) {
+    const std::string answerBytes = own.getBytes();
+    const float observerDeg = own.getFloat();
+    const SundialRecord& r = common.record;
     const float sign = r[SR_Surface], type = r[SR_DialType], view = r[SR_DrawingType];
     const Surface s = surfaceFromRecord(sign);
     const int t = type >= 0 && type <= 2 ? static_cast<int>(type) : -1;
-    if (!isCount(r[SR_DayCount], traits.maxDays) || !isCount(r[SR_HourCount], kMaxHours) || (sign != 1 && sign != -1) ||
-        type != std::floor(type) || !typeOffered(s, t) || (view != 0 && view != 1) ||
-        !(observerDeg >= -180 && observerDeg <= 180) ||
-        r[SR_ObserverAngle] != answerRadians(observerDeg) || !saved.take(r, c.place, c.zodiacDays))
-        return false;
-    // The program's answers last: once it takes them, the dial is taken.
-    if (!adoptDialAnswers(answers, r)) return false;
-    dial = c;
-    surface_ = s;
-    type_ = t;
-    view_ = static_cast<SurfaceView>(static_cast<int>(view));
-    observerDeg_ = observerDeg;
-    return true;
+    if (own.failed() || (sign != 1 && sign != -1) || type != std::floor(type) || !typeOffered(s, t) ||
+        (view != 0 && view != 1) || !(observerDeg >= -180 && observerDeg <= 180) ||
+        r[SR_ObserverAngle] != answerRadians(observerDeg))
+        return {};
+    RecordReader answers(answerBytes);
+    std::function<void()> takeAnswers = readSurfaceAnswers(answers, r);
+    if (!takeAnswers || answers.failed() || !answers.atEnd()) return {};
+    return FileRead::taking([this, c = std::move(common), s, t, view, observerDeg, takeAnswers] {
+        dial = c;
+        surface_ = s;
+        type_ = typeAnswer_ = t;
+        view_ = static_cast<SurfaceView>(static_cast<int>(view));
+        observerDeg_ = observerDeg;
+        takeAnswers();
+    });
+}
+
+DialLayoutV1 SurfaceDialProgram::firstDialLayout() const {
+    // The program's answers, the tables, the place, then the observer's angle.
+    static constexpr V1Segment layout[] = {{V1Piece::OwnBytes}, {V1Piece::Record}, {V1Piece::Shadow},
+                                           {V1Piece::Sun},      {V1Piece::Place},  {V1Piece::OwnWords, 1}};
+    return {layout};
 }
 
 }  // namespace sundial

@@ -8,6 +8,7 @@
 // lines, drawing) through the hooks below.
 #pragma once
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,7 +57,6 @@ struct SurfaceProgramTexts {
     unsigned viewTypes = 1;                     // types whose drawing may show the visible part
     ObserverQuestion observer;
     std::string_view sunDataLead, sunDataTail;  // the sun-data page's first line, around the credit text
-    bool markNewDial = true;                    // the menu marks a calculated dial "New"
 };
 
 // The main menu of the surface programs: items 1..8 as every program's, 9
@@ -85,9 +85,11 @@ public:
     SurfaceDialProgram(Platform& p, const ProgramTraits& traits, const SurfaceProgramTexts& texts);
 
     // The state in force: the surface F2 chose, the dial type of the dial in
-    // force, the drawing type and the observer's angle (degrees as answered).
+    // force (and the type the next calculation offers), the drawing type and
+    // the observer's angle (degrees as answered).
     Surface surface() const { return surface_; }
     int dialType() const { return type_; }
+    int typeAnswer() const { return typeAnswer_; }
     SurfaceView drawingType() const { return view_; }
     float observerDeg() const { return observerDeg_; }
 
@@ -97,19 +99,21 @@ public:
 protected:
     // --- what each surface program adds ---------------------------------------
     // The dialogue and computation of a dial of `type` on surface(): true
-    // when the dial was computed and kept with KeepDial, its answers
-    // committed with it; false on ESC, with the dial in force left whole.
+    // when the dial was computed and kept with KeepDialOfType; false on ESC,
+    // with the dial in force left whole and the answers accepted so far
+    // offered again.
     virtual bool CalculateDial(int type) = 0;
     // The listed coordinates (cm) of a cell of the dial, none for a cell
     // without a point.
     virtual std::optional<SurfacePoint> listedPoint(int slot, int hour) const = 0;
     // The data sheet's lines between the time-equation line and the days.
     virtual void DataSheetBody(Channel& ch) = 0;
-    // The program's answers in its dial file, and taking them back with the
-    // dial's record: false, with nothing changed, for answers that are
-    // damaged or do not belong to the record.
-    virtual std::string dialAnswersBytes() const = 0;
-    virtual bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) = 0;
+    // The answers of the dial in force in its dial file, and reading them
+    // back with the dial's record: the change that takes them, none for
+    // answers that are damaged or that the dialogue could not have left
+    // with this record.
+    virtual void putSurfaceAnswers(RecordWriter& w) const = 0;
+    virtual std::function<void()> readSurfaceAnswers(RecordReader& r, const SundialRecord& record) = 0;
 
     // --- the frame ----------------------------------------------------------------
     std::string_view title() const override;
@@ -119,21 +123,24 @@ protected:
     void NewCalculation() override;
     bool DrawOptions() override;
     SunDataPage sunDataPage() const override;
-    void SundialListing() override;
-    std::string dialPayload() const override;
-    bool loadDialPayload(std::string_view payload) override;
+    const DialCopy& keptDial() const override { return dial; }
+    // The dial's part of a dial file: the program's answers, then the
+    // observer's angle as answered.
+    void putDialAnswers(RecordWriter& w) const override;
+    FileRead readDialAnswers(RecordReader& own, DialCopy common) override;
+    DialLayoutV1 firstDialLayout() const override;
 
     // The type of the next dial, asked on the surface in force; none on ESC.
     std::optional<int> DialTypeChoice();
     // Keeps a computed dial of `type` with the sun data it was computed from;
     // the record takes the type, the surface, the drawing type and the
     // observer's angle in force.
-    void KeepDial(int type, SundialRecord record, const ShadowTable& shadow);
+    void KeepDialOfType(int type, SundialRecord record, const ShadowTable& shadow);
     // The dial listing's header (title, user, credit text, place line) and
     // its tables' rows and page header.
     virtual void SundialListingHeader();
-    virtual DialTableSpec dialTableSpec() const;
-    void DialDataSheet();
+    DialTableSpec dialTableSpec() const override;
+    void DialDataSheet() override;
     // The texts of the dial in force: its type's and its surface's.
     const SurfaceTypeTexts& dialTexts() const;
     std::string_view dialSurfaceText() const;
@@ -146,6 +153,7 @@ private:
 
     Surface surface_ = Surface::Outer;
     int type_ = 0;
+    int typeAnswer_ = 0;            // the type chosen last, offered again
     std::optional<int> typeAsked_;  // the type of a dialogue running: the title names it
     SurfaceView view_ = SurfaceView::Whole;
     float observerDeg_ = 0;

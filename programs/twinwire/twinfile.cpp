@@ -63,31 +63,25 @@ bool recordFitsAnswers(const SundialRecord& r, const BifilarAnswers& a) {
 
 }  // namespace
 
-std::string TwinWire::dialPayload() const {
-    RecordWriter w;
-    putAnswers(w, dial.answers);
-    w.put(dial.record).put(dial.shadow).put(dial.sun);
-    putDialPlace(w, dial.place, dial.zodiacDays);
-    return w.bytes();
+void TwinWire::putDialAnswers(RecordWriter& w) const { putAnswers(w, dial.answers); }
+
+FileRead TwinWire::readDialAnswers(RecordReader& own, DialCopy common) {
+    BifilarDialCopy c(std::move(common));
+    c.answers = getAnswers(own);
+    const SundialRecord& r = c.record;
+    if (!answersValid(c.answers) || !recordFitsAnswers(r, c.answers)) return {};
+    c.wires = bifilarWires(c.answers, r[SR_Latitude]);
+    return FileRead::taking([this, c = std::move(c)] {
+        dial = c;
+        answers = c.answers;
+    });
 }
 
-bool TwinWire::loadDialPayload(std::string_view payload) {
-    RecordReader rd(payload);
-    BifilarDialCopy c(traits.maxDays);
-    c.answers = getAnswers(rd);
-    rd.get(c.record);
-    rd.get(c.shadow);
-    rd.get(c.sun);
-    const SavedDialPlace saved = getDialPlace(rd);
-    if (rd.failed() || !rd.atEnd()) return false;
-    const SundialRecord& r = c.record;
-    if (!dialRecordReadable(r) || !saved.take(r, c.place, c.zodiacDays) || !answersValid(c.answers) ||
-        !recordFitsAnswers(r, c.answers))
-        return false;
-    c.wires = bifilarWires(c.answers, r[SR_Latitude]);
-    dial = c;
-    answers = c.answers;
-    return true;
+DialLayoutV1 TwinWire::firstDialLayout() const {
+    // The answers with the wire points, then the tables and the place.
+    static constexpr V1Segment layout[] = {
+        {V1Piece::OwnWords, 18}, {V1Piece::Record}, {V1Piece::Shadow}, {V1Piece::Sun}, {V1Piece::Place}};
+    return {layout};
 }
 
 }  // namespace sundial

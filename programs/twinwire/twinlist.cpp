@@ -35,15 +35,6 @@ SunDataPage TwinWire::sunDataPage() const {
 
 const PrintMenuScreen& TwinWire::printMenuScreen() const { return kTwinWirePrintMenu; }
 
-void TwinWire::SundialListing() {
-    while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        if (listing.choice() == 5)
-            DialDataSheet();
-        else
-            ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
-    }
-}
-
 DialTableSpec TwinWire::dialTableSpec() const {
     const SundialRecord& r = dial.record;
     const ShadowTable& st = dial.shadow;

@@ -188,24 +188,14 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
     }
 }
 
-void TwinWire::keepComputedDial(const BifilarResult& r) {
-    dial.answers = answers;
-    dial.record = r.record;
-    dial.shadow = r.shadow;
-    dial.sun = sun.table;
-    dial.wires = {r.wiresHoriz, r.wiresPlane, r.directions};
-    dial.place = sun.place;
-    dial.zodiacDays = sun.answers.fixedDays != 0 && sun.answers.fixedChoice == 4;
-    SundialPresent = true;
-    SundialMark = DataMark::New;
-}
-
 void TwinWire::NewCalculation() {
     if (!askDialogue(answers)) return;
     MessageLine(21);
     const BifilarResult r = computeBifilarDial(answers, sun.record, sun.table, StartDialCalculation());
     if (r.status != BifilarStatus::Computed) return;
-    keepComputedDial(r);
+    dial.answers = answers;
+    dial.wires = {r.wiresHoriz, r.wiresPlane, r.directions};
+    KeepDial(dial, r.record, r.shadow);
     const PlanePoint c = dial.centre();
     colour(Text, Background);
     at(20, 3, Using("Sundial's Centre   #####.##    #####.##    #####.##", {c.x, c.y, 0}));

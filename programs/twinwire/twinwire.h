@@ -16,18 +16,12 @@ extern const ProgramTraits kTwinWireTraits;
 
 // A computed bifilar dial and everything its listing and drawing read, kept
 // until the next dial computation (or load): new values leave it as it was.
-struct BifilarDialCopy {
+struct BifilarDialCopy : DialCopy {
     BifilarAnswers answers;  // the answers it was computed from
-    SundialRecord record{};
-    ShadowTable shadow;
-    SunTable sun;            // day numbers, clock hours and sun positions of the dial
     BifilarWires wires;      // both systems; the directions in the result system
-    Place place;             // the place it was computed for
-    bool zodiacDays = false; // the days were the beginnings of the zodiac signs
 
-    explicit BifilarDialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
-    int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
-    int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
+    explicit BifilarDialCopy(int maxDays) : DialCopy(maxDays) {}
+    explicit BifilarDialCopy(DialCopy common) : DialCopy(std::move(common)) {}
     int resultSystem() const { return record[BD_ResultSystem] == 1 ? 1 : 0; }
     // The dial centre in the result system.
     PlanePoint centre() const;
@@ -47,16 +41,16 @@ public:
     BifilarAnswers answers;
     BifilarDialCopy dial;  // the dial of the last computation or load
 
-    // The dial's part of a dial file, and reading it back: false (nothing
-    // changed) for a part that is damaged or that the dialogue would refuse.
-    std::string dialPayload() const override;
-    bool loadDialPayload(std::string_view payload) override;
-
 protected:
     void inputTitleBar() override;
     void ResetDefaults() override;
     void NewCalculation() override;
-    void SundialListing() override;
+    const DialCopy& keptDial() const override { return dial; }
+    // The dial's part of a dial file: the answers with the wire points; the
+    // wires are worked out again when it is read.
+    void putDialAnswers(RecordWriter& w) const override;
+    FileRead readDialAnswers(RecordReader& own, DialCopy common) override;
+    DialLayoutV1 firstDialLayout() const override;
     SunDataPage sunDataPage() const override;
     const PrintMenuScreen& printMenuScreen() const override;
     bool drawingIsProjection() const override;
@@ -64,8 +58,8 @@ protected:
     void HelpPages() override;
 
     // The data sheet, and the rows and header texts of the tables.
-    void DialDataSheet();
-    DialTableSpec dialTableSpec() const;
+    void DialDataSheet() override;
+    DialTableSpec dialTableSpec() const override;
 
 private:
     // The dialogue of NEW Calculation; false on ESC (the answers given so
@@ -76,7 +70,6 @@ private:
     bool askWires(BifilarAnswers& a, int pointSystem);
     // A refusal in the prompt box: beep, the message, one key.
     void refuse(std::string_view message);
-    void keepComputedDial(const BifilarResult& r);
 };
 
 int twinwire_main(Platform& p);

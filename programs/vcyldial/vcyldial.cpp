@@ -49,7 +49,7 @@ VcylDial::VcylDial(Platform& p) : SurfaceDialProgram(p, kVcylDialTraits, kVcylTe
 
 void VcylDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = VcylAnswers{};
+    answers_ = dialAnswers_ = VcylAnswers{};
 }
 
 namespace {
@@ -97,9 +97,9 @@ bool VcylDial::askCylinder(VcylAnswers& a) {
 }
 
 bool VcylDial::CalculateDial(int type) {
-    // The dialogue works on a copy: ESC part-way leaves the dial in force and
-    // its answers whole.
-    VcylAnswers a = answers_;
+    // Each answer is kept as it is accepted: ESC part-way leaves the dial in
+    // force whole and offers the answers given so far again.
+    VcylAnswers& a = answers_;
     a.surface = surface();
     a.rod = static_cast<VcylRod>(type);
     TitleFrame();
@@ -115,8 +115,8 @@ bool VcylDial::CalculateDial(int type) {
     if (!askCylinder(a)) return false;
     MessageLine(21);
     const VcylResult r = computeVcylDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
-    answers_ = a;
-    KeepDial(type, r.record, r.shadow);
+    dialAnswers_ = a;
+    KeepDialOfType(type, r.record, r.shadow);
     return true;
 }
 
@@ -151,28 +151,23 @@ void VcylDial::DataSheetBody(Channel& ch) {
     ch.lineEnd();
 }
 
-std::string VcylDial::dialAnswersBytes() const {
-    RecordWriter w;
-    w.put(answers_.radius).put(answers_.distance).put(answers_.angle);
-    return w.bytes();
+void VcylDial::putSurfaceAnswers(RecordWriter& w) const {
+    w.put(dialAnswers_.radius).put(dialAnswers_.distance).put(dialAnswers_.angle);
 }
 
-bool VcylDial::adoptDialAnswers(std::string_view bytes, const SundialRecord& r) {
-    RecordReader rd(bytes);
+std::function<void()> VcylDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     VcylAnswers a;
     a.radius = rd.getFloat();
     a.distance = rd.getFloat();
     a.angle = rd.getFloat();
-    if (rd.failed() || !rd.atEnd()) return false;
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.rod = static_cast<VcylRod>(recordChoice(r[VC_RodType], 0, 2));
     // The answers are the ones the dialogue would take, and the record's.
     if (!(a.radius > 0 && a.radius <= 10000) || !cylinderDistanceAccepted(a.surface, a.radius, a.distance) ||
         !(a.angle >= -180 && a.angle <= 180) || r[VC_Radius] != a.radius || r[VC_Distance] != a.distance ||
         (a.rod == VcylRod::Fixed && r[VC_GAngle] != answerRadians(a.angle)))
-        return false;
-    answers_ = a;
-    return true;
+        return {};
+    return [this, a] { answers_ = dialAnswers_ = a; };
 }
 
 void VcylDial::DrawSundial() {

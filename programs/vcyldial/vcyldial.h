@@ -14,8 +14,9 @@ class VcylDial : public SurfaceDialProgram {
 public:
     explicit VcylDial(Platform& p);
 
-    // The answers of the dial in force (R, d and G's angle in degrees, its
-    // surface and rod), offered again by the next calculation.
+    // The answers offered by the next calculation (R, d and G's angle in
+    // degrees, the surface and rod): the dial in force's, or those accepted
+    // since by a dialogue left with ESC.
     const VcylAnswers& answers() const { return answers_; }
 
 protected:
@@ -23,8 +24,8 @@ protected:
     bool CalculateDial(int type) override;
     std::optional<SurfacePoint> listedPoint(int slot, int hour) const override;
     void DataSheetBody(Channel& ch) override;
-    std::string dialAnswersBytes() const override;
-    bool adoptDialAnswers(std::string_view bytes, const SundialRecord& record) override;
+    void putSurfaceAnswers(RecordWriter& w) const override;
+    std::function<void()> readSurfaceAnswers(RecordReader& r, const SundialRecord& record) override;
     void DrawSundial() override;
     void HelpPages() override;
 
@@ -33,6 +34,7 @@ private:
     bool askCylinder(VcylAnswers& a);
 
     VcylAnswers answers_;
+    VcylAnswers dialAnswers_;  // the answers of the dial in force
 };
 
 int vcyldial_main(Platform& p);

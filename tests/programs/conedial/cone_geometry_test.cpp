@@ -87,10 +87,6 @@ TEST(ConeFrame, WidthGiven) {
     a.given = ConeGiven::HeightWidth;
     a.width = 45;
     EXPECT_NEAR(coneFrame(a)->R, 200 * std::tan(rad(22.5)), 1e-3);
-    EXPECT_TRUE(coneWidthAccepted(89));
-    EXPECT_TRUE(coneWidthAccepted(1));
-    EXPECT_FALSE(coneWidthAccepted(90));
-    EXPECT_FALSE(coneWidthAccepted(0.5f));
 }
 
 TEST(ConeFrame, ZeroMeasuresStartAgainAndRimsByCase) {

@@ -128,7 +128,7 @@ TEST(OldHoursFiles, DialsKeepTheirHourSystem) {
     DesignMachine other;
     other.folder.write("gnmiitdial.gnm", saved.folder.read("gnmiitdial.gnm"));
     other.run(oldhours_main, KeyScript().ext(scan::F2).type("50").type("1").enter());
-    EXPECT_ROW(other, 23, 3, "gnmiitdial.gnm is damaged or of another version - Press a Key");
+    EXPECT_ROW(other, 23, 3, "gnmiitdial.gnm holds other hours (ITALIAN) - not loaded - Press a Key");
 }
 
 }  // namespace

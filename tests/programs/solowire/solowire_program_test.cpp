@@ -360,7 +360,7 @@ TEST(SoloWireFiles, SunDataOfAnyDayPartLoadsAgain) {
 TEST(SoloWireFiles, DialAnswersTheDialogueWouldNotTakeAreRefused) {
     DesignMachine saved;
     saved.run(solowire_main, KeyScript(defaultDial()).type(" 7dial\r "));
-    const std::optional<std::string> payload = decodeDesignFile(saved.folder.read("gnmimdial.gnm"), "SOLOWIRE", "SUNDIAL");
+    const std::optional<std::string> payload = decodeDesignFile(saved.folder.read("gnmimdial.gnm"), "SOLOWIRE", "SUNDIAL", kDialFileVersion);
     ASSERT_TRUE(payload);
     RecordReader parts(*payload);
     parts.getBytes();

@@ -600,8 +600,8 @@ TEST(BifilarFiles, SaveAndLoadGiveTheSameDial) {
     offered.run(twinwire_main, KeyScript("50").type("1").enter().type(" ").type("6").type(answers("60|-25|0|1|1|0")));
     EXPECT_ROW(offered, 22, 42, "X'-11  (ENT = 10 ) = ");
     // FLATDIAL does not take it.
-    EXPECT_FALSE(decodeDesignFile(file, "FLATDIAL", "SUNDIAL").has_value());
-    EXPECT_TRUE(decodeDesignFile(file, "TWINWIRE", "SUNDIAL").has_value());
+    EXPECT_FALSE(decodeDesignFile(file, "FLATDIAL", "SUNDIAL", kDialFileVersion).has_value());
+    EXPECT_TRUE(decodeDesignFile(file, "TWINWIRE", "SUNDIAL", kDialFileVersion).has_value());
 }
 
 TEST(BifilarFiles, DialPartOutOfRangeIsRefusedAndChangesNothing) {
@@ -697,14 +697,14 @@ TEST(BifilarFiles, DamagedBytesAreRefusedOrLoadSafely) {
     TwinWire source(m.platform);
     {
         const std::string file = m.folder.read("gnmibwall.gnm");
-        const std::optional<std::string> payload = decodeDesignFile(file, "TWINWIRE", "SUNDIAL");
+        const std::optional<std::string> payload = decodeDesignFile(file, "TWINWIRE", "SUNDIAL", kDialFileVersion);
         ASSERT_TRUE(payload.has_value());
         RecordReader r(*payload);
         r.getBytes();
         ASSERT_TRUE(source.loadDialPayload(r.getBytes()));
     }
     const std::string whole = source.dialPayload();
-    constexpr size_t kHead = 6 * 4 + 12 * 4 + 4 + 41 * 4;  // answers, record
+    constexpr size_t kHead = 4 + 6 * 4 + 12 * 4 + 4 + 41 * 4;  // answers with their length, record
     int loaded = 0, refused = 0;
     auto tryPayload = [&](const std::string& bytes, size_t at) {
         SCOPED_TRACE(at);

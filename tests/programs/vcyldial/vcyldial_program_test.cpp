@@ -196,8 +196,12 @@ TEST(VcylCalculation, LeftPartWayTheDialInForceStaysWhole) {
     EXPECT_TRUE(printed(*listed, "Vertical Cylinder - Diameter      50.0  cm")) << "the listing reads the dial's radius";
     EXPECT_TRUE(printed(*listed, "              at the distance     70.0  cm from Cylinder's Center"));
     EXPECT_TRUE(printed(*listed, "              Angle between Vert. Pl. and Meridian Pl.    35.0 deg. "));
+    // The answers accepted before the ESC are offered again: the movable rod
+    // and its radius.
+    const auto type = after(k + KeyScript("6"));
+    EXPECT_ROW(*type, 23, 3, "0) Fixed Rod    1) Movable Rod   2) Shepherd's  (ENT = 1 ) ");
     const auto again = after(k + KeyScript("60"));
-    EXPECT_ROW(*again, 23, 3, "Cylinder's Radius - cm          (ENT = 25 ) ") << "the answers in force";
+    EXPECT_ROW(*again, 23, 3, "Cylinder's Radius - cm          (ENT = 40 ) ") << "the radius accepted last";
 }
 
 // --- the drawing options ----------------------------------------------------------------------
@@ -398,8 +402,8 @@ public:
 };
 
 TEST(VcylFiles, DamagedDialFilesAreRefusedWhole) {
-    // A computed dial's payload, taken apart: answers, record, tables,
-    // place, zone, zodiac days, observer.
+    // A computed dial's payload, taken apart: answers and observer, record,
+    // tables, place, zone, zodiac days.
     DesignMachine m;
     KeyScript k = values();
     dial(k, "025\r70\r35\r");
@@ -421,9 +425,11 @@ TEST(VcylFiles, DamagedDialFilesAreRefusedWhole) {
     auto payload = [&](const Parts& p) {
         RecordWriter answers;
         answers.put(p.radius).put(p.distance).put(p.angle);
+        RecordWriter own;
+        own.put(answers.bytes()).put(p.observer);
         RecordWriter w;
-        w.put(answers.bytes()).put(p.record).put(good.shadow).put(good.sun);
-        w.put(std::string_view("Test Place")).put(p.zone).put(p.zodiac).put(p.observer);
+        w.put(own.bytes()).put(p.record).put(good.shadow).put(good.sun);
+        w.put(std::string_view("Test Place")).put(p.zone).put(p.zodiac);
         return w.bytes();
     };
     struct Case {
