@@ -1,221 +1,292 @@
-// The design-file reader, over any bytes: the header check alone, then the
-// whole load of FLATDIAL's menu (LOAD from disk) over a file whose header
-// and checksum are made right, so the payload reader sees every mutation.
-// What must hold: a refused file changes nothing in memory; a loaded file,
-// saved again, gives the same bytes; what was loaded can be listed, drawn
-// (a dial computed from loaded sun data too) and offered again in the
-// dialogue without a fault.
+// The design files of every dial program over any bytes.  The first byte
+// picks the program; the rest is a file, sun data or a dial as the header
+// says, whose header and checksum are made right so that the readers see
+// every mutation of what follows.  The program's menu loads it (LOAD from
+// disk) over a base design it saved itself.  What must hold: a refused file
+// changes nothing the program holds; a loaded file, saved again, gives the
+// same bytes (a dial file of the first layout: a file that loads the same
+// and is saved again as it is); what was loaded can be listed, drawn (a dial
+// computed from loaded sun data too) and offered again in the dialogues
+// without a fault.
 #include <cstdint>
-#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <tuple>
 
 #include "design_file.h"
 #include "design_keys.h"
 #include "design_state.h"
-#include "flatdial.h"
 #include "fuzz_check.h"
-#include "headless.h"
 
 using namespace sundial;
 using namespace sundial::fuzzing;
 
 namespace {
 
-using fuzzing::same;
-
-constexpr std::string_view kProgram = "FLATDIAL";
-// Sun-data files are named by the kind of sun data they hold; older ones by
-// the program that wrote them, which still reads them.
-constexpr std::string_view kSunKind = "CLOCK";
 constexpr size_t kHeaderSize = 64;
 
-class Probe : public FlatDial {
+// A program with the menu's actions in reach and everything a load may
+// change read out: the framework's state as bytes, the answers the program
+// offers through `offered`.
+class Probe {
 public:
-    using FlatDial::FlatDial;
-    void start() {
-        StartUp();
-        ResetDefaults();
-    }
-    void load(bool dial) { loadOrDelete(dial); }
-    void save(bool dial) { saveDesign(dial); }
-    void newValues() { NewValues(); }
-    void newCalculation() { NewCalculation(); }
-    void dialListing() { SundialListing(); }
-    void draw() {
-        DrawOptions();
-        if (drawingIsProjection()) ProjectionNote();
-        DrawSundial();
-    }
-
-    // Everything a load may change, as copies.
-    struct State {
-        SetupSettings settings;
-        float lat, lon;
-        SunData sun;
-        bool dialPresent;
-        DataMark dialMark;
-        bool declLines;
-        ValuesAnswers values;
-        std::string nameSlot;
-        PlaneDialCopy dial;
-        PlaneDialAnswers dialAnswers;
-    };
-    State state() const {
-        return {settings, LatitudeRad, LongitudeRad, sun,   SundialPresent, SundialMark,
-                DeclLinesFlag, values,  nameSlot,    dial, dialAnswers};
-    }
-    void restore(const State& s) {
-        settings = s.settings;
-        LatitudeRad = s.lat;
-        LongitudeRad = s.lon;
-        sun = s.sun;
-        SundialPresent = s.dialPresent;
-        SundialMark = s.dialMark;
-        DeclLinesFlag = s.declLines;
-        values = s.values;
-        nameSlot = s.nameSlot;
-        dial = s.dial;
-        dialAnswers = s.dialAnswers;
+    virtual ~Probe() = default;
+    virtual DesignProgram& program() = 0;
+    virtual void start() = 0;
+    virtual void load(bool dial) = 0;
+    virtual void save(bool dial) = 0;
+    virtual void newValues() = 0;
+    virtual void newCalculation() = 0;
+    virtual void dialListing() = 0;
+    virtual void draw() = 0;
+    // Whether the answers offered are those of `other`.
+    virtual bool sameOffers(const Probe& other) const = 0;
+    std::string state() {
+        DesignProgram& d = program();
+        RecordWriter w;
+        const SetupSettings& s = d.settings;
+        w.put(s.PlaceName).put(s.LatitudeDegMin).put(s.LongitudeDegMin).put(s.UserName);
+        w.put(int32_t{s.TimeZoneHours}).put(d.LatitudeRad).put(d.LongitudeRad);
+        const ValuesAnswers& v = d.values;
+        w.put(v.firstDay).put(v.lastDay).put(v.dayInterval).put(v.firstHour).put(v.lastHour).put(v.hourInterval);
+        w.put(int32_t{v.fixedDays}).put(int32_t{v.fixedChoice});
+        w.put(d.sun.record).put(d.sun.table).put(d.sun.place.name).put(int32_t{d.sun.present});
+        w.put(static_cast<int32_t>(d.sun.mark.kind)).put(int32_t{d.sun.mark.number});
+        w.put(int32_t{d.SundialPresent}).put(static_cast<int32_t>(d.SundialMark.kind)).put(int32_t{d.SundialMark.number});
+        w.put(int32_t{d.DeclLinesFlag}).put(d.nameSlot).put(d.dialPayload());
+        return w.bytes();
     }
 };
 
-bool same(const PlaneDialCopy& a, const PlaneDialCopy& b) {
-    return same(static_cast<const DialCopy&>(a), static_cast<const DialCopy&>(b)) && a.centre == b.centre &&
-           a.answers == b.answers;
+template <class Program, class Offers>
+class ProbeOf final : public Program, public Probe {
+public:
+    ProbeOf(Platform& p, Offers offers) : Program(p), offers_(offers) {}
+    DesignProgram& program() override { return *this; }
+    void start() override {
+        this->StartUp();
+        this->ResetDefaults();
+    }
+    void load(bool dial) override { this->loadOrDelete(dial); }
+    void save(bool dial) override { this->saveDesign(dial); }
+    void newValues() override { this->NewValues(); }
+    void newCalculation() override { this->NewCalculation(); }
+    void dialListing() override { this->SundialListing(); }
+    void draw() override {
+        if (!this->DrawOptions()) return;
+        if (this->drawingIsProjection()) this->ProjectionNote();
+        this->DrawSundial();
+    }
+    bool sameOffers(const Probe& other) const override {
+        const auto& o = dynamic_cast<const ProbeOf&>(other);
+        return offers_(*this) == offers_(o);
+    }
+
+private:
+    Offers offers_;
+};
+
+template <class Program, class Offers>
+std::unique_ptr<Probe> makeProbe(Platform& p, Offers offers) {
+    return std::make_unique<ProbeOf<Program, Offers>>(p, offers);
 }
 
-bool same(const Probe::State& a, const Probe::State& b) {
-    return same(a.settings, b.settings) && a.lat == b.lat && a.lon == b.lon && same(a.sun, b.sun) &&
-           a.dialPresent == b.dialPresent && a.dialMark == b.dialMark && a.declLines == b.declLines &&
-           same(a.values, b.values) && a.nameSlot == b.nameSlot && same(a.dial, b.dial) && a.dialAnswers == b.dialAnswers;
+// The surface programs' state of their own: the surface, the type offered,
+// the drawing type and the observer.
+auto surfaceState(const SurfaceDialProgram& s) {
+    return std::make_tuple(s.surface(), s.dialType(), s.typeAnswer(), s.drawingType(), s.observerDeg());
 }
 
+// A probe of each program of kDialPrograms, in its order, with the answers
+// it offers.
+using MakeProbe = std::unique_ptr<Probe> (*)(Platform&);
+const MakeProbe kProbes[] = {
+    [](Platform& p) { return makeProbe<FlatDial>(p, [](const FlatDial& d) { return d.dialAnswers; }); },
+    [](Platform& p) { return makeProbe<OldHours>(p, [](const OldHours& d) { return d.dialAnswers; }); },
+    [](Platform& p) { return makeProbe<TwinWire>(p, [](const TwinWire& d) { return d.answers; }); },
+    [](Platform& p) {
+        return makeProbe<SoloWire>(p, [](const SoloWire& d) { return std::make_pair(d.answers, d.typedSizes); });
+    },
+    [](Platform& p) {
+        return makeProbe<VcylDial>(p, [](const VcylDial& d) { return std::make_pair(d.answers(), surfaceState(d)); });
+    },
+    [](Platform& p) {
+        return makeProbe<HcylProgram>(
+            p, [](const HcylProgram& d) { return std::make_tuple(d.answers(), d.holes(), surfaceState(d)); });
+    },
+    [](Platform& p) {
+        return makeProbe<ConeDial>(
+            p, [](const ConeDial& d) { return std::make_tuple(d.answers(), d.listingChoice(), surfaceState(d)); });
+    },
+};
+constexpr size_t kTargetCount = std::size(kProbes);
+static_assert(kTargetCount == std::size(kDialPrograms), "a probe for every dial program");
+
+struct Target {
+    const DialProgram& program;
+    MakeProbe make;
+};
+
+// A machine where the program saved its base design.
 struct World {
+    Target target;
     HeadlessMachine m;
     std::string baseSun, baseDial;
-    std::optional<Probe::State> base;  // what loading both base files gives
-    World() {
+    explicit World(size_t index) : target{kDialPrograms[index], kProbes[index]} {
+        const DialProgram& t = target.program;
         m.folder.write("palette.std", readFile(std::string(SOURCE_DIR) + "/data/palette.std"));
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(flatdial_main, fuzzing::savedDesignKeys("base"));
-        FUZZ_CHECK(m.folder.exists("azimbase.gnm") && m.folder.exists("gnmipbase.gnm"), "FLATDIAL saves no design files");
+        m.run(t.entry, t.savedKeys("base"));
         baseSun = m.folder.read("azimbase.gnm");
-        baseDial = m.folder.read("gnmipbase.gnm");
+        baseDial = m.folder.read(dialFile("base"));
+        FUZZ_CHECK(!baseDial.empty(), "the program saves no dial file");
     }
-    void keys(const KeyScript& k) {
+    std::string dialFile(std::string_view stem) const {
+        return std::string(target.program.dialPrefix) + std::string(stem) + ".gnm";
+    }
+    // Runs a step of the program until its keys end.
+    template <class Step>
+    void until(const KeyScript& k, Step step) {
         m.frontend.keys.clear();
         m.frontend.feed(k);
+        try {
+            step();
+        } catch (const ScriptEnded&) {
+        }
     }
 };
 
-// Lists and asks again what was loaded; only faults matter here.
+World& worldOf(size_t index) {
+    static std::map<size_t, std::unique_ptr<World>> worlds;
+    std::unique_ptr<World>& w = worlds[index];
+    if (!w) w = std::make_unique<World>(index);
+    return *w;
+}
+
+// Lists, draws and asks again what was loaded; only faults matter here.
 void useLoaded(World& w, Probe& pr, bool dial, uint8_t pick) {
-    try {
-        const int hours = dial ? pr.dial.hourCount() : pr.hourCount();
-        KeyScript k("0");  // on the screen
-        if (dial) k = xs(k.type("5"), 20);
-        k = xs(k.type("1").type(std::to_string(1 + pick % std::max(hours, 1))).enter(), 40);
-        k = xs(k.type("2").type(pick & 1 ? "0621" : "1104").enter(), 40);
-        k = xs(k.type("3"), 40).esc();
-        w.keys(k);
-        if (pr.ChooseOutput()) {
-            if (dial) pr.dialListing();
-            else pr.SunDataListing();
+    DesignProgram& d = pr.program();
+    const int hours = d.hourCount();
+    KeyScript k("0");  // on the screen
+    if (dial) k = xs(k.type("5"), 20);
+    k = xs(k.type("1").type(std::to_string(1 + pick % std::max(hours, 1))).enter(), 40);
+    k = xs(k.type("2").type(pick & 1 ? "0621" : "1104").enter(), 40);
+    k = xs(k.type("3"), 40).esc();
+    w.until(k, [&] {
+        if (d.ChooseOutput()) {
+            if (dial)
+                pr.dialListing();
+            else
+                d.SunDataListing();
         }
-    } catch (const ScriptEnded&) {
-    }
-    pr.listing.close();
-    if (!dial) {
-        // A dial computed from the loaded sun data, with the default answers.
-        try {
-            w.keys(KeyScript().repeat(charKey(kEnter), 12).pause().type(" "));
-            pr.newCalculation();
-        } catch (const ScriptEnded&) {
+    });
+    d.listing.close();
+    // A dial computed from the loaded sun data with the answers offered.
+    if (!dial) w.until(KeyScript().repeat(charKey(kEnter), 16).pause().type(" "), [&] { pr.newCalculation(); });
+    if (d.SundialPresent) {
+        // With the day lines, the shadow and the view turned, then out.
+        for (const char* options : {"1", "2\r"}) {
+            KeyScript k2(options);
+            k2.pause().type(" s").ext(scan::Left).ext(scan::PgUp).pause().esc().pause().esc().pause().esc();
+            w.until(k2, [&] { pr.draw(); });
+            w.m.platform.setScreenMode(ScreenMode::Text);
         }
+        // The dial's answers offered again.
+        w.until(KeyScript().repeat(charKey(kEnter), 24).pause().type(" "), [&] { pr.newCalculation(); });
     }
-    if (pr.SundialPresent) {
-        try {
-            // With the day lines, the projection note's key, out at once.
-            w.keys(KeyScript("1 ").pause().esc().pause().esc().pause().esc());
-            pr.draw();
-        } catch (const ScriptEnded&) {
-        }
-        w.m.platform.setScreenMode(ScreenMode::Text);
-    }
-    try {
-        w.keys(KeyScript().repeat(charKey(kEnter), 16).pause().type(" "));
-        pr.newValues();
-    } catch (const ScriptEnded&) {
-    }
+    w.until(KeyScript().repeat(charKey(kEnter), 16).pause().type(" "), [&] { pr.newValues(); });
 }
 
-// What saving a loaded file writes.
-std::string savedForm(const std::string& file, bool dial) {
-    if (dial) return file;
+// What saving a loaded file writes: a sun-data file under the kind of sun
+// data it holds; a dial file in the one layout (checked by loading it).
+std::optional<std::string> savedForm(const std::string& file, bool dial) {
     const std::optional<DesignHeader> header = readDesignHeader(file);
+    if (dial) return header && header->version == kDialFileVersion ? std::optional(file) : std::nullopt;
     const std::optional<std::string> payload = decodeDesignFile(file, header ? header->program : "", "SUNDATA");
-    return payload ? encodeDesignFile(kSunKind, "SUNDATA", *payload) : file;
+    // Sun files that name FLATDIAL are of clock hours.
+    const std::string kind = header && header->program != "FLATDIAL" ? header->program : "CLOCK";
+    return payload ? encodeDesignFile(kind, "SUNDATA", *payload) : file;
 }
 
-void loadFile(World& w, const std::string& file, bool dial, uint8_t pick) {
+void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
+    World& w = worldOf(index);
     const Folder& folder = w.m.platform.folder();
-    const std::string prefix = dial ? "gnmip" : "azim";
+    const std::string target = dial ? w.dialFile("fuzz") : "azimfuzz.gnm";
+    const std::string out = dial ? w.dialFile("out") : "azimout.gnm";
     folder.remove("*fuzz.gnm");
     folder.remove("*out.gnm");
+    folder.writeAtomic("azimbase.gnm", w.baseSun);
+    folder.writeAtomic(w.dialFile("base"), w.baseDial);
 
-    Probe pr(w.m.platform);
-    pr.start();
-    if (!w.base) {
-        w.keys(loadKeys(1));
-        pr.load(false);
-        w.keys(loadKeys(1));
-        pr.load(true);
-        FUZZ_CHECK(pr.nameSlot == "base" && pr.SundialPresent, "the base design did not load");
-        w.base = pr.state();
+    const std::unique_ptr<Probe> pr = w.target.make(w.m.platform);
+    pr->start();
+    w.until(loadKeys(1), [&] { pr->load(false); });
+    w.until(loadKeys(1), [&] { pr->load(true); });
+    FUZZ_CHECK(pr->program().nameSlot == "base" && pr->program().SundialPresent, "the base design did not load");
+
+    const std::string before = pr->state();
+    const std::unique_ptr<Probe> offeredBefore = w.target.make(w.m.platform);
+    folder.writeAtomic(target, file);
+    w.until(loadKeys(2), [&] { pr->load(dial); });
+    const bool loaded = pr->program().nameSlot == "fuzz";
+    if (!loaded) {
+        FUZZ_CHECK(pr->state() == before, "a refused file changed what the program holds");
+        // A second program that loaded the base alone offers what this one offers.
+        offeredBefore->start();
+        w.until(loadKeys(1), [&] { offeredBefore->load(false); });
+        w.until(loadKeys(1), [&] { offeredBefore->load(true); });
+        FUZZ_CHECK(pr->sameOffers(*offeredBefore), "a refused file changed the answers offered");
     }
-    pr.restore(*w.base);
 
-    const Probe::State before = pr.state();
-    folder.writeAtomic(prefix + "fuzz.gnm", file);
-    w.keys(loadKeys(2));
-    pr.load(dial);
-    const bool loaded = pr.nameSlot == "fuzz";
-    if (!loaded) FUZZ_CHECK(same(pr.state(), before), "a refused file changed what the program holds");
-
-    // Saved again: the very bytes that were loaded (or the base design); a
-    // sun-data file under the kind of sun data it holds.
-    w.keys(KeyScript("out").enter().type(" "));
-    pr.save(dial);
-    const std::string saved = folder.read(prefix + "out.gnm");
-    FUZZ_CHECK(saved == (loaded ? savedForm(file, dial) : (dial ? w.baseDial : w.baseSun)), "saved again, the file differs");
-
-    if (loaded) useLoaded(w, pr, dial, pick);
+    // Saved again: the very bytes that were loaded (or the base design).
+    w.until(KeyScript("out").enter().type(" "), [&] { pr->save(dial); });
+    const std::string saved = folder.read(out);
+    if (!loaded) {
+        FUZZ_CHECK(saved == (dial ? w.baseDial : w.baseSun), "saved again, the base design differs");
+    } else if (const std::optional<std::string> form = savedForm(file, dial)) {
+        FUZZ_CHECK(saved == *form, "saved again, the file differs");
+    } else {
+        // A file of the first layout: saved in the one layout, it loads as
+        // it did and is saved again as it is.
+        const std::unique_ptr<Probe> again = w.target.make(w.m.platform);
+        again->start();
+        folder.remove(target);
+        folder.writeAtomic(target, saved);
+        w.until(loadKeys(1), [&] { again->load(false); });
+        w.until(loadKeys(2), [&] { again->load(true); });
+        FUZZ_CHECK(again->program().nameSlot == "fuzz", "a first-layout file saved again does not load");
+        FUZZ_CHECK(again->sameOffers(*pr), "a first-layout file saved again offers other answers");
+        folder.remove(out);
+        w.until(KeyScript("out").enter().type(" "), [&] { again->save(true); });
+        FUZZ_CHECK(folder.read(out) == saved, "saved a second time, the file differs");
+    }
+    if (loaded) useLoaded(w, *pr, dial, pick);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static World w;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-
-    // The header check alone: what it takes is exactly what would be written.
-    bool decoded = false;
-    const std::pair<std::string_view, std::string_view> headers[] = {
-        {kProgram, "SUNDATA"}, {kSunKind, "SUNDATA"}, {kProgram, "SUNDIAL"}};
-    for (const auto& [program, kind] : headers) {
-        if (auto payload = decodeDesignFile(bytes, program, kind)) {
-            FUZZ_CHECK(encodeDesignFile(program, kind, *payload) == bytes, "a header that is not ours was taken");
-            decoded = true;
-        }
-    }
+    if (size == 0) return 0;
+    const size_t index = data[0] % kTargetCount;
+    const DialProgram& t = kDialPrograms[index];
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     // The kind the file names; anything else is taken as sun data.
-    const bool dial = size >= 36 && bytes.compare(28, 8, "SUNDIAL ") == 0;
+    const bool dial = bytes.size() >= 36 && bytes.compare(28, 8, "SUNDIAL ") == 0;
+    const std::optional<DesignHeader> header = readDesignHeader(bytes);
+    const uint32_t version = dial && header && header->version == kDesignFileVersion ? kDesignFileVersion
+                             : dial                                                     ? kDialFileVersion
+                                                                                        : kDesignFileVersion;
+    const std::string program = dial ? std::string(t.name) : header ? header->program : std::string(t.sunKind);
+    const std::string_view kind = dial ? "SUNDIAL" : "SUNDATA";
+    // The header check alone: what it takes is exactly what would be written.
+    std::optional<std::string> payload = decodeDesignFile(bytes, program, kind, version);
+    if (payload) FUZZ_CHECK(encodeDesignFile(program, kind, *payload, version) == bytes, "a header that is not ours was taken");
     const std::string file =
-        decoded ? bytes
-                : encodeDesignFile(dial ? kProgram : kSunKind, dial ? "SUNDIAL" : "SUNDATA",
-                                   size >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes);
-    loadFile(w, file, dial, size ? data[size - 1] : 0);
+        payload ? bytes
+                : encodeDesignFile(program, kind, bytes.size() >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes, version);
+    loadFile(index, file, dial, data[size - 1]);
     return 0;
 }

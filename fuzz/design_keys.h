@@ -4,7 +4,15 @@
 #pragma once
 #include <string>
 
+#include "conedial.h"
+#include "flatdial.h"
+#include "hcyldial.h"
+#include "headless.h"
 #include "keys.h"
+#include "oldhours.h"
+#include "solowire.h"
+#include "twinwire.h"
+#include "vcyldial.h"
 
 namespace sundial::fuzzing {
 
@@ -83,6 +91,24 @@ inline KeyScript savedConeKeys(const std::string& name) {
     k.type("7").type(name).enter().type(" ");
     return k;
 }
+
+// Every dial program with the keys that save its base design: the table the
+// design-file fuzz target picks from by the first byte of an input, in that
+// order.
+struct DialProgram {
+    std::string_view name, sunKind, dialPrefix;
+    ProgramEntry entry;
+    KeyScript (*savedKeys)(const std::string&);
+};
+inline const DialProgram kDialPrograms[] = {
+    {"FLATDIAL", "CLOCK", "gnmip", flatdial_main, savedDesignKeys},
+    {"OLDHOURS", "ITALIAN", "gnmiit", oldhours_main, savedDesignKeys},
+    {"TWINWIRE", "CLOCK", "gnmib", twinwire_main, savedTwinWireKeys},
+    {"SOLOWIRE", "CLOCK", "gnmim", solowire_main, savedMonofilarKeys},
+    {"VCYLDIAL", "CLOCK", "GnmCol", vcyldial_main, savedCylinderKeys},
+    {"HCYLDIAL", "CLOCK", "GnmCor", hcyldial_main, savedRingKeys},
+    {"CONEDIAL", "CLOCK", "GnmCon", conedial_main, savedConeKeys},
+};
 
 inline constexpr const char* kSetupFile = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 

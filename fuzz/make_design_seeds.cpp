@@ -1,24 +1,17 @@
-// Writes the seed corpus of the design-file fuzz target: the sun-data file
-// and the dial file each design program saves for default values and a dial
-// of its own (a wall dial, a cylinder, a ring, a cone).
+// Writes the seed corpus of the design-file fuzz target: for every dial
+// program, the sun-data file and the dial file it saves for default values
+// and a dial of its own, each behind the byte that picks the program.
 //   make_design_seeds <palette.std> <output folder>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <vector>
+#include <string>
 
 #include "design_keys.h"
-#include "conedial.h"
-#include "flatdial.h"
-#include "hcyldial.h"
-#include "oldhours.h"
-#include "solowire.h"
-#include "twinwire.h"
-#include "vcyldial.h"
-#include "headless.h"
 
 using namespace sundial;
+using namespace sundial::fuzzing;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -28,35 +21,28 @@ int main(int argc, char** argv) {
     std::ifstream palette(argv[1], std::ios::binary);
     std::ostringstream bytes;
     bytes << palette.rdbuf();
-    const struct {
-        ProgramEntry entry;
-        const char* name;
-        std::vector<const char*> files;
-        KeyScript (*keys)(const std::string&) = fuzzing::savedDesignKeys;
-    } programs[] = {{flatdial_main, "seed", {"azimseed.gnm", "gnmipseed.gnm"}},
-                    {oldhours_main, "oldh", {"azimoldh.gnm", "gnmiitoldh.gnm"}},
-                    // SOLOWIRE's sun-data file holds 50 days' slots: FLATDIAL loads it
-                    // but saves it again with its own 75, so only its dial file
-                    // (which holds the same sun data) is a seed.
-                    {solowire_main, "solo", {"gnmimsolo.gnm"}, fuzzing::savedMonofilarKeys},
-                    {twinwire_main, "twin", {"azimtwin.gnm", "gnmibtwin.gnm"}, fuzzing::savedTwinWireKeys},
-                    {vcyldial_main, "vcyl", {"azimvcyl.gnm", "GnmColvcyl.gnm"}, fuzzing::savedCylinderKeys},
-                    {hcyldial_main, "hcyl", {"azimhcyl.gnm", "GnmCorhcyl.gnm"}, fuzzing::savedRingKeys},
-                    {conedial_main, "cone", {"azimcone.gnm", "GnmConcone.gnm"}, fuzzing::savedConeKeys}};
     int written = 0, wanted = 0;
-    for (const auto& program : programs) {
+    for (size_t i = 0; i < std::size(kDialPrograms); ++i) {
+        const DialProgram& program = kDialPrograms[i];
         HeadlessMachine m;
         m.folder.write("palette.std", bytes.str());
         m.folder.write("SETUP.GNM", fuzzing::kSetupFile);
-        m.run(program.entry, program.keys(program.name));
-        for (const char* name : program.files) {
+        m.run(program.entry, program.savedKeys("seed"));
+        const std::string lower = [&] {
+            std::string s(program.name);
+            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+        }();
+        const std::pair<std::string, std::string> files[] = {
+            {"azimseed.gnm", lower + "-sun"}, {std::string(program.dialPrefix) + "seed.gnm", lower + "-dial"}};
+        for (const auto& [name, seed] : files) {
             ++wanted;
             if (!m.folder.exists(name)) {
-                std::fprintf(stderr, "no %s was saved\n", name);
+                std::fprintf(stderr, "%s saved no %s\n", std::string(program.name).c_str(), name.c_str());
                 continue;
             }
-            std::filesystem::copy_file(m.folder.path() / name, std::filesystem::path(argv[2]) / name,
-                                       std::filesystem::copy_options::overwrite_existing);
+            std::ofstream out(std::filesystem::path(argv[2]) / seed, std::ios::binary);
+            out << static_cast<char>(i) << m.folder.read(name);
             ++written;
         }
     }

@@ -52,4 +52,10 @@ private:
     std::vector<KeyEvent> keys_;
 };
 
+// One script, then another.
+inline KeyScript operator+(KeyScript a, const KeyScript& b) {
+    for (const KeyEvent& e : b.keys()) a.key(e);
+    return a;
+}
+
 }  // namespace sundial

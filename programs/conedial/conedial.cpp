@@ -415,9 +415,10 @@ std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const Sundi
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.rod = static_cast<ConeRod>(recordChoice(r[CN_RodType], 0, 2));
     // The whole cone's measures may follow from the other two, or be carried
-    // over by ENTER from such a cone: any cone's (positive, a width below a
-    // half turn).  The others are only typed.
-    if (!(a.height > 0 && a.baseRadius > 0 && a.width > 0 && a.width < 180)) return {};
+    // over by ENTER from such a cone: any cone's (positive, a width up to a
+    // half turn, which a derived one may pass by its last digits).  The
+    // others are only typed.
+    if (!(a.height > 0 && a.baseRadius > 0 && a.width > 0 && a.width < 181)) return {};
     for (float v : {a.truncHeight, a.lowerRadius, a.upperRadius})
         if (!(v >= 0 && v <= 10000)) return {};
     if (!(a.gHeight >= 1 && a.gHeight <= 10000) || !(a.gAngle >= -180 && a.gAngle <= 180) ||

@@ -200,8 +200,8 @@ TEST(SharedSunData, OneProgramLoadsWhatAnotherSaved) {
         std::string bytes;
     } cases[] = {{smallMain, "azimmonth.gnm", flat.folder.read("azimmonth.gnm")},
                  {flatdial_main, "azimtwenty.gnm", small.folder.read("azimtwenty.gnm")},
-                 {smallMain, "azimold.gnm", readSource("fuzz/design_files/azimlegacy.gnm")},
-                 {flatdial_main, "azimold.gnm", readSource("fuzz/design_files/azimlegacy.gnm")}};
+                 {smallMain, "azimold.gnm", seedFile("flatdial-sun-named")},
+                 {flatdial_main, "azimold.gnm", seedFile("flatdial-sun-named")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         DesignMachine m;

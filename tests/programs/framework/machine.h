@@ -51,6 +51,10 @@ inline std::vector<std::string> jobLines(const std::string& job) {
     return lines;
 }
 
+// A design file kept among the design-file fuzz seeds (fuzz/design_files),
+// without the byte before it that picks the program.
+inline std::string seedFile(const std::string& name) { return readSource("fuzz/design_files/" + name).substr(1); }
+
 // Keys of NEW Values that accept every default.
 inline KeyScript defaultValues() {
     KeyScript k("2");

@@ -18,10 +18,6 @@ using namespace testing;
 KeyScript values() { return defaultValues().type(" "); }
 // NEW Calculation with these keys from the type on, past its key wait.
 KeyScript& dial(KeyScript& k, std::string_view keys) { return k.type("6").type(keys).pause().type(" "); }
-KeyScript operator+(KeyScript a, const KeyScript& b) {
-    for (const KeyEvent& e : b.keys()) a.key(e);
-    return a;
-}
 std::unique_ptr<DesignMachine> after(const KeyScript& k, const char* setup = kSetup45) {
     auto m = std::make_unique<DesignMachine>(setup);
     m->run(hcyldial_main, k);

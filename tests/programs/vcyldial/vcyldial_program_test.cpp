@@ -36,10 +36,6 @@ std::unique_ptr<DesignMachine> after(const KeyScript& k, const char* setup = kSe
     m->run(vcyldial_main, k);
     return m;
 }
-KeyScript operator+(KeyScript a, const KeyScript& b) {
-    for (const KeyEvent& e : b.keys()) a.key(e);
-    return a;
-}
 
 // The lines of the last printer job, without their line ends.
 std::vector<std::string> printedLines(const DesignMachine& m) {
