@@ -41,6 +41,10 @@ inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
     {"0123  H", "rdc"},
 }};
 
+// The plotting limit's factor of the wire dials (bifilar and monofilar),
+// whose points reach farther out than those of a point gnomon.
+inline constexpr float kWireDialLimitFactor = 30000;
+
 // What the plane dial drawings differ in, as data.
 struct PlaneDrawingLayout {
     DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
