@@ -41,19 +41,23 @@ ProgramBase::StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
 
 ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
     const double degPerRad = placeDegPerRad();
+    auto beyondLimit = [&](float rad) { return static_cast<double>(rad) * degPerRad > limitDeg + 1e-4; };
+    // A latitude kept with ENTER (from the settings or an earlier place)
+    // holds to the limit as a typed one does.
+    auto kept = [&] { return beyondLimit(LatitudeRad) ? StepOutcome::Again : StepOutcome::Next; };
     AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
     float deg, min;
     SplitDegMin(settings.LatitudeDegMin, deg, min);
     const FieldAnswer packed = askNumber(Using(texts.latitude, {deg, min}), 66, 0, 999);
     if (packed.escaped()) return StepOutcome::Back;
-    if (packed.kept()) return StepOutcome::Next;
+    if (packed.kept()) return kept();
     const float v = packed.value;
     if (v > limitDeg && v < 999) return StepOutcome::Again;
     if (v == 999) {
         const FieldAnswer decimal =
             askNumber(Using(texts.latitudeDecimal, {LatitudeRad * degPerRad}), 66, 0, limitDeg);
         if (decimal.escaped()) return StepOutcome::Back;
-        if (decimal.kept()) return StepOutcome::Next;
+        if (decimal.kept()) return kept();
         LatitudeRad = static_cast<float>(decimal.value / degPerRad);
         AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
         return StepOutcome::Next;
@@ -62,7 +66,7 @@ ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, floa
     // not pass the limit.
     float rad;
     AngleConv(v, rad, 0);
-    if (static_cast<double>(rad) * degPerRad > limitDeg + 1e-4) return StepOutcome::Again;
+    if (beyondLimit(rad)) return StepOutcome::Again;
     settings.LatitudeDegMin = v;
     LatitudeRad = rad;
     return StepOutcome::Next;

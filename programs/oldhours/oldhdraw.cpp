@@ -67,8 +67,8 @@ void OldHoursDrawing::DrawPerspectiveGnomon() {
     gs.pset(foot.x, foot.y);
     colour(pc::LightRed);
     const Meridian m = meridian();
-    const WPoint end = projected(m.end.x, m.end.y);
-    gs.line(foot.x, foot.y, end.x, end.y, -1, 0x8420);
+    const WPoint start = projected(m.start.x, m.start.y), end = projected(m.end.x, m.end.y);
+    gs.line(start.x, start.y, end.x, end.y, -1, 0x8420);
     gs.line(foot.x, foot.y, top.x, top.y, -1, 0xAAAA);
     gs.pset(top.x, top.y);
     gs.circle(top.x, top.y, rho3());

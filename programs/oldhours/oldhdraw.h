@@ -1,8 +1,9 @@
 // The drawing of OLDHOURS: the plane dial drawing with its hours counted in
 // an old hour system.  The header has no time-zone row, the hard copy is
 // titled by the hour system, the plan view rings G's foot twice, joins it to
-// C with a dashed line and starts the meridian and the shadow line there,
-// the marked hour line and the numerals follow the hour labels, and the
+// C with a dashed line and starts the shadow line there and the meridian
+// where it comes nearest (at the foot, unless the plane declines), the
+// marked hour line and the numerals follow the hour labels, and the
 // perspective stands the gnomon on its foot and shows its shadow as a
 // hatched triangle.
 #pragma once
@@ -43,8 +44,9 @@ public:
 protected:
     bool markedHour(float label) const override { return oldHoursMarkedHour(kind_, label); }
     std::optional<int> hourNumeral(float label, bool plan) const override { return oldHoursNumeral(label, plan); }
-    // The perspective: the point at G's foot, the meridian from it and the
-    // gnomon standing on it; no cross at C and no point at the origin.
+    // The perspective: the point at G's foot, the meridian from its point
+    // nearest the foot and the gnomon standing on the foot; no cross at C
+    // and no point at the origin.
     void DrawPerspectiveGnomon() override;
     // The shadow as the triangle of G's foot, G and the shadow point, hatched.
     void DrawPerspectiveShadow() override;

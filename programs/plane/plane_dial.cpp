@@ -194,6 +194,23 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
     return res;
 }
 
+std::optional<NoonLine> noonLineInPlane(const PlaneFrame& f, Vec3 gPlane) {
+    // The meridian plane's normal is the West direction: the line holds the
+    // points P of z' = 0 with (P - G) . w = 0.
+    const Vec3 w = toPlane(f, {0, 1, 0});
+    const double wx = w.x, wy = w.y, across = wx * wx + wy * wy;
+    if (across == 0) return std::nullopt;
+    const double k = static_cast<double>(w.z) * gPlane.z / across;
+    double dx = -wy, dy = wx;
+    if (dy < 0 || (dy == 0 && dx < 0)) {
+        dx = -dx;
+        dy = -dy;
+    }
+    const double length = std::sqrt(across);
+    return NoonLine{static_cast<float>(gPlane.x + k * wx), static_cast<float>(gPlane.y + k * wy),
+                    static_cast<float>(dx / length), static_cast<float>(dy / length)};
+}
+
 bool isVerticalPlane(float betaRad) {
     const double deg = std::fabs(static_cast<double>(betaRad) * plane::DegPerRad);
     return std::fabs(deg - 90.0) < 1e-4;

@@ -3,6 +3,7 @@
 // computation of its shadow points from the sun table.
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "plane_frame.h"
 #include "tables.h"
@@ -98,6 +99,19 @@ struct PlaneDialResult {
 // is called before each shadow point.
 PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table,
                                  const std::function<void(int slot, int hour)>& progress = {});
+
+// The noon line of a dial in the plane system: where the meridian plane
+// through G (the vertical North-South plane) cuts the dial plane.  Every
+// shadow of G at true noon falls on it, whatever the day.  Given by its
+// point nearest G's foot, which is the foot itself on a plane that does not
+// decline, and its unit direction, down the plane (dy > 0) or along +x'
+// when it runs level.  Nothing when the meridian plane is parallel to the
+// dial plane.  gPlane: G in O'x'y'z' (any length unit; the point's unit).
+struct NoonLine {
+    float x = 0, y = 0;
+    float dx = 0, dy = 1;
+};
+std::optional<NoonLine> noonLineInPlane(const PlaneFrame& f, Vec3 gPlane);
 
 // Whether an inclination (radians) is listed as a vertical plane: 90 or -90
 // degrees within 1e-4 degrees (the stored radians never give exactly 90).

@@ -150,9 +150,21 @@ void PlaneDialDrawing::clipCentre() {
 PlaneDialDrawing::Meridian PlaneDialDrawing::meridian() const {
     const SundialRecord& r = ctx_.record;
     const float L = limit_, zg = r[PD_GPlaneX + 2];
+    const WPoint start = planeLayout_.linesFromFoot ? WPoint{gx_, gy_} : WPoint{cx_, cy_};
     // Seen from above, the noon line of an inclined plane lies in the
     // meridian plane through G: it runs North-South from C, past G's foot.
-    if (resultSystem_ == ResultSystem::Oxyz && r[PD_Beta] != 0) return {{gx_ < cx_ ? -L : L, cy_}, true};
+    if (resultSystem_ == ResultSystem::Oxyz && r[PD_Beta] != 0) return {start, {gx_ < cx_ ? -L : L, cy_}, true};
+    // From G's foot on the plane itself: the noon line passes the foot only
+    // where the plane does not decline; it starts where it comes nearest.
+    if (planeLayout_.linesFromFoot && resultSystem_ == ResultSystem::Plane) {
+        if (const auto noon = noonLineInPlane(PlaneFrame::fromAngles(r[PD_Beta], r[PD_Alfa]), {gx_, gy_, gz_})) {
+            const WPoint from{noon->x, noon->y};
+            if (noon->dy == 0) return {from, {L, from.y}, true};
+            float t = from.x + noon->dx * (L - from.y) / noon->dy;
+            if (std::fabs(t) > L) t = sgn(t) * L;
+            return {from, {t, L}, false};
+        }
+    }
     const float sa = std::sin(r[PD_Alfa]), ca = std::cos(r[PD_Alfa]);
     const float sb = std::sin(r[PD_Beta]), cb = std::cos(r[PD_Beta]);
     float px, py;
@@ -166,10 +178,10 @@ PlaneDialDrawing::Meridian PlaneDialDrawing::meridian() const {
         px = sa * zg * sb / ca;
         py = sb * zg / cb;
     }
-    if (py == 0) return {{L, cy_}, true};
+    if (py == 0) return {start, {L, cy_}, true};
     float t = (1 - L / py) * px;
     if (std::fabs(t) > L) t = sgn(t) * L;
-    return {{t, L}, false};
+    return {start, {t, L}, false};
 }
 
 std::optional<int> PlaneDialDrawing::hourNumeral(float label, bool plan) const {
@@ -236,13 +248,12 @@ void PlaneDialDrawing::DrawGnomonMarks() {
     gs.line(-cx_, cy_ - d / 2, -cx_, cy_ - d / 2 + d);
     gs.line(-cx_ - d / 2, cy_, -cx_ - d / 2 + d, cy_);
     gs.pset(-cx_, cy_);
-    const WPoint from = planLinesStart();
-    if (planeLayout_.linesFromFoot) gs.pset(from.x, from.y);
+    if (planeLayout_.linesFromFoot) gs.pset(-gx_, gy_);
     const Meridian m = meridian();
-    gs.line(from.x, from.y, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
+    gs.line(-m.start.x, m.start.y, -m.end.x, m.end.y, -1, m.alongX ? 0x0101 : 0x9249);
 }
 
-WPoint PlaneDialDrawing::planLinesStart() const {
+WPoint PlaneDialDrawing::shadowLineStart() const {
     return planeLayout_.linesFromFoot ? WPoint{-gx_, gy_} : WPoint{-cx_, cy_};
 }
 
@@ -250,7 +261,7 @@ void PlaneDialDrawing::DrawPlanShadow() {
     std::optional<WPoint> s = resultPoint(shadowDay_, shadowHour_);
     if (!s || !(std::fabs(s->x) < limit_ && std::fabs(s->y) < limit_)) return;
     colour(pc::LightGreen);
-    const WPoint from = planLinesStart();
+    const WPoint from = shadowLineStart();
     g().line(from.x, from.y, -s->x, s->y);
     g().circle(-s->x, s->y, rho3());
 }

@@ -41,14 +41,19 @@ inline constexpr std::array<LegendPiece, 11> kPlaneLegend = {{
     {"0123  H", "rdc"},
 }};
 
+// The plotting limit's factor of the wire dials (bifilar and monofilar),
+// whose points reach farther out than those of a point gnomon.
+inline constexpr float kWireDialLimitFactor = 30000;
+
 // What the plane dial drawings differ in, as data.
 struct PlaneDrawingLayout {
     DrawingLayout screen{.hardCopyTitle = "PLANE SUNDIAL", .legend = kPlaneLegend};
     bool timeZoneRow = true;  // header row 4, "TZ  = ###   h"
     // The plan view's marks of the gnomon: a second, larger ring round G's
     // foot (window width / 200) before the first, the pattern of the line
-    // from G's foot to C, and whether the meridian line and the shadow line
-    // start at G's foot (a point is set there) instead of at C.
+    // from G's foot to C, and whether the lines start from G's foot instead
+    // of C: the shadow line at the foot (a point is set there), the meridian
+    // line at its own point nearest the foot, in both views.
     bool footRing = false;
     uint16_t footToCentrePattern = 0xFFFF;
     bool linesFromFoot = false;
@@ -95,10 +100,11 @@ protected:
     // view only (the perspective keeps the last plan view's).
     void placeGnomon();
     void clipCentre();
-    // End of the meridian line through C, in the result system; pattern
-    // &H0101 when it runs along x (py = 0), else &H9249.
+    // The meridian line from its start (C, or its point nearest G's foot
+    // with PlaneDrawingLayout::linesFromFoot) to its end, in the result
+    // system; pattern &H0101 when it runs along x (py = 0), else &H9249.
     struct Meridian {
-        WPoint end;
+        WPoint start, end;
         bool alongX = false;
     };
     Meridian meridian() const;
@@ -112,9 +118,9 @@ protected:
     // the shadow of the chosen day and hour.
     virtual void DrawGnomonMarks();
     virtual void DrawPlanShadow();
-    // Where the plan view's meridian and shadow lines start, as plotted: C,
-    // or G's foot (PlaneDrawingLayout::linesFromFoot).
-    WPoint planLinesStart() const;
+    // Where the plan view's shadow line starts, as plotted: C, or G's foot
+    // (PlaneDrawingLayout::linesFromFoot).
+    WPoint shadowLineStart() const;
     // Perspective: the origin's point, the cross at C, the gnomon and the
     // meridian; the shadow with its rays.
     virtual void DrawPerspectiveGnomon();

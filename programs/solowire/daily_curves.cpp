@@ -20,29 +20,29 @@ std::optional<float> finiteOrNothing(float t) {
     return t;
 }
 
-// t^2 - 2 p t + q = 0: the farther root, or the nearer one; nothing when
-// there is no real root or both lie behind the base point.
-std::optional<float> quadraticRoot(float p, float q, bool takeNearer) {
+// t^2 - 2 p t + q = 0: the root of the rule; nothing when there is no real
+// root, or when both lie behind C.
+std::optional<float> quadraticRoot(float p, float q, CrossingRule rule) {
     const float disc = p * p - q;
     if (!(disc >= 0)) return std::nullopt;
-    if (p < 0 && q > 0) return std::nullopt;
-    const float sigma = takeNearer ? -1.0f : 1.0f;
+    if (rule == CrossingRule::FartherFromCentre && p < 0 && q > 0) return std::nullopt;
+    const float sigma = rule == CrossingRule::Nearer ? -1.0f : 1.0f;
     return finiteOrNothing(p + sigma * std::sqrt(disc));
 }
 
 constexpr float kNoSide = -1000000.0f;
 
 // The farthest side crossing, or the nearest one; nothing without any.
-std::optional<float> sideCrossing(const std::array<float, 4>& t, bool takeNearer) {
+std::optional<float> sideCrossing(const std::array<float, 4>& t, CrossingRule rule) {
     const float tmax = *std::max_element(t.begin(), t.end());
     if (tmax == kNoSide) return std::nullopt;
     float tmin = tmax;
     for (float v : t)
         if (v > kNoSide) tmin = std::min(tmin, v);
-    return finiteOrNothing(takeNearer ? tmin : tmax);
+    return finiteOrNothing(rule == CrossingRule::Nearer ? tmin : tmax);
 }
 
-std::optional<float> crossRectangle(float s, float k, const ShadowTrack& tr, bool takeNearer) {
+std::optional<float> crossRectangle(float s, float k, const ShadowTrack& tr, CrossingRule rule) {
     const float X0 = tr.x0, Y0 = tr.y0, a = tr.a, b = tr.b, L = tr.L;
     const float hx = s / 2, hy = hx / k;
     std::array<float, 4> t{kNoSide, kNoSide, kNoSide, kNoSide};
@@ -56,10 +56,10 @@ std::optional<float> crossRectangle(float s, float k, const ShadowTrack& tr, boo
         if (std::fabs(Y0 + (X0 - hx) * a / b) <= hy) t[2] = -(X0 - hx) * L / b;
         if (std::fabs(Y0 + (X0 + hx) * a / b) <= hy) t[3] = -(X0 + hx) * L / b;
     }
-    return sideCrossing(t, takeNearer);
+    return sideCrossing(t, rule);
 }
 
-std::optional<float> crossRhombus(float s, const ShadowTrack& tr, bool takeNearer) {
+std::optional<float> crossRhombus(float s, const ShadowTrack& tr, CrossingRule rule) {
     const float X0 = tr.x0, Y0 = tr.y0, a = tr.a, b = tr.b, L = tr.L;
     const float h = s / 2;
     auto X = [&](float t) { return X0 + t * b / L; };
@@ -76,7 +76,7 @@ std::optional<float> crossRhombus(float s, const ShadowTrack& tr, bool takeNeare
         const float t4 = (Y0 - X0 + h) * L / (a + b);  // y' - x' = -h
         if (X(t4) >= 0 && X(t4) <= h) t[3] = t4;
     }
-    return sideCrossing(t, takeNearer);
+    return sideCrossing(t, rule);
 }
 
 }  // namespace
@@ -229,7 +229,8 @@ void fillCurveSizes(int law, const SizeLawAnswers& a, const SunTable& sun, int d
         sizes(i) = lawSize(law, a, sun(i, kDayRow, 1), sun(i, kSunRow, SunDeclination));
 }
 
-std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, const ShadowTrack& tr, bool takeNearer) {
+std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, const ShadowTrack& tr,
+                                     CrossingRule rule) {
     const float X0 = tr.x0, Y0 = tr.y0, a = tr.a, b = tr.b, L = tr.L;
     if (L == 0) return std::nullopt;
     switch (static_cast<CurveType>(curve.type)) {
@@ -244,20 +245,20 @@ std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, con
             return finiteOrNothing(-(m * X0 - Y0 + s) * L / den);
         }
         case CurveType::ConcentricCircles:
-            return quadraticRoot((Y0 * a - X0 * b) / L, X0 * X0 + Y0 * Y0 - s * s, takeNearer);
+            return quadraticRoot((Y0 * a - X0 * b) / L, X0 * X0 + Y0 * Y0 - s * s, rule);
         case CurveType::ConcentricEllipses: {
             const float k2 = curve.first * curve.first;
             const float D = k2 * a * a + b * b;
             if (D == 0) return std::nullopt;
             return quadraticRoot((k2 * Y0 * a - X0 * b) * L / D, (X0 * X0 + k2 * Y0 * Y0 - s * s) * L * L / D,
-                                 takeNearer);
+                                 rule);
         }
         case CurveType::ConcentricRectangles:
-            return crossRectangle(s, curve.first, tr, takeNearer);
+            return crossRectangle(s, curve.first, tr, rule);
         case CurveType::ShiftedCircles: {
             const float dx = X0 - s * std::cos(curve.first), dy = Y0 - s * std::sin(curve.first);
             const float R = curve.second;
-            return quadraticRoot((dy * a - dx * b) / L, dx * dx + dy * dy - R * R, takeNearer);
+            return quadraticRoot((dy * a - dx * b) / L, dx * dx + dy * dy - R * R, rule);
         }
         case CurveType::ShiftedEllipses: {
             const float dx = X0 - s * std::cos(curve.first), dy = Y0 - s * std::sin(curve.first);
@@ -265,10 +266,10 @@ std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, con
             const float D = q2 * a * a + b * b;
             if (D == 0) return std::nullopt;
             return quadraticRoot((q2 * dy * a - dx * b) * L / D, (dx * dx + q2 * dy * dy - A6 * A6) * L * L / D,
-                                 takeNearer);
+                                 rule);
         }
         case CurveType::ConcentricRhombi:
-            return crossRhombus(s, tr, takeNearer);
+            return crossRhombus(s, tr, rule);
         case CurveType::Hyperbolas: {
             const float k2 = curve.first * curve.first;
             // A track parallel to an asymptote crosses a branch once at most,
@@ -276,7 +277,7 @@ std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, con
             const float D = b * b - k2 * a * a;
             if (D == 0) return std::nullopt;
             return quadraticRoot(-(k2 * Y0 * a + X0 * b) * L / D, (X0 * X0 - k2 * Y0 * Y0 + s * s) * L * L / D,
-                                 takeNearer);
+                                 rule);
         }
     }
     return std::nullopt;

@@ -141,11 +141,24 @@ struct ShadowTrack {
     float a = 0, b = 0, L = 1;
 };
 
+// Which crossing is the time point where the track crosses a curve twice.
+enum class CrossingRule {
+    // The line crosses the plane and the track starts at its crossing C:
+    // the farther crossing; none from a curve of two crossings that both
+    // lie behind C (the part of the line below the plane casts no shadow).
+    FartherFromCentre,
+    // A line parallel to the plane: the track starts at an arbitrary point
+    // of the shadow line, so where the crossings lie from it says nothing.
+    // The farther crossing along the line with the sun in the East, the
+    // nearer one with the sun in the West.
+    Farther,
+    Nearer,
+};
+
 // The parameter t at which the track crosses the curve of size s, or nothing
-// when it does not.  Where the track crosses twice the farther crossing is
-// taken, or the nearer one with takeNearer (the afternoon sun on a line
-// parallel to the plane).  Any division by zero gives nothing.
+// when it does not; where it crosses twice, the crossing of the rule.  Any
+// division by zero gives nothing.
 std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float size, const ShadowTrack& track,
-                                     bool takeNearer);
+                                     CrossingRule rule);
 
 }  // namespace sundial

@@ -106,8 +106,10 @@ MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRec
                     tr.x0 = sl.b != 0 ? 0 : sl.c / sl.a;
                     tr.y0 = sl.b != 0 ? sl.c / sl.b : 0;
                 }
-                const bool nearer = A > 0 && !line.crossesPlane;
-                const std::optional<float> t = crossDailyCurve(a.curve, res.sizes(i), tr, nearer);
+                const CrossingRule rule = line.crossesPlane ? CrossingRule::FartherFromCentre
+                                          : A > 0           ? CrossingRule::Nearer
+                                                            : CrossingRule::Farther;
+                const std::optional<float> t = crossDailyCurve(a.curve, res.sizes(i), tr, rule);
                 if (t && !(*t < 0 && line.crossesPlane)) {
                     PlanePoint p{tr.x0 + *t * tr.b / tr.L, tr.y0 - *t * tr.a / tr.L};
                     if (std::fabs(tr.a) <= 0.000001f) {

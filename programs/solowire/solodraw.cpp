@@ -13,11 +13,12 @@ namespace {
 
 constexpr float kDegree = 3.1415926f / 180;
 
-// The plane dial's screen with the scale label on row 3: the row above the
-// legend holds the points of the line.
+// The plane dial's screen with the scale label on row 3 (the row above the
+// legend holds the points of the line) and the wire dials' plotting limit.
 PlaneDrawingLayout monofilarLayout(std::string_view hardCopyTitle) {
     PlaneDrawingLayout l;
     l.screen.hardCopyTitle = hardCopyTitle;
+    l.screen.limitFactor = kWireDialLimitFactor;
     for (ModePositions& m : l.screen.positions) m.labelRow = 3;
     return l;
 }

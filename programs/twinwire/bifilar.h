@@ -86,6 +86,11 @@ enum BifilarElement : int {
 // The far points of two parallel shadows and the no-point mark.
 inline constexpr float kFarPoint = 1e6f;
 
+// Whether a cell of rectangular results holds a mark, not a time point: the
+// no-point mark (1e9) or a far point of parallel shadows, (1e6, y), (0, 1e9)
+// or (1e9, 0), whose lone coordinate means nothing.
+inline bool bifilarMark(float x, float y) { return x == kNoPoint || y == kNoPoint || x == kFarPoint; }
+
 // The wires of the answers in both systems (the typed points in their own
 // system, rotated into the other) and their unit directions in the result
 // system, where the shadows are crossed.  The wires must be defined.

@@ -18,7 +18,7 @@ PlaneDrawingLayout bifilarDrawingLayout() {
     PlaneDrawingLayout l;
     l.screen.hardCopyTitle = "BIFILAR SUNDIAL";
     l.screen.legendLead = "KEYS : ";
-    l.screen.limitFactor = 30000;
+    l.screen.limitFactor = kWireDialLimitFactor;
     l.screen.positions[static_cast<size_t>(VideoMode::Ega)].shadowLabelRow = 20;
     l.screen.positions[static_cast<size_t>(VideoMode::Vga)].shadowLabelRow = 25;
     l.perspectiveHourColour = pc::Yellow;

@@ -43,12 +43,12 @@ DialTableSpec TwinWire::dialTableSpec() const {
     spec.head.title = "BIFILAR SUNDIAL " + std::string(kCreditText);
     spec.head.placeLine = placeLineText(dial.place, model.DegPerRad) + "\n";
     spec.head.hourHeads = ClockRule::RoundedMinutes;
-    // A time point is listed whole or not at all: the no-point mark and the
-    // far points of parallel shadows (1e6 or 1e9 in one coordinate) leave
-    // every row of their cell blank.  In polar form the radius decides.
+    // A time point lists each coordinate in its own window; the no-point
+    // mark and the far points of parallel shadows leave every row of their
+    // cell blank.  In polar form the radius decides for the angle.
     auto listed = [&st, polar](int slot, int hour) {
-        const double c1 = st(slot, hour, 1), c2 = st(slot, hour, 2);
-        return kBifilarListed.holds(c1) && (polar || kBifilarListed.holds(c2));
+        const float c1 = st(slot, hour, 1), c2 = st(slot, hour, 2);
+        return polar ? kBifilarListed.holds(c1) : !bifilarMark(c1, c2);
     };
     auto row = [&](std::string label, int component, double scale, ValueWindow window) {
         return DialTableRow{std::move(label),

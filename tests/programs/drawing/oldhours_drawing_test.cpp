@@ -309,6 +309,55 @@ TEST(OldHoursHourLines, ItalianAndBabylonianLinesAreStraightOnAnyPlane) {
     std::printf("largest distance from the line, over its length: %.3g\n", worst);
 }
 
+// --- the meridian ----------------------------------------------------------------------------
+
+TEST(OldHoursMeridian, RunsWhereTheNoonShadowsFallOnADecliningWall) {
+    // A wall declining 20 West with G 100 in front of O' (results in
+    // O'x'y'z'), temporary hours 0..12: hour 6 is true noon on every day,
+    // and its shadows fall on the vertical x' = 100 tan 20 = 36.4.  The
+    // meridian is drawn there, in the plan view and in the perspective seen
+    // from straight above, and not down from G's foot at O'.
+    PlaneDialAnswers wall;
+    wall.beta = 90;
+    wall.alfa = 20;
+    DialFixture f;
+    computeOldHoursDial(f, HourKind::Temporary, 0, 12, wall);
+    // The equinox and solstice lines share the meridian's colour: out of the way.
+    f.colours[13] = 6;
+    const double noonX = 100 * std::tan(20 * 3.14159265358979 / 180);
+    int noons = 0;
+    for (int i = 1; i <= static_cast<int>(f.record[SR_DayCount]) + 3; ++i) {
+        ASSERT_EQ(f.sun(i, 7, SunClockHour), 6);
+        if (f.shadow(i, 7, 1) == kNoPoint) continue;
+        EXPECT_NEAR(f.shadow(i, 7, 1), noonX, 0.01) << "slot " << i;
+        ++noons;
+    }
+    EXPECT_GE(noons, 10);
+    for (const char* keys : {"3", "3p<<^^^^^^^"}) {
+        const bool plan = keys[1] == 0;
+        SCOPED_TRACE(plan ? "plan" : "perspective from above");
+        f.keys(drawKeys(keys));
+        OldHoursDrawing d(f.ctx(), false);
+        ASSERT_TRUE(runUntilKeysEnd(d));
+        const GraphicsScreen& g = f.screen();
+        // Below the foot, from 5 to 55 units down the wall: the meridian's
+        // dashes on the column of the noon shadows, nothing red near O'.
+        const int top = static_cast<int>(std::ceil(g.toPixelY(5))), bottom = static_cast<int>(std::floor(g.toPixelY(55)));
+        const int noonColumn = static_cast<int>(std::floor(g.toPixelX(-noonX) + 0.5));
+        int rows = 0, dashes = 0, nearFoot = 0;
+        for (int y = top; y <= bottom; ++y, ++rows) {
+            dashes += f.pixel(noonColumn - 1, y) == 12 || f.pixel(noonColumn, y) == 12 || f.pixel(noonColumn + 1, y) == 12;
+            for (int x = static_cast<int>(g.toPixelX(-20)); x <= static_cast<int>(g.toPixelX(20)); ++x) nearFoot += f.pixel(x, y) == 12;
+        }
+        EXPECT_GT(rows, 150);
+        EXPECT_GT(g.toPixelX(20) - g.toPixelX(-20), 150);
+        // &H9249 lights five pixels in sixteen, &H8420 three; the hour lines
+        // cross over some.
+        EXPECT_GE(dashes, rows / (plan ? 5 : 10)) << "of " << rows << " rows";
+        EXPECT_EQ(nearFoot, 0);
+    }
+}
+
 // --- polar dials ---------------------------------------------------------------------------
 
 TEST(OldHoursDraw, PolarDialAroundGsFootIsDrawnWhereItsRectangularTwinIs) {

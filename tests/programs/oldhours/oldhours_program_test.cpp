@@ -86,6 +86,40 @@ TEST(OldHoursValues, LatitudeUpTo66Degrees) {
     EXPECT_ROW(d, 23, 3, "LATITUDE   Deg.decimals  (ENT =");
 }
 
+TEST(OldHoursValues, KeptLatitudeHoldsToTheLimitToo) {
+    // The latitude of SETUP.GNM kept with ENTER, in NEW Values (packed and
+    // decimal field) and at F3: above 66 degrees it is asked again like a
+    // typed one, and a latitude typed then is taken.
+    const std::string packedPrompt = "LATITUDE   Deg.mm   (999 for Deg.dec )  (ENT =";
+    const struct {
+        const char* latitude;  // in SETUP.GNM
+        const char* what;
+        KeyScript keys;
+        bool taken;
+        const char* next;  // the prompt after a latitude taken
+    } cases[] = {
+        {"70", "NEW Values", KeyScript("2").enter().enter().enter(), false, ""},
+        {"90", "NEW Values", KeyScript("2").enter().enter().enter(), false, ""},
+        {"66.01", "NEW Values", KeyScript("2").enter().enter().enter(), false, ""},
+        {"66", "NEW Values", KeyScript("2").enter().enter().enter(), true, "First Day   MMDD  (ENT = 101 "},
+        {"45", "NEW Values", KeyScript("2").enter().enter().enter(), true, "First Day   MMDD  (ENT = 101 "},
+        {"70", "NEW Values, decimal", KeyScript("2").enter().enter().type("999").enter().enter(), false, ""},
+        {"70", "NEW Values, then typed", KeyScript("2").enter().enter().enter().type("45").enter(), true,
+         "First Day   MMDD  (ENT = 101 "},
+        {"70", "F3", KeyScript().ext(scan::F3).enter().enter(), false, ""},
+        {"90", "F3", KeyScript().ext(scan::F3).enter().enter(), false, ""},
+        {"66", "F3", KeyScript().ext(scan::F3).enter().enter(), true, "Press a Key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.what << " at " << c.latitude);
+        std::string setup = kSetup45;
+        setup.replace(setup.find(" 45 "), 4, std::string(" ") + c.latitude + " ");
+        DesignMachine m(setup.c_str());
+        m.run(oldhours_main, c.keys);
+        EXPECT_ROW(m, 23, 3, c.taken ? c.next : packedPrompt);
+    }
+}
+
 TEST(OldHoursValues, NoLongitudeTimeZoneOrEquationOfTime) {
     DesignMachine m;
     m.run(oldhours_main, defaultValues());

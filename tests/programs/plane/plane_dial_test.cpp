@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "test_sky.h"
+
 namespace sundial {
 namespace {
 
@@ -301,6 +303,62 @@ TEST(PlaneDial, CentreIsOnThePolarLineThroughG) {
         const double dot = (d[0] * u.x + d[1] * u.y + d[2] * u.z) / len;
         EXPECT_NEAR(std::fabs(dot), 1, 1e-5) << pl.first << " " << pl.second;
     }
+}
+
+TEST(PlaneDial, NoonLineHoldsEveryNoonShadowAndPassesNearestGsFoot) {
+    // The shadow of G at true noon (the sun due South at 90 - latitude +
+    // declination), worked out here for declinations over the year, lies on
+    // the noon line; the line's point is where it comes nearest G's foot,
+    // which on a plane that does not decline is the foot itself.
+    using namespace testsky;
+    const double lat = 45;
+    struct Case {
+        const char* what;
+        float beta, alfa;
+        Vec3 g;  // in O'x'y'z'
+        bool declines;
+    } cases[] = {
+        {"wall declining 20 West", 90, 20, {0, 0, 100}, true},
+        {"wall declining 55 East, G off the normal", 90, -55, {-30, 12, 60}, true},
+        {"inclined 60 facing 20 West", 60, 20, {0, 0, 100}, true},
+        {"reclining, facing 160", -20, 160, {5, 5, 50}, true},
+        {"south wall", 90, 0, {0, 0, 100}, false},
+        {"south wall, G off the normal", 90, 0, {25, -40, 80}, false},
+        {"inclined 30 facing South", 30, 0, {-10, 20, 70}, false},
+    };
+    MaxError off("noon shadow's distance from the noon line, relative");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlaneFrame f = PlaneFrame::fromAngles(rad(c.beta), rad(c.alfa));
+        const std::optional<NoonLine> line = noonLineInPlane(f, c.g);
+        ASSERT_TRUE(line.has_value());
+        EXPECT_NEAR(std::hypot(line->dx, line->dy), 1, 1e-6);
+        EXPECT_TRUE(line->dy > 0 || (line->dy == 0 && line->dx > 0));
+        // Nearest the foot: the step from the foot is across the line.
+        EXPECT_NEAR((line->x - c.g.x) * line->dx + (line->y - c.g.y) * line->dy, 0, 1e-3);
+        if (!c.declines) {
+            EXPECT_EQ(line->x, c.g.x);
+            EXPECT_EQ(line->y, c.g.y);
+        }
+        const Basis basis = planeBasis(c.beta, c.alfa);
+        const V3 G = basis.toHoriz({c.g.x, c.g.y, c.g.z});
+        int shadows = 0;
+        for (double decl = -23.44; decl <= 23.44; decl += 23.44 / 4) {
+            const double h = toRad(90 - lat + decl);
+            const V3 toSun{-std::cos(h), 0, std::sin(h)};
+            if (dot(toSun, basis.e3) <= 0.05) continue;  // the sun behind the face, or grazing it
+            const V3 X = basis.toPlane(minus(G, scaled(toSun, dot(G, basis.e3) / dot(toSun, basis.e3))));
+            const double across = (X[0] - line->x) * line->dy - (X[1] - line->y) * line->dx;
+            EXPECT_NEAR(off.note(across / (1 + std::hypot(X[0], X[1]))), 0, 1e-5) << "declination " << decl;
+            ++shadows;
+        }
+        EXPECT_GE(shadows, 3);
+    }
+    // The wall declining 20 West: noon falls on x' = 100 tan 20, level with O'.
+    const std::optional<NoonLine> wall = noonLineInPlane(PlaneFrame::fromAngles(rad(90), rad(20)), {0, 0, 100});
+    ASSERT_TRUE(wall.has_value());
+    EXPECT_NEAR(wall->x, 100 * std::tan(20 * kTruePi / 180), 1e-3);
+    EXPECT_NEAR(wall->y, 0, 1e-3);
 }
 
 TEST(PlaneDial, PolarLineParallelToThePlaneGivesAFarCentre) {

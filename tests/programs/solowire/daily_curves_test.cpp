@@ -247,41 +247,47 @@ TEST(CurveRecord, SlopeOfNinetyTypedOrKept) {
 TEST(CurveCrossing, Cases) {
     const float r2 = static_cast<float>(std::sqrt(2.0));
     const DailyCurveRecord ninety = verticalLines();
+    // C the base point, or a line parallel to the plane in the morning or afternoon.
+    const CrossingRule F = CrossingRule::FartherFromCentre, P = CrossingRule::Farther, N = CrossingRule::Nearer;
     struct Case {
         const char* what;
         DailyCurveRecord c;
         float size;
         ShadowTrack t;
-        bool nearer;
+        CrossingRule rule;
         std::optional<float> want;
     } cases[] = {
-        {"circle from its centre", curveOf(2, 1), 5, {0, 0, 0, 1, 1}, false, 5},
-        {"circle from its centre, nearer", curveOf(2, 1), 5, {0, 0, 0, 1, 1}, true, -5},
-        {"circle ahead", curveOf(2, 1), 5, {-10, 3, 0, 1, 1}, false, 14},
-        {"circle ahead, nearer", curveOf(2, 1), 5, {-10, 3, 0, 1, 1}, true, 6},
-        {"circle behind", curveOf(2, 1), 5, {10, 3, 0, 1, 1}, false, std::nullopt},
-        {"circle missed", curveOf(2, 1), 5, {-10, 6, 0, 1, 1}, false, std::nullopt},
-        {"line y' = 7 crossed going down", curveOf(1, 0), 7, {0, 0, 1, 0, 1}, false, -7},
-        {"line along the track", curveOf(1, 0), 7, {0, 0, 0, 1, 1}, false, std::nullopt},
-        {"line x' = 4", ninety, 4, {1, 1, 0, 2, 2}, false, 3},
-        {"line x' = 4 along the track", ninety, 4, {1, 1, 1, 0, 1}, false, std::nullopt},
-        {"ellipse k 2 along y'", curveOf(3, 2), 6, {0, 0, -1, 0, 1}, false, 3},
-        {"rectangle 8 x 4 along x'", curveOf(4, 2), 8, {0, 0, 0, 1, 1}, false, 4},
-        {"rectangle: a corner belongs to the side along y'", curveOf(4, 1), 4, {0, 4, 1, 1, r2}, false, 2 * r2},
-        {"rectangle: the track along its top side", curveOf(4, 1), 4, {-5, 2, 0, 1, 1}, false, 7},
-        {"shifted circle", curveOf(5, 0, 2), 10, {0, 0, 0, 1, 1}, false, 12},
-        {"shifted circle, nearer", curveOf(5, 0, 2), 10, {0, 0, 0, 1, 1}, true, 8},
-        {"shifted ellipse", curveOf(6, static_cast<float>(kPi / 2), 2, 3), 10, {0, 0, -1, 0, 1}, false, 11.5f},
-        {"rhombus along x'", curveOf(7, 1), 8, {0, 0, 0, 1, 1}, false, 4},
-        {"rhombus: a corner from above", curveOf(7, 1), 6, {3, 5, 1, 0, 1}, false, 5},
-        {"rhombus: corners of both sides, nearer", curveOf(7, 1), 6, {-5, 0, 0, 1, 1}, true, 2},
-        {"hyperbola along y'", curveOf(8, 2), 4, {0, 0, -1, 0, 1}, false, 2},
-        {"hyperbola along x' misses", curveOf(8, 2), 4, {0, 0, 0, 1, 1}, false, std::nullopt},
-        {"hyperbola along an asymptote", curveOf(8, 1), 4, {0, 0, 1, 1, r2}, false, std::nullopt},
+        {"circle from its centre", curveOf(2, 1), 5, {0, 0, 0, 1, 1}, F, 5},
+        {"circle from its centre, nearer", curveOf(2, 1), 5, {0, 0, 0, 1, 1}, N, -5},
+        {"circle ahead", curveOf(2, 1), 5, {-10, 3, 0, 1, 1}, F, 14},
+        {"circle ahead, nearer", curveOf(2, 1), 5, {-10, 3, 0, 1, 1}, N, 6},
+        {"circle behind", curveOf(2, 1), 5, {10, 3, 0, 1, 1}, F, std::nullopt},
+        {"circle behind, parallel line, morning", curveOf(2, 1), 5, {10, 3, 0, 1, 1}, P, -6},
+        {"circle behind, parallel line, afternoon", curveOf(2, 1), 5, {10, 3, 0, 1, 1}, N, -14},
+        {"circle ahead, parallel line, morning", curveOf(2, 1), 5, {-10, 3, 0, 1, 1}, P, 14},
+        {"rectangle behind, parallel line, afternoon", curveOf(4, 2), 8, {10, 0, 0, 1, 1}, N, -14},
+        {"circle missed", curveOf(2, 1), 5, {-10, 6, 0, 1, 1}, F, std::nullopt},
+        {"line y' = 7 crossed going down", curveOf(1, 0), 7, {0, 0, 1, 0, 1}, F, -7},
+        {"line along the track", curveOf(1, 0), 7, {0, 0, 0, 1, 1}, F, std::nullopt},
+        {"line x' = 4", ninety, 4, {1, 1, 0, 2, 2}, F, 3},
+        {"line x' = 4 along the track", ninety, 4, {1, 1, 1, 0, 1}, F, std::nullopt},
+        {"ellipse k 2 along y'", curveOf(3, 2), 6, {0, 0, -1, 0, 1}, F, 3},
+        {"rectangle 8 x 4 along x'", curveOf(4, 2), 8, {0, 0, 0, 1, 1}, F, 4},
+        {"rectangle: a corner belongs to the side along y'", curveOf(4, 1), 4, {0, 4, 1, 1, r2}, F, 2 * r2},
+        {"rectangle: the track along its top side", curveOf(4, 1), 4, {-5, 2, 0, 1, 1}, F, 7},
+        {"shifted circle", curveOf(5, 0, 2), 10, {0, 0, 0, 1, 1}, F, 12},
+        {"shifted circle, nearer", curveOf(5, 0, 2), 10, {0, 0, 0, 1, 1}, N, 8},
+        {"shifted ellipse", curveOf(6, static_cast<float>(kPi / 2), 2, 3), 10, {0, 0, -1, 0, 1}, F, 11.5f},
+        {"rhombus along x'", curveOf(7, 1), 8, {0, 0, 0, 1, 1}, F, 4},
+        {"rhombus: a corner from above", curveOf(7, 1), 6, {3, 5, 1, 0, 1}, F, 5},
+        {"rhombus: corners of both sides, nearer", curveOf(7, 1), 6, {-5, 0, 0, 1, 1}, N, 2},
+        {"hyperbola along y'", curveOf(8, 2), 4, {0, 0, -1, 0, 1}, F, 2},
+        {"hyperbola along x' misses", curveOf(8, 2), 4, {0, 0, 0, 1, 1}, F, std::nullopt},
+        {"hyperbola along an asymptote", curveOf(8, 1), 4, {0, 0, 1, 1, r2}, F, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::optional<float> got = crossDailyCurve(c.c, c.size, c.t, c.nearer);
+        const std::optional<float> got = crossDailyCurve(c.c, c.size, c.t, c.rule);
         ASSERT_EQ(got.has_value(), c.want.has_value());
         if (got) {
             EXPECT_NEAR(*got, *c.want, 1e-5 * (1 + std::fabs(*c.want)));
@@ -340,9 +346,14 @@ TEST(CurveCrossing, LiesOnTheCurveAndIsTheFarthestOrNearestCrossing) {
             ShadowTrack t{static_cast<float>(rnd.next(-80, 80)), static_cast<float>(rnd.next(-80, 80)),
                           static_cast<float>(std::sin(ang)), static_cast<float>(-std::cos(ang)), 1};
             t.L = std::sqrt(t.a * t.a + t.b * t.b);
-            const bool nearer = n % 2 == 1;
+            // C as the base point, or a line parallel to the plane in the
+            // morning or in the afternoon.
+            const CrossingRule rule = n % 3 == 0   ? CrossingRule::FartherFromCentre
+                                      : n % 3 == 1 ? CrossingRule::Farther
+                                                   : CrossingRule::Nearer;
+            const bool nearer = rule == CrossingRule::Nearer;
             SCOPED_TRACE("type " + std::to_string(c.type) + " case " + std::to_string(n));
-            const std::optional<float> got = crossDailyCurve(c, size, t, nearer);
+            const std::optional<float> got = crossDailyCurve(c, size, t, rule);
             // Scan the curve's function along the whole track, t = 100 tan(u),
             // for sign changes.
             auto F = [&](double v) {
@@ -360,7 +371,9 @@ TEST(CurveCrossing, LiesOnTheCurveAndIsTheFarthestOrNearestCrossing) {
                 }
             }
             const bool quadratic = c.type != 1 && c.type != 4 && c.type != 7;
-            const bool allBehind = !roots.empty() && roots.back() < 0 && quadratic;
+            // Only from C do crossings behind the base point not count.
+            const bool fromCentre = rule == CrossingRule::FartherFromCentre;
+            const bool allBehind = !roots.empty() && roots.back() < 0 && quadratic && fromCentre;
             if (roots.empty() || allBehind) {
                 // Grazing tracks may touch without a sign change; a crossing then
                 // still lies on the curve.

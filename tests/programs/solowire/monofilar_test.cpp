@@ -290,40 +290,54 @@ TEST(MonofilarDial, TimePointsLieOnTheDaysCurveAndOnTheLinesShadow) {
 
 // A line parallel to the plane casts a shadow parallel to itself, which
 // crosses a circle twice: the crossing farther along the line (from P1
-// toward P2) in the morning, the nearer one in the afternoon.
+// toward P2) in the morning, the nearer one in the afternoon, wherever the
+// crossings lie from the arbitrary base point of the shadow line.  The
+// second line runs nearly along y': its shadow meets the y' axis far beyond
+// both crossings in the afternoon.
 TEST(MonofilarDial, LineParallelToThePlaneTakesTheNearerCrossingInTheAfternoon) {
-    Sky sky = makeSky(45, kDeclinations, kHours, 50);
-    const Vec3 p1{-20, 10, 40}, p2{60, 30, 40};
-    const MonofilarAnswers a = answers(0, 0, p1, p2, curveOf(2, 1));
-    const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
-    const Basis basis = planeBasis(monofilarBetaDeg(0), 0);
-    const V3 g = scaled(minus(V3{p2.x, p2.y, p2.z}, V3{p1.x, p1.y, p1.z}), 1 / std::hypot(80.0, 20.0));
-    MaxError err("crossing of a parallel line's shadow with a circle, relative");
-    int morning = 0, afternoon = 0;
-    for (int i = 1; i <= sky.slots(); ++i)
-        for (int h = 1; h <= sky.hours(); ++h) {
-            const V3 d = sky.toSun(i, h);
-            if (d[2] <= 0.05) continue;
-            SCOPED_TRACE(cell(i, h));
-            // The shadow of P1 in the plane system, and the crossings of
-            // P1' + lambda g with the circle.
-            const V3 dp = basis.toPlane(d);
-            const double sx = p1.x - p1.z * dp[0] / dp[2], sy = p1.y - p1.z * dp[1] / dp[2];
-            const double s = r.sizes(i);
-            const double pb = sx * g[0] + sy * g[1], qc = sx * sx + sy * sy - s * s;
-            if (pb * pb - qc <= 0) {
-                EXPECT_TRUE(noPoint(r.shadow, i, h));
-                continue;
+    // The second line's shadow meets the y' axis, its base point, far from
+    // the circle, where single precision keeps fewer digits of p^2 - q.
+    const struct {
+        LineCase line;
+        double tolerance;
+    } cases[] = {{{"slanting across x'", {-20, 10, 40}, {60, 30, 40}}, 1e-5},
+                 {{"nearly along y'", {0, -50, 40}, {10, 50, 40}}, 2e-4}};
+    for (const auto& [line, tolerance] : cases) {
+        SCOPED_TRACE(line.what);
+        Sky sky = makeSky(45, kDeclinations, kHours, 50);
+        const Vec3 p1 = line.p1, p2 = line.p2;
+        const MonofilarAnswers a = answers(0, 0, p1, p2, curveOf(2, 1));
+        const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
+        const Basis basis = planeBasis(monofilarBetaDeg(0), 0);
+        const V3 g = scaled(minus(V3{p2.x, p2.y, p2.z}, V3{p1.x, p1.y, p1.z}),
+                            1 / std::hypot(p2.x - p1.x, p2.y - p1.y));
+        MaxError err("crossing of a parallel line's shadow with a circle, relative");
+        int morning = 0, afternoon = 0;
+        for (int i = 1; i <= sky.slots(); ++i)
+            for (int h = 1; h <= sky.hours(); ++h) {
+                const V3 d = sky.toSun(i, h);
+                if (d[2] <= 0.05) continue;
+                SCOPED_TRACE(cell(i, h));
+                // The shadow of P1 in the plane system, and the crossings of
+                // P1' + lambda g with the circle.
+                const V3 dp = basis.toPlane(d);
+                const double sx = p1.x - p1.z * dp[0] / dp[2], sy = p1.y - p1.z * dp[1] / dp[2];
+                const double s = r.sizes(i);
+                const double pb = sx * g[0] + sy * g[1], qc = sx * sx + sy * sy - s * s;
+                if (pb * pb - qc <= 0) {
+                    EXPECT_TRUE(noPoint(r.shadow, i, h));
+                    continue;
+                }
+                const bool west = sky.hourAngles[h - 1] > 0;
+                const double lambda = -pb + (west ? -1 : 1) * std::sqrt(pb * pb - qc);
+                ASSERT_FALSE(noPoint(r.shadow, i, h));
+                (west ? afternoon : morning)++;
+                EXPECT_NEAR(err.note((r.shadow(i, h, 1) - (sx + lambda * g[0])) / s), 0, tolerance);
+                EXPECT_NEAR(err.note((r.shadow(i, h, 2) - (sy + lambda * g[1])) / s), 0, tolerance);
             }
-            const bool west = sky.hourAngles[h - 1] > 0;
-            const double lambda = -pb + (west ? -1 : 1) * std::sqrt(pb * pb - qc);
-            ASSERT_FALSE(noPoint(r.shadow, i, h));
-            (west ? afternoon : morning)++;
-            EXPECT_NEAR(err.note((r.shadow(i, h, 1) - (sx + lambda * g[0])) / s), 0, 1e-5);
-            EXPECT_NEAR(err.note((r.shadow(i, h, 2) - (sy + lambda * g[1])) / s), 0, 1e-5);
-        }
-    EXPECT_GT(morning, 5);
-    EXPECT_GT(afternoon, 5);
+        EXPECT_GT(morning, 5);
+        EXPECT_GT(afternoon, 5);
+    }
 }
 
 TEST(MonofilarDial, NoPointAtNightOrWithTheSunBehindAWall) {

@@ -3,6 +3,9 @@
 // they were looked at.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "../drawing/dial_fixture.h"
 #include "../drawing/drawing_keys.h"
 #include "../framework/machine.h"
 #include "solodraw.h"
@@ -50,6 +53,51 @@ TEST(MonofilarDraw, PointsOfTheLineAboveTheLegendAndTheScaleOnRow3) {
         EXPECT_EQ(graphicsRow(m, 3, 2, 7), "1 cm = ");
         EXPECT_EQ(graphicsRow(m, c.row + 1, 2, 9), "KEYS   : ");
     }
+}
+
+TEST(MonofilarDraw, ShadowOfTheLineReachesAsFarAsTheWireDialsPlot) {
+    // The start dial (the line from O' up to (0, 0, 100), circles) in
+    // shadow mode on OCT 28 at 7 h, at 1 cm = 20.  The sun stands about one
+    // degree high: the shadow of P2 lies farther out than a point gnomon's
+    // drawing would plot (half width x 18000 / 639) but within the wire
+    // dials' limit (x 30000 / 639), so the line's shadow is drawn from P1's
+    // shadow at O' across the whole window.
+    DialFixture f;
+    f.computeSun();
+    const int slot = 11, hour = 2;  // day 301, 7 h
+    ASSERT_EQ(f.sun(slot, kDayRow, 1), 301);
+    ASSERT_EQ(f.sun(slot, hour, SunClockHour), 7);
+    // P2's shadow along the sun's ray (azimuth from the South, West
+    // positive); on this plane x' points West and y' South.
+    const double A = f.sun(slot, hour, SunAzimuth), h = f.sun(slot, hour, SunAltitude);
+    const double reach = 100 * std::cos(h) / std::sin(h);
+    const double sx = -reach * std::sin(A), sy = -reach * std::cos(A);
+
+    DesignMachine m;
+    m.run(solowire_main, drawDial("\r\r\r\r\r\r\r\r\r\r\r\r\r", false, "2s{{{------"));
+    ASSERT_EQ(graphicsRow(m, 27, 2, 7), "OCT  28");
+    ASSERT_EQ(graphicsRow(m, 28, 2, 7), " 7h  0m");
+    const GraphicsScreen& g = m.platform.graphics();
+    const double halfWidth = g.toWorldX(639) - g.toWorldX(319.5);
+    EXPECT_GT(std::hypot(sx, sy), halfWidth * 18000 / 639);
+    EXPECT_LT(std::max(std::fabs(sx), std::fabs(sy)), halfWidth * 30000 / 639);
+    std::printf("P2's shadow %.0f out; limits %.0f and %.0f\n", std::hypot(sx, sy), halfWidth * 18000 / 639,
+                halfWidth * 30000 / 639);
+    // Points of the shadow inside the plotting area, away from the labels,
+    // are lit in colour 10 (the dashes leave one pixel in two).
+    int seen = 0, lit = 0;
+    for (double t = 0; t <= 1; t += 0.0005) {
+        const double px = g.toPixelX(-t * sx), py = g.toPixelY(t * sy);
+        if (px < 80 || px > 630 || py < 80 || py > 440) continue;
+        const int cx = static_cast<int>(std::floor(px + 0.5)), cy = static_cast<int>(std::floor(py + 0.5));
+        bool on = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) on = on || g.pixel(cx + dx, cy + dy) == 10;
+        ++seen;
+        lit += on;
+    }
+    EXPECT_GT(seen, 30);
+    EXPECT_EQ(lit, seen);
 }
 
 TEST(MonofilarDraw, HardCopyTitleNamesTheCurvesAndTheLaw) {

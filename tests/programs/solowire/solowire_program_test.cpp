@@ -245,6 +245,38 @@ TEST(SoloWireListing, PolarTablesLeaveHoursWithoutAPointBlank) {
     EXPECT_TRUE(m.screenHas("\n       ang=                   -37.3   -48.8   -61.4   -75.3   -90.0   255.3\n")) << m.screen();
 }
 
+TEST(SoloWireListing, ALineParallelToThePlaneHasItsAfternoon) {
+    // A horizontal plane, the line from (0, -50, 40) to (10, 50, 40),
+    // circles from 50 to 120 by the days.  From 14 h on, 39 hours of the 16
+    // listed days have the sun up with the line's shadow across the day's
+    // circle (worked out along the sun's rays); each lists its time point,
+    // 14 h on every day.
+    DesignMachine m;
+    const KeyScript keys = dial(defaultValues(), "\r50\r120\r\r\r", "0\r-50\r40\r10\r50\r40\r").type(" 814");
+    m.run(solowire_main, KeyScript(keys).pause().type("0"));
+    const auto jobs = m.printerJobs();
+    ASSERT_FALSE(jobs.empty());
+    std::vector<double> heads;
+    int afternoon = 0, at14 = 0, days = 0;
+    for (const std::string& line : jobLines(jobs.back())) {
+        if (line.rfind("Date / Hour", 0) == 0) {
+            heads.clear();
+            for (size_t at = 11; at + 8 <= line.size(); at += 8) heads.push_back(std::stod(line.substr(at, 8)));
+            continue;
+        }
+        if (line.size() < 12 || line.substr(8, 4) != "x = ") continue;
+        days += !heads.empty() && heads[0] == 14;
+        for (size_t k = 0; k < heads.size() && 12 + 8 * k < line.size(); ++k) {
+            if (heads[k] < 14 || line.substr(12 + 8 * k, 8).find_first_not_of(' ') == std::string::npos) continue;
+            ++afternoon;
+            at14 += heads[k] == 14;
+        }
+    }
+    EXPECT_EQ(days, 16);
+    EXPECT_EQ(at14, 16);
+    EXPECT_EQ(afternoon, 39);
+}
+
 // The program opened for a test: the sun data computed from the default
 // values, then listed.
 struct OpenSolo : SoloWire {

@@ -476,6 +476,35 @@ TEST(BifilarTables, ValueWindowAndFarPoints) {
     EXPECT_EQ(body[1], "        y =     0.3    12.4 %-99999.0 " + blanks) << "a far point lists no y either";
 }
 
+TEST(BifilarTables, ARealPointListsEachCoordinateInItsOwnWindow) {
+    // Points whose one coordinate lies beyond the window list the other;
+    // only the marks (no point, far points of parallel shadows) blank both.
+    gInstall = [](TwinWire& d) {
+        install(d, 1, 5, [](int, int h, int c) {
+            const float xs[] = {-1.17f, 250000, -1.17f, 1e6f, kNoPoint};
+            const float ys[] = {3.67e6f, 12.5f, -3.67e6f, 3.67e6f, 40};
+            return c == 1 ? xs[h - 1] : (c == 2 ? ys[h - 1] : 0.0f);
+        });
+    };
+    const auto body = tableBody(listInstalled("4"));
+    ASSERT_GE(body.size(), 2u);
+    const std::string blank(8, ' ');
+    EXPECT_EQ(body[0], "JAN  1  x =    -1.2 " + blank + "   -1.2 " + blank + blank);
+    EXPECT_EQ(body[1], "        y = " + blank + "   12.5 " + blank + blank + blank);
+}
+
+TEST(BifilarTables, TheSunAtThePoleCastsItsFirstHourFarAway) {
+    // At latitude 90 on the equinox the sun runs along the horizon: at 6 h
+    // the start wires' shadows cross 3.67e6 out along y, and x is listed.
+    const std::string pole = std::string(kSetup45).replace(std::string(kSetup45).find(" 45 "), 4, " 90 ");
+    DesignMachine m(pole.c_str());
+    const auto body = tableBody(jobLines(printed(m, valuesThenDial(kDefaultDial), "3")));
+    ASSERT_GE(body.size(), 2u);
+    ASSERT_EQ(body[0].substr(0, 12), "MAR 20  x = ");
+    EXPECT_EQ(body[0].substr(12, 8), "   -1.2 ");
+    EXPECT_EQ(body[1].substr(12, 8), std::string(8, ' '));
+}
+
 TEST(BifilarTables, PolarAnglesBlankWithTheirRadius) {
     gInstall = [](TwinWire& d) {
         install(d, 1, 3, [](int, int h, int c) {
@@ -531,8 +560,10 @@ TEST(BifilarTables, DialComputedFromTheMenu) {
     // 12 h is the seventh hour from 6 h.
     EXPECT_NEAR(cell(body[0], 6), 50.0, 0.6);
     EXPECT_NEAR(cell(body[1], 6), 0.0, 0.05);
-    // 6 h: the sun on the horizon casts nothing.
-    EXPECT_EQ(body[0].substr(12, 8), std::string(8, ' '));
+    // 6 h: the sun just above the horizon casts the East-West wire's shadow
+    // far out along y, beyond the listing's window; x is listed by itself.
+    EXPECT_EQ(body[0].substr(12, 8), "  -52.3 ");
+    EXPECT_EQ(body[1].substr(12, 8), std::string(8, ' '));
 }
 
 // ---------------------------------------------------------------------------
@@ -784,20 +815,18 @@ TEST(CrossProgram, WiresCrossingAtAPointListFlatDialsShadowOfIt) {
         for (size_t i = 0; i < flat.size(); ++i) {
             SCOPED_TRACE(i);
             const Cell &f = flat[i], &t = twin[i];
-            if (f.x && f.y) {
-                // FLATDIAL's window ends at -9999, TWINWIRE's at -99999.
-                ASSERT_TRUE(t.x && t.y) << "FLATDIAL lists " << *f.x << ", " << *f.y << ", TWINWIRE nothing";
-                ++both;
-                EXPECT_NEAR(worst.note(*f.x - *t.x), 0, 0.11);
-                EXPECT_NEAR(worst.note(*f.y - *t.y), 0, 0.11);
-            } else if (t.x) {
-                // A point FLATDIAL leaves out lies beyond its window.
-                EXPECT_TRUE(*t.x < -9999 || (t.y && *t.y < -9999)) << *t.x;
-            } else {
-                // TWINWIRE lists a point whole or not at all; FLATDIAL may list
-                // one coordinate of a point whose other lies beyond its window.
-                EXPECT_FALSE(f.x && f.y);
+            // Both list each coordinate in its own window: FLATDIAL's ends
+            // at -9999, TWINWIRE's at -99999.
+            for (const auto& [fv, tv] : {std::pair{f.x, t.x}, std::pair{f.y, t.y}}) {
+                if (fv && tv) {
+                    EXPECT_NEAR(worst.note(*fv - *tv), 0, 0.11);
+                } else if (tv) {
+                    EXPECT_LT(*tv, -9999) << "a value FLATDIAL leaves out lies beyond its window";
+                } else {
+                    EXPECT_FALSE(fv.has_value()) << "FLATDIAL lists " << *fv << ", TWINWIRE nothing";
+                }
             }
+            both += f.x && f.y && t.x && t.y;
         }
         EXPECT_GT(both, 50);
     }
