@@ -167,8 +167,6 @@ protected:
     virtual void OwnListing(int /*choice*/) {}
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
-    // F1.
-    virtual void HelpPages() {}
     // The dial's part of a dial file; load returns false for a damaged one.
     virtual std::string dialPayload() const { return {}; }
     virtual bool loadDialPayload(std::string_view) { return false; }
@@ -189,10 +187,6 @@ protected:
     void ResetDefaults() override;
     void drawMenu() override;
     double placeDegPerRad() const override { return model.DegPerRad; }
-    // The menu's entries (OLDHOURS' rows follow its hour system).
-    virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
-    // What an entry shows after its text: the place name after F3's.
-    virtual void menuEntryTail(const MenuEntry& e);
     // The action of a MenuAction::ProgramKey entry.
     virtual void programKey(int /*code*/) {}
     virtual void NewValues();
@@ -224,7 +218,8 @@ protected:
     virtual std::string_view sunDataKind() const { return traits.sunDataKind; }
     SunFileCheck checkSunFile(std::string_view bytes) const;
 
-    bool menuAction(int code) override;
+    bool gateOpen(MenuGate gate) const override;
+    void runMenuEntry(const MenuEntry& e, int code) override;
 };
 
 }  // namespace sundial
