@@ -123,7 +123,8 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
                     Using("        Circle with Time. Eq = 0  (C0 ) -  Radius = #####.# ", {g.yBase}),
                     Using("        Internal Circle                 -  Radius = #####.# ", {EqtMin * g.minuteLength + g.yBase}),
                     Using("        Radius's Growth per 1 Min. in Time Eq.    =  ####.##", {g.minuteLength}),
-                    "        Angle is measured in " PC_DEGREE ", Counterclockwise from Horizontal Line "};
+                    // α runs with the days, clockwise, as X and Y and the drawing have them.
+                    "        Angle is measured in " PC_DEGREE ", Clockwise from Horizontal Line "};
         default:
             return {"        CARTESIAN GRAPH",
                     Using("        Area's Dimensions : Base = #####.#        Height  = #####.#", {g.width, g.height}),
