@@ -465,7 +465,7 @@ void EqtDrawing::DrawCartesian() {
         const float x = markX(m);
         int c = pc::LightCyan;
         if (options_.numerals && m.monthStart()) {
-            PlotRoman(m.month, x + L30 / 15, pixelsFrom({x, y0}, 0, 15).y);
+            PlotRoman(m.month, x + L30 / 15, pixelsFrom({x, y0}, 0, 15).y, pc::White);  // fixed, not the palette's
             c = pc::White;
         }
         gs.line(x, y0 - dayTick, x, y0 + dayTick, c);
