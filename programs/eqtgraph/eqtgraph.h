@@ -16,6 +16,10 @@ namespace sundial {
 
 extern const ProgramTraits kEqtGraphTraits;
 
+// The size dialogue's screens (eqt_sizes.cpp).
+struct GraphSizeChoice;
+struct GraphSizeQuestion;
+
 
 // The day answers of NEW Calculation, offered again after "(ENT =".
 struct EqtDayAnswers {
@@ -81,6 +85,8 @@ private:
     enum class SizeAsk { HorizontalChoice, HorizontalSize, Mode, VerticalChoice, VerticalSize, InnerRadius };
     enum class SizeOutcome { Next, Again, Restart, Leave };
     SizeOutcome askSizeStep(SizeAsk ask);
+    SizeOutcome chooseSize(const GraphSizeChoice& screen, int& answer);
+    SizeOutcome askSize(const GraphSizeQuestion& q, int questionRow);
     void showSizes(SizeAsk answered);
     void showFinalSizes(const GraphGeometry& g);
 
