@@ -11,6 +11,10 @@ inline constexpr char kDivisionSign = '\xF6';    // ÷, between first and last i
 inline constexpr char kDoubleBar = '\xBA';       // ║, separator of the drawing header and of choices
 inline constexpr char kRightGuillemet = '\xAF';  // », before each part of the place line
 inline constexpr char kLeftGuillemet = '\xAE';   // «
+inline constexpr char kGreekAlpha = '\xE0';      // α, an angle
+inline constexpr char kGreekDelta = '\xEB';      // δ, the declination
+inline constexpr char kIdentical = '\xF0';       // ≡, "stands for" in EQTGRAPH's axis texts
+inline constexpr char kLightRule = '\xC4';       // ─, the rules of EQTGRAPH's listings
 
 namespace pc {
 enum Colour : int {
@@ -40,3 +44,6 @@ enum Colour : int {
 #define PC_DEGREE "\xF8"
 #define PC_DOUBLE_BAR "\xBA"
 #define PC_DIVISION "\xF6"
+#define PC_ALPHA "\xE0"
+#define PC_DELTA "\xEB"
+#define PC_IDENTICAL "\xF0"

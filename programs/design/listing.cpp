@@ -80,14 +80,25 @@ void Listing::placeLine(std::string_view text) {
     channel_->lineEnd();
 }
 
+bool Listing::pageFull(const PageRule& rule) const {
+    int limit = onScreen() ? rule.screenLines : rule.paperLines;
+    const int first = onScreen() ? rule.firstScreenLines : rule.firstPaperLines;
+    if (firstPage_ && first != 0) limit = first;
+    return lines_ > limit;
+}
+
 void Listing::pageIfFull(const PageRule& rule, const std::function<void()>& header) {
-    if (!pageFull(rule)) return;
+    if (pageFull(rule)) turnPage(rule.beepOnScreen, header);
+}
+
+void Listing::turnPage(bool beepOnScreen, const std::function<void()>& header) {
     if (onScreen()) {
-        screenWait(rule.beepOnScreen);
+        screenWait(beepOnScreen);
         p_.cls();
     } else {
         nextPage();
     }
+    firstPage_ = false;
     header();
 }
 

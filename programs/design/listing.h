@@ -25,11 +25,14 @@ struct ListingSelection {
 
 // When a page is full: its line counter has passed `screenLines` on the
 // screen or `paperLines` on the printer.  A page that ends when the counter
-// reaches N lines passes N - 1.
+// reaches N lines passes N - 1.  A listing whose first page holds a block
+// above its table (EQTGRAPH's graph values) gives that page its own counts.
 struct PageRule {
     int screenLines = 14;
     int paperLines = 48;
     bool beepOnScreen = false;  // the key wait at the end of a screen page beeps
+    int firstScreenLines = 0;   // the first page's, when not 0
+    int firstPaperLines = 0;
 };
 inline constexpr PageRule kSunDataPages{14, 48};
 inline constexpr PageRule kDialTablePages{16, 48};
@@ -91,6 +94,7 @@ public:
     void select(const ListingSelection& s) {
         selection_ = s;
         page_ = 1;
+        firstPage_ = true;
     }
     const ListingSelection& selection() const { return selection_; }
     int choice() const { return selection_.choice; }
@@ -118,11 +122,13 @@ public:
     void headerWritten() { lines_ = 0; }
     void count(int lines = 1) { lines_ += lines; }
     int lines() const { return lines_; }
-    bool pageFull(const PageRule& rule) const { return lines_ > (onScreen() ? rule.screenLines : rule.paperLines); }
-    // The paging rule: when the page is full, on the screen a key wait and a
-    // cleared screen, on paper a form feed and the next page number; then
-    // the next page's header.
+    bool pageFull(const PageRule& rule) const;
+    // The paging rule: when the page is full, the next page (turnPage).
     void pageIfFull(const PageRule& rule, const std::function<void()>& header);
+    // The next page, full or not: on the screen a key wait (after the beep
+    // when asked) and a cleared screen, on paper a form feed and the next
+    // page number; then the next page's header.
+    void turnPage(bool beepOnScreen, const std::function<void()>& header);
 
     // --- keys ----------------------------------------------------------------------
     // The check between days, without waiting: true when ESC stops the
@@ -139,6 +145,7 @@ private:
     std::unique_ptr<Channel> channel_;
     ListingSelection selection_;
     int page_ = 1;
+    bool firstPage_ = true;  // no page turned since the selection (the screen keeps its page number)
     int lines_ = 0;
 };
 

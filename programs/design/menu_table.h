@@ -1,7 +1,8 @@
 // The main menu as data: each entry binds a key, its row, its label and text,
 // the data it needs (its gate) and its action.  The framework draws the menu
-// from the table, dispatches the keys through it and gates them in one place;
-// a program with more keys (OLDHOURS' F2) gives its own table.
+// from the table, dispatches the keys through it and gates them in one place
+// (ProgramBase); a program with more keys (OLDHOURS' F2, EQTGRAPH's menu)
+// gives its own table, made of the named entries where they are the same.
 #pragma once
 #include <span>
 #include <string_view>
@@ -24,11 +25,20 @@ enum class MenuAction {
     ChangePlace,
     ProgramKey,  // a key of the program's own, see DesignProgram::programKey
     End,
+    // EQTGRAPH's: the size of the graph, its listings, the next graph type.
+    GraphSize,
+    Printing,
+    NextGraphType,
 };
 
 // What an entry needs before its key is taken; a key whose data are not
 // there is refused without a word.
-enum class MenuGate { None, SunData, Dial };
+enum class MenuGate {
+    None,
+    SunData,
+    Dial,
+    GraphSized,  // EQTGRAPH: its days calculated and its graph's sizes given
+};
 
 struct MenuEntry {
     int key;                 // GetKey code
@@ -37,6 +47,9 @@ struct MenuEntry {
     std::string_view text;   // in Text, right after the label
     MenuGate gate;
     MenuAction action;
+    // Printed after the label, in FrameKey, while ENTER stands for this key
+    // (EQTGRAPH's " - <ENTER>"); the dial programs carry their mark in the label.
+    std::string_view enterMark = {};
 };
 
 // A section head at column 3, with the row of its "New" mark below it.
@@ -51,20 +64,32 @@ inline constexpr MenuSection kDesignMenuSections[] = {
     {9, "    SUNDIAL     ", true},
 };
 
+// The entries of the dial programs' menu, by name: a program whose menu
+// differs builds its table from these and its own.
+namespace menu {
+inline constexpr MenuEntry LoadSunData{'1', 4, "  1", " - LOAD  from Disk  /  DELETE  File", MenuGate::None,
+                                       MenuAction::LoadSunData};
+inline constexpr MenuEntry NewValues{'2', 5, "  2 - < ENTER >", " - NEW   Values ", MenuGate::None, MenuAction::NewValues};
+inline constexpr MenuEntry SaveSunData{'3', 6, "  3", " - SAVE  on   Disk ", MenuGate::SunData, MenuAction::SaveSunData};
+inline constexpr MenuEntry PrintSunData{'4', 7, "  4", " - PRINT            ", MenuGate::SunData,
+                                        MenuAction::PrintSunData};
+inline constexpr MenuEntry LoadDial{'5', 9, "  5", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadDial};
+inline constexpr MenuEntry NewCalculation{'6', 10, "  6", " - NEW   Calculation", MenuGate::SunData,
+                                          MenuAction::NewCalculation};
+inline constexpr MenuEntry SaveDial{'7', 11, "  7", " - SAVE  on   Disk ", MenuGate::Dial, MenuAction::SaveDial};
+inline constexpr MenuEntry PrintDial{'8', 12, "  8", " - PRINT            ", MenuGate::Dial, MenuAction::PrintDial};
+inline constexpr MenuEntry Draw{'9', 13, "  9", " - DRAW          ", MenuGate::Dial, MenuAction::Draw};
+inline constexpr MenuEntry Help{keycode::F1, 14, " F1", " - HELP", MenuGate::None, MenuAction::Help};
+inline constexpr MenuEntry ChangePlace{keycode::F3, 16, " F3", " - CHANGE Place - now : ", MenuGate::None,
+                                       MenuAction::ChangePlace};
+inline constexpr MenuEntry End{'0', 18, "  0", " - END ", MenuGate::None, MenuAction::End};
+}  // namespace menu
+
 // The menu of the dial programs.  ENTER is taken as 2.
 inline constexpr MenuEntry kDesignMenu[] = {
-    {'1', 4, "  1", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadSunData},
-    {'2', 5, "  2 - < ENTER >", " - NEW   Values ", MenuGate::None, MenuAction::NewValues},
-    {'3', 6, "  3", " - SAVE  on   Disk ", MenuGate::SunData, MenuAction::SaveSunData},
-    {'4', 7, "  4", " - PRINT            ", MenuGate::SunData, MenuAction::PrintSunData},
-    {'5', 9, "  5", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadDial},
-    {'6', 10, "  6", " - NEW   Calculation", MenuGate::SunData, MenuAction::NewCalculation},
-    {'7', 11, "  7", " - SAVE  on   Disk ", MenuGate::Dial, MenuAction::SaveDial},
-    {'8', 12, "  8", " - PRINT            ", MenuGate::Dial, MenuAction::PrintDial},
-    {'9', 13, "  9", " - DRAW          ", MenuGate::Dial, MenuAction::Draw},
-    {keycode::F1, 14, " F1", " - HELP", MenuGate::None, MenuAction::Help},
-    {keycode::F3, 16, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
-    {'0', 18, "  0", " - END ", MenuGate::None, MenuAction::End},
+    menu::LoadSunData, menu::NewValues,      menu::SaveSunData, menu::PrintSunData,
+    menu::LoadDial,    menu::NewCalculation, menu::SaveDial,    menu::PrintDial,
+    menu::Draw,        menu::Help,           menu::ChangePlace, menu::End,
 };
 
 }  // namespace sundial

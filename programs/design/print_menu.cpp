@@ -52,6 +52,9 @@ ListingSelection printSelection(const PrintMenuEntry& entry, int dayCount, int h
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
         case PrintSelect::OwnListing:
+        case PrintSelect::MinutesAndSeconds:
+        case PrintSelect::MinutesAndDecimals:
+        case PrintSelect::GraphValues:
         case PrintSelect::Leave: break;
     }
     return s;
@@ -137,7 +140,10 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
         case PrintSelect::AllDays:
         case PrintSelect::ChoiceOnly:
         case PrintSelect::Leave:
-        case PrintSelect::OwnListing: break;
+        case PrintSelect::OwnListing:
+        case PrintSelect::MinutesAndSeconds:
+        case PrintSelect::MinutesAndDecimals:
+        case PrintSelect::GraphValues: break;
     }
     listing.select(printSelection(*entry, days, hours));
     return true;

@@ -23,6 +23,11 @@ enum class PrintSelect {
     AllDays,      // every hour of every day, the special days last
     ChoiceOnly,   // the choice alone: the dial's data sheet, a program's own listing
     OwnListing,   // the choice alone, listed by the program (DesignProgram::OwnListing)
+    // EQTGRAPH's: the equation of time in minutes and seconds, or in minutes
+    // and decimals; the values to draw the graph.
+    MinutesAndSeconds,
+    MinutesAndDecimals,
+    GraphValues,
 };
 
 // Which listings offer an entry.

@@ -52,54 +52,41 @@ void DesignProgram::drawMenu() {
             at(section.row + 1, 3, mark);
         }
     }
-    for (const MenuEntry& e : menuEntries()) {
-        colour(FrameKey, Background);
-        at(e.row, 22, e.label);
-        colour(Text, Background);
-        p.print(e.text);
-        menuEntryTail(e);
+    drawMenuEntries();
+}
+
+bool DesignProgram::gateOpen(MenuGate gate) const {
+    switch (gate) {
+        case MenuGate::None: return true;
+        case MenuGate::SunData: return sun.present;
+        case MenuGate::Dial: return SundialPresent;
+        case MenuGate::GraphSized: return false;  // no graph here
     }
+    return false;
 }
 
-void DesignProgram::menuEntryTail(const MenuEntry& e) {
-    if (e.action == MenuAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
-}
-
-// Runs the action of a menu key; false when the key is refused.
-bool DesignProgram::menuAction(int code) {
-    if (code == keycode::Enter) code = '2';
-    const MenuEntry* entry = nullptr;
-    for (const MenuEntry& e : menuEntries())
-        if (e.key == code) entry = &e;
-    if (!entry) return false;
-    if ((entry->gate == MenuGate::SunData && !sun.present) || (entry->gate == MenuGate::Dial && !SundialPresent))
-        return false;
-    runGuarded([&] {
-        switch (entry->action) {
-            case MenuAction::End: p.startProgram("DIALMENU");
-            case MenuAction::LoadSunData: loadOrDelete(false); break;
-            case MenuAction::NewValues: NewValues(); break;
-            case MenuAction::SaveSunData: saveDesign(false); break;
-            case MenuAction::PrintSunData:
-                if (ChooseOutput()) SunDataListing();
-                break;
-            case MenuAction::LoadDial: loadOrDelete(true); break;
-            case MenuAction::NewCalculation: NewCalculation(); break;
-            case MenuAction::SaveDial: saveDesign(true); break;
-            case MenuAction::PrintDial:
-                if (ChooseOutput()) SundialListing();
-                break;
-            case MenuAction::Draw:
-                if (!DrawOptions()) break;
-                if (drawingIsProjection()) ProjectionNote();
-                DrawSundial();
-                break;
-            case MenuAction::Help: HelpPages(); break;
-            case MenuAction::ChangePlace: ChangePlace(); break;
-            case MenuAction::ProgramKey: programKey(code); break;
-        }
-    });
-    return true;
+void DesignProgram::runMenuEntry(const MenuEntry& e, int code) {
+    switch (e.action) {
+        case MenuAction::LoadSunData: loadOrDelete(false); break;
+        case MenuAction::NewValues: NewValues(); break;
+        case MenuAction::SaveSunData: saveDesign(false); break;
+        case MenuAction::PrintSunData:
+            if (ChooseOutput()) SunDataListing();
+            break;
+        case MenuAction::LoadDial: loadOrDelete(true); break;
+        case MenuAction::NewCalculation: NewCalculation(); break;
+        case MenuAction::SaveDial: saveDesign(true); break;
+        case MenuAction::PrintDial:
+            if (ChooseOutput()) SundialListing();
+            break;
+        case MenuAction::Draw:
+            if (!DrawOptions()) break;
+            if (drawingIsProjection()) ProjectionNote();
+            DrawSundial();
+            break;
+        case MenuAction::ProgramKey: programKey(code); break;
+        default: ProgramBase::runMenuEntry(e, code); break;
+    }
 }
 
 std::function<void(int, int)> DesignProgram::StartDialCalculation() {

@@ -182,8 +182,6 @@ protected:
     virtual void OwnListing(int /*choice*/) {}
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
-    // F1.
-    virtual void HelpPages() {}
     // --- the dial ---------------------------------------------------------------
     // The dial of the last computation or load, of the program's own kind:
     // what its listing, drawing and file read.
@@ -217,10 +215,6 @@ protected:
     void ResetDefaults() override;
     void drawMenu() override;
     double placeDegPerRad() const override { return model.DegPerRad; }
-    // The menu's entries (OLDHOURS' rows follow its hour system).
-    virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
-    // What an entry shows after its text: the place name after F3's.
-    virtual void menuEntryTail(const MenuEntry& e);
     // The action of a MenuAction::ProgramKey entry.
     virtual void programKey(int /*code*/) {}
     virtual void NewValues();
@@ -269,7 +263,8 @@ protected:
     FileRead readDialPayload(std::string_view dialPart);
     bool loadSunPayload(std::string_view payload);
 
-    bool menuAction(int code) override;
+    bool gateOpen(MenuGate gate) const override;
+    void runMenuEntry(const MenuEntry& e, int code) override;
 };
 
 }  // namespace sundial

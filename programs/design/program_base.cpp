@@ -42,6 +42,40 @@ void ProgramBase::menuLoop() {
     }
 }
 
+void ProgramBase::drawMenuEntries() {
+    for (const MenuEntry& e : menuEntries()) {
+        colour(FrameKey, Background);
+        at(e.row, 22, e.label);
+        if (e.key == enterKey() && !e.enterMark.empty()) p.print(e.enterMark);
+        colour(Text, Background);
+        p.print(e.text);
+        menuEntryTail(e);
+    }
+}
+
+void ProgramBase::menuEntryTail(const MenuEntry& e) {
+    if (e.action == MenuAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
+}
+
+bool ProgramBase::menuAction(int code) {
+    if (code == keycode::Enter) code = enterKey();
+    const MenuEntry* entry = nullptr;
+    for (const MenuEntry& e : menuEntries())
+        if (e.key == code) entry = &e;
+    if (!entry || !gateOpen(entry->gate)) return false;
+    runGuarded([&] { runMenuEntry(*entry, code); });
+    return true;
+}
+
+void ProgramBase::runMenuEntry(const MenuEntry& e, int) {
+    switch (e.action) {
+        case MenuAction::End: p.startProgram("DIALMENU");
+        case MenuAction::Help: HelpPages(); break;
+        case MenuAction::ChangePlace: ChangePlace(); break;
+        default: break;  // the program's
+    }
+}
+
 void ProgramBase::runGuarded(const std::function<void()>& action) {
     try {
         action();

@@ -141,10 +141,27 @@ protected:
     // --- the parts a program gives ---------------------------------------------
     virtual void StartUp();
     virtual void ResetDefaults() {}
-    // The menu at its top, and a key of it: false when the key is refused
-    // (the prompt is drawn again without a redraw).
+    // The menu at its top.
     virtual void drawMenu() = 0;
-    virtual bool menuAction(int code) = 0;
+    // The entries of the menu's table at column 22: the label in FrameKey,
+    // the ENTER mark of the entry ENTER stands for, the text and its tail.
+    void drawMenuEntries();
+    // The menu's entries (OLDHOURS' rows follow its hour system).
+    virtual std::span<const MenuEntry> menuEntries() const { return traits.menu; }
+    // What an entry shows after its text: the place name after F3's.
+    virtual void menuEntryTail(const MenuEntry& e);
+    // The key ENTER stands for.
+    virtual int enterKey() const { return '2'; }
+    // Whether the data an entry's gate asks for are there.
+    virtual bool gateOpen(MenuGate gate) const = 0;
+    // The action of an entry whose gate is open: END, F1 and F3 here, the
+    // others by the program.
+    virtual void runMenuEntry(const MenuEntry& e, int code);
+    // A key of the menu, through the table: false when the key is refused
+    // (the prompt is drawn again without a redraw).
+    bool menuAction(int code);
+    // F1.
+    virtual void HelpPages() {}
     // Runs a menu action.  A printer that is not ready, or a design file that
     // cannot be written, stops the action, not the program: every value is
     // kept and a message waits for a key.

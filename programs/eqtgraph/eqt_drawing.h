@@ -1,9 +1,9 @@
 // EQTGRAPH's drawing: the graph of the committed graph record on the shared
 // drawing core, with its header, information box, grid and marker texts,
-// options, marker and keys, and the three graphs themselves (cartesian,
-// lemniscate, polar) drawn from the day table and the month marks through
-// the graph geometry.  World y runs upward; the graph area is centred at the
-// world origin.
+// options, marker and keys (eqt_drawing.cpp), and the three graphs themselves
+// (cartesian, lemniscate, polar; eqt_graphs.cpp) drawn from the day table and
+// the month marks through the graph geometry.  World y runs upward; the graph
+// area is centred at the world origin.
 #pragma once
 #include <array>
 #include <cstdint>

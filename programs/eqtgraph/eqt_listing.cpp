@@ -14,9 +14,9 @@ namespace sundial {
 namespace {
 
 constexpr PrintMenuEntry kEntries[] = {
-    {'1', 5, "TIME EQUATION's Values in Minutes and Seconds", PrintSelect::ChoiceOnly},
-    {'2', 7, "TIME EQUATION's Values in Minutes and Decimals       ", PrintSelect::ChoiceOnly},
-    {'3', 9, " X , Y  Values to Draw", PrintSelect::ChoiceOnly},
+    {'1', 5, "TIME EQUATION's Values in Minutes and Seconds", PrintSelect::MinutesAndSeconds},
+    {'2', 7, "TIME EQUATION's Values in Minutes and Decimals       ", PrintSelect::MinutesAndDecimals},
+    {'3', 9, " X , Y  Values to Draw", PrintSelect::GraphValues},
     {'0', 11, "Main Menu'   ", PrintSelect::Leave},
 };
 constexpr PrintMenuScreen kPrintMenuScreen{
@@ -31,13 +31,7 @@ constexpr int kGraphEntryTailCol = 2 + 6 + 22;  // after entry 3's label and tex
 
 // --- the table of the equation of time -------------------------------------------
 
-constexpr std::string_view kRule = "\xC4";  // ─
-
-std::string rule(int length) {
-    std::string s;
-    for (int i = 0; i < length; ++i) s += kRule;
-    return s;
-}
+std::string rule(int length) { return std::string(static_cast<size_t>(length), kLightRule); }
 
 // Heading lines and templates by the number of columns (1..3), for the
 // minutes and seconds (choice 1) or the minutes and decimals (choice 2).
@@ -65,8 +59,10 @@ const TableTexts kTableTexts[] = {
       "\\ \\   ##     !##.##         \\ \\   ##     !##.##         \\ \\   ##     !##.##"}},
 };
 
-// Lines of a table page on the screen before a key (empty lines counted).
-constexpr PageRule kTableScreenPage{15, INT_MAX, false};
+// Lines of a table page on the screen before a key (empty lines counted);
+// paper has no line limit, only the 90 rows of a page of the paged layout.
+constexpr PageRule kTablePages{15, INT_MAX, false};
+constexpr bool kBeepAtTablePage = true;  // the screen's wait after 90 rows beeps
 
 // --- the graph values ---------------------------------------------------------------
 
@@ -84,11 +80,11 @@ const GraphValueTexts& graphValueTexts(GraphType type) {
         "        \\ \\   ##      !##.##       #####.#       #####.#       #####.#", "        X Y GRAPH  ", false};
     static const GraphValueTexts lemniscate = {
         68, "          DATA        Eq.T.      Decl.        X           X          Y",
-        "         M.   D.     minutes       \xF8     f.Left Ed.  f. Y Axis   f. X Axis",
+        "         M.   D.     minutes       " PC_DEGREE "     f.Left Ed.  f. Y Axis   f. X Axis",
         "        \\ \\   ##      !##.##     ###.##    #####.#     #####.#     #####.#", "        LEMNISCATA GRAPH", true};
     static const GraphValueTexts polar = {
-        68, "          DATE       T.Eq.       X        Y       R.from    Dist.      \xE0",
-        "         G.   M.    minuti                        Center   from C0     \xF8",
+        68, "          DATE       T.Eq.       X        Y       R.from    Dist.      " PC_ALPHA,
+        "         G.   M.    minuti                        Center   from C0     " PC_DEGREE,
         "        \\ \\   ##    !##.##    #####.#  #####.#    #####.#  #####.#  #####.#", "        POLAR GRAPH  ", true};
     switch (type) {
         case GraphType::Lemniscate: return lemniscate;
@@ -109,15 +105,16 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
                                                                       : "        ( Y as on a Vertical Plane )");
             } else {
                 b.push_back(std::string("        LEMNISCATA  GRAPH ") +
-                            (g.mode == LemniscateMode::PlusDeclination ? " ( Prop. to + \xEB \xF8 )"
-                                                                       : " ( Prop. to - \xEB \xF8 )"));
+                            (g.mode == LemniscateMode::PlusDeclination ? " ( Prop. to + " PC_DELTA " " PC_DEGREE " )"
+                                                                       : " ( Prop. to - " PC_DELTA " " PC_DEGREE " )"));
             }
             b.push_back(Using("        Area's Dimensions : Base = #####.#      Altezza = #####.#", {g.width, g.height}));
             b.push_back(Using("        X Axis : at                #####.# from Area's Base", {g.yBase}));
             b.push_back(Using("        Y Axis : at                #####.# from Left Edge ", {g.xOffset}));
             b.push_back(Using("        X Axis : Time Equation in Minutes       -  1 Min =#####.#", {g.minuteLength}));
             if (!onPlane)
-                b.push_back(Using("        Y Axis : Sun's Declination in \xF8         -  1 \xF8   =#####.#", {g.degreeLength}));
+                b.push_back(Using("        Y Axis : Sun's Declination in " PC_DEGREE "         -  1 " PC_DEGREE "   =#####.#",
+                                  {g.degreeLength}));
             return b;
         }
         case GraphType::Polar:
@@ -126,7 +123,8 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
                     Using("        Circle with Time. Eq = 0  (C0 ) -  Radius = #####.# ", {g.yBase}),
                     Using("        Internal Circle                 -  Radius = #####.# ", {EqtMin * g.minuteLength + g.yBase}),
                     Using("        Radius's Growth per 1 Min. in Time Eq.    =  ####.##", {g.minuteLength}),
-                    "        Angle is measured in \xF8, Counterclockwise from Horizontal Line "};
+                    // α runs with the days, clockwise, as X and Y and the drawing have them.
+                    "        Angle is measured in " PC_DEGREE ", Clockwise from Horizontal Line "};
         default:
             return {"        CARTESIAN GRAPH",
                     Using("        Area's Dimensions : Base = #####.#        Height  = #####.#", {g.width, g.height}),
@@ -136,60 +134,93 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
     }
 }
 
+// The rows of a table line, left to right.
+std::vector<EqtRowValues> tableLineRows(const EqtModel& model, const DayTable& table, const TableLine& line) {
+    std::vector<EqtRowValues> rows;
+    for (int c = 0; c < line.count; ++c) rows.push_back(eqtRowValues(model, table, line.rows[static_cast<size_t>(c)]));
+    return rows;
+}
+
+// The values that fill a table line's template, column by column (they
+// refer to the rows' dates).
+std::vector<UsingValue> tableLineValues(const std::vector<EqtRowValues>& rows, PrintSelect select) {
+    std::vector<UsingValue> values;
+    for (const EqtRowValues& v : rows) {
+        values.insert(values.end(), {v.date.abbr, v.date.day, v.parts.sign});
+        if (select == PrintSelect::MinutesAndSeconds) values.insert(values.end(), {v.parts.minutes, v.parts.seconds});
+        else values.push_back(v.parts.decimals);
+    }
+    return values;
+}
+
+// The graph values' pages as the listing's rule: a page that ends when its
+// counter reaches N lines passes N - 1; the screen beeps before its key.
+PageRule graphValuesPages(GraphType type) {
+    auto passes = [&](bool screen, bool first) { return graphValuesPageLength(type, screen, first) - 1; };
+    return {passes(true, false), passes(false, false), true, passes(true, true), passes(false, true)};
+}
+
 }  // namespace
 
 void EqtGraph::Printing() {
     if (!ChooseOutput("Display/ Printer    0/1  ")) return;
     while (true) {
-        const int choice = EqtPrintMenu();
-        if (choice == 0) return;
-        if (choice == 3) ListGraphValues();
-        else if (!ListEqtTable(choice)) return;
+        switch (const PrintSelect select = EqtPrintMenu()) {
+            case PrintSelect::GraphValues: ListGraphValues(); break;
+            case PrintSelect::MinutesAndSeconds:
+            case PrintSelect::MinutesAndDecimals:
+                if (!ListEqtTable(select)) return;
+                break;
+            default: return;  // Leave
+        }
     }
 }
 
-int EqtGraph::EqtPrintMenu() {
+PrintSelect EqtGraph::EqtPrintMenu() {
     drawPrintMenu(kPrintMenuScreen, ListingKind::SunData);
     static constexpr std::string_view graphNames[] = {" the CARTESIAN GRAPH", " the CARTESIAN GRAPH", " the LEMNISCATA",
                                                       " the POLAR GRAPH"};
     const GraphType type = graphFromRecord(record).type;
     at(9, kGraphEntryTailCol, graphNames[static_cast<int>(type)]);
-    if (type != GraphType::Polar) {
-        // How the coordinates are measured, on paper as on the screen.
-        p.color(pc::LightRed);
-        at(14, 2, "  IN PRINTING");
-        const bool cartesian = type == GraphType::Cartesian;
-        const LemniscateMode mode = graphFromRecord(record).mode;
-        const std::string_view notes[3] = {
-            cartesian ? "On X axis : N. of days from year's beginning " : "X measured from Y axis       ",
-            cartesian ? "Y measured from X axis       "
-                      : (lemniscateOnPlane(mode) ? "Y measured from  Drawing's base  " : "Y measured from  X Axis"),
-            cartesian ? "Y measured from  Drawing's base  " : "X measured from  left margin ",
-        };
-        for (int k = 0; k < 3; ++k) {
-            p.color(pc::LightRed, pc::Black);
-            at(16 + k, cartesian ? 3 : 4, " - ");
-            p.color(pc::LightCyan, pc::Black);
-            p.print(notes[k]);
-        }
-        colour(Text, Background);
-    }
+    if (type != GraphType::Polar) PrintingNotes(type);
     const PrintMenuEntry* entry = askPrintMenuKey(kPrintMenuScreen, ListingKind::SunData);
-    if (entry == nullptr) return 0;
+    if (entry == nullptr) return PrintSelect::Leave;
     PromptLine();
     listing.select(ListingSelection{.choice = entry->key - '0'});
-    return listing.choice();
+    return entry->select;
 }
 
-void EqtGraph::EqtPageHeader(int choice) {
+void EqtGraph::PrintingNotes(GraphType type) {
+    // How the coordinates are measured, on paper as on the screen.
+    p.color(pc::LightRed);
+    at(14, 2, "  IN PRINTING");
+    const bool cartesian = type == GraphType::Cartesian;
+    const LemniscateMode mode = graphFromRecord(record).mode;
+    const std::string_view notes[3] = {
+        cartesian ? "On X axis : N. of days from year's beginning " : "X measured from Y axis       ",
+        cartesian ? "Y measured from X axis       "
+                  : (lemniscateOnPlane(mode) ? "Y measured from  Drawing's base  " : "Y measured from  X Axis"),
+        cartesian ? "Y measured from  Drawing's base  " : "X measured from  left margin ",
+    };
+    for (int k = 0; k < 3; ++k) {
+        p.color(pc::LightRed, pc::Black);
+        at(16 + k, cartesian ? 3 : 4, " - ");
+        p.color(pc::LightCyan, pc::Black);
+        p.print(notes[k]);
+    }
+    colour(Text, Background);
+}
+
+void EqtGraph::EqtPageHeader(PrintSelect select) {
     Channel& ch = listing.out();
     listing.clearScreen();
-    if (choice == 3) ch.write(std::string(8, ' '));
+    const bool graphValues = select == PrintSelect::GraphValues;
+    if (graphValues) ch.write(std::string(8, ' '));
     ch.write(std::string(traits.listingTitle) + "  " + std::string(kCreditText));
     listing.pageNumber(" pag. ");
     ch.write("\n");
     ch.lineEnd();
-    if (choice != 3 && results.zodiacDays) {
+    if (!graphValues && results.zodiacDays) {
         ch.write(kZodiacNote);
         ch.write("\n");
         ch.lineEnd();
@@ -197,13 +228,13 @@ void EqtGraph::EqtPageHeader(int choice) {
     listing.headerWritten();
 }
 
-bool EqtGraph::ListEqtTable(int choice) {
+bool EqtGraph::ListEqtTable(PrintSelect select) {
     Channel& ch = listing.out();
     const EqtTableLayout layout = layoutEqtTable(listedRows(results.dayCount));
     const TableTexts& texts = kTableTexts[layout.columns - 1];
-    const int kind = choice - 1;  // 0 minutes and seconds, 1 decimals
+    const int kind = select == PrintSelect::MinutesAndSeconds ? 0 : 1;
     auto header = [&] {
-        EqtPageHeader(choice);
+        EqtPageHeader(select);
         ch.writeLine(texts.heading1);
         ch.writeLine(texts.heading2[kind]);
         ch.writeLine(rule(texts.ruleLength));
@@ -212,36 +243,18 @@ bool EqtGraph::ListEqtTable(int choice) {
     header();
     int triple = 0;
     for (size_t page = 0; page < layout.pages.size(); ++page) {
-        if (page > 0) {
-            // A page of the paged layout is full after its 30 lines.
-            if (listing.onScreen()) {
-                listing.screenWait(true);
-                p.cls();
-            } else {
-                listing.nextPage();
-            }
-            header();
-        }
+        // A page of the paged layout ends after its 30 lines.
+        if (page > 0) listing.turnPage(kBeepAtTablePage, header);
         for (const TableLine& line : layout.pages[page].lines) {
-            // The rows of the line, left to right, fill the template's columns.
-            std::vector<EqtRowValues> rows;
-            for (int c = 0; c < line.count; ++c)
-                rows.push_back(eqtRowValues(model, results.table, line.rows[static_cast<size_t>(c)]));
-            std::vector<UsingValue> values;
-            for (const EqtRowValues& v : rows) {
-                values.insert(values.end(), {v.date.abbr, v.date.day, v.parts.sign});
-                if (kind == 0) values.insert(values.end(), {v.parts.minutes, v.parts.seconds});
-                else values.push_back(v.parts.decimals);
-            }
-            const std::string text = Using(texts.line[kind], values);
-            ch.writeLine(text);
+            const std::vector<EqtRowValues> rows = tableLineRows(model, results.table, line);
+            ch.writeLine(Using(texts.line[kind], tableLineValues(rows, select)));
             listing.count();
             if (++triple == 3) {
                 ch.lineEnd();
                 triple = 0;
                 listing.count();
             }
-            if (listing.onScreen()) listing.pageIfFull(kTableScreenPage, header);
+            listing.pageIfFull(kTablePages, header);
             if (listing.stopRequested()) {
                 listing.close();
                 return false;
@@ -280,44 +293,39 @@ void EqtGraph::ListGraphValues() {
     Channel& ch = listing.out();
     const GraphValueTexts& texts = graphValueTexts(g.type);
     const std::string longRule = std::string(8, ' ') + rule(texts.ruleLength);
+    int triple = 0;
     auto headings = [&] {
         ch.writeLine(longRule);
         ch.writeLine(texts.heading1);
         ch.writeLine(texts.heading2);
         ch.writeLine(longRule);
         listing.headerWritten();
+        triple = 0;  // a new page starts a new three
     };
-    EqtPageHeader(3);
+    // A later page: the header, the continuation title, the headings.
+    auto continuation = [&] {
+        EqtPageHeader(PrintSelect::GraphValues);
+        ch.write(texts.continuation);
+        if (texts.continuationEndsLine) ch.lineEnd();
+        headings();
+    };
+    EqtPageHeader(PrintSelect::GraphValues);
     ch.writeLine(longRule);
     for (const std::string& line : graphBlock(g)) ch.writeLine(line);
     headings();
 
-    const bool screen = listing.onScreen();
-    int pageLength = graphValuesPageLength(g.type, screen, true);
-    const int n = results.dayCount;
-    int triple = 0;
-    for (int r = 1; r <= listedRows(n); ++r) {
+    const PageRule pages = graphValuesPages(g.type);
+    const int n = results.dayCount, rows = listedRows(n);
+    for (int r = 1; r <= rows; ++r) {
         const EqtRowValues v = eqtRowValues(model, results.table, r);
         const GraphValues gv = graphValues(model, g, results.table, r, listingStartAngle);
         std::vector<UsingValue> values = {v.date.abbr, v.date.day, v.parts.sign, v.parts.decimals};
         for (int k = 0; k < gv.count; ++k) values.push_back(gv.values[static_cast<size_t>(k)]);
         ch.writeLine(Using(texts.line, values));
         // A page is full when its lines reach the page length, on a row or
-        // on the empty line after three; a new page starts a new three.
+        // on the empty line after three; the last row ends the listing.
         auto pageIfFull = [&] {
-            if (listing.lines() < pageLength || r == listedRows(n)) return;
-            if (screen) {
-                listing.screenWait(true);
-                p.cls();
-            } else {
-                listing.nextPage();
-            }
-            EqtPageHeader(3);
-            ch.write(texts.continuation);
-            if (texts.continuationEndsLine) ch.lineEnd();
-            headings();
-            triple = 0;
-            pageLength = graphValuesPageLength(g.type, screen, false);
+            if (r != rows) listing.pageIfFull(pages, continuation);
         };
         listing.count();
         ++triple;

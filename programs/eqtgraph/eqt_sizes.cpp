@@ -10,11 +10,9 @@
 #include "format.h"
 
 namespace sundial {
-namespace {
-
 // A choice of the prompt box: a label on row 20, then its lines from
 // firstRow at col; the last line offers the previous choice.
-struct ChoiceScreen {
+struct GraphSizeChoice {
     std::string_view label;  // at row 20, column 3, in light red; empty for none
     int firstRow = 21;
     int col = 3;
@@ -24,26 +22,28 @@ struct ChoiceScreen {
 
 // A size question: asked at row 22 after the row is blanked, its field at
 // (fieldRow, 69); the answer it sets.
-struct SizeQuestion {
+struct GraphSizeQuestion {
     std::string_view prompt;
     float GraphSizeAnswers::*answer;
     int fieldRow = 22;
 };
+namespace {
+
 // The question of each choice: the size itself, or its scale.
 struct SizeQuestions {
-    SizeQuestion size, scale;
+    GraphSizeQuestion size, scale;
 };
 
 struct GraphSizeScreens {
     std::array<std::string, 4> note;  // rows 3..6
-    ChoiceScreen horizontal;
+    GraphSizeChoice horizontal;
     SizeQuestions horizontalQuestions;
-    ChoiceScreen vertical;
+    GraphSizeChoice vertical;
     SizeQuestions verticalQuestions;
 };
 
 const std::string kDegree(1, kDegreeSign);
-const std::string kAlpha(1, '\xE0');  // α
+const std::string kAlpha(1, kGreekAlpha);
 
 const GraphSizeScreens& screensOf(GraphType type) {
     static const GraphSizeScreens cartesian = {
@@ -74,10 +74,10 @@ const GraphSizeScreens& screensOf(GraphType type) {
                                 {"Length Equivalent to 1 minute   (ENT =", &GraphSizeAnswers::minuteLength, 22}},
         .vertical = {"", 21, 3,
                      {"Will you give :  0) Drawing's Height",
-                      "                 1) Length of  1\xF8 in Sun's Declination (ENT ="},
+                      "                 1) Length of  1" PC_DEGREE " in Sun's Declination (ENT ="},
                      1},
         .verticalQuestions = {{"Vertical Size (Height)   (ENT =", &GraphSizeAnswers::height, 22},
-                              {"Length of  1\xF8 in Sun's Declination  (ENT =", &GraphSizeAnswers::degreeLength, 22}},
+                              {"Length of  1" PC_DEGREE " in Sun's Declination  (ENT =", &GraphSizeAnswers::degreeLength, 22}},
     };
     static const GraphSizeScreens polar = {
         .note = {" Is required the radius of the circle containing the Graph", "",
@@ -100,14 +100,14 @@ const GraphSizeScreens& screensOf(GraphType type) {
 }
 
 // What the lemniscate's vertical axis shows, asked beside its label.
-const ChoiceScreen kModeChoice = {"Vertical Axis ", 20, 21,
+const GraphSizeChoice kModeChoice = {"Vertical Axis ", 20, 21,
                                   {"Will you   :  0) Proportional to  + Decl. ",
                                    "              1) Proportional to  - Decl. ",
                                    "              2) Y as on a Horizontal Plane",
                                    "              3) Y as on a Vertical Plane       (ENT ="},
                                   3};
 
-const SizeQuestion kInnerRadius = {"Radius of the Internal Empty Zone (ENT =", &GraphSizeAnswers::height, 21};
+const GraphSizeQuestion kInnerRadius = {"Radius of the Internal Empty Zone (ENT =", &GraphSizeAnswers::height, 21};
 
 constexpr int kSizeFieldCol = 69;
 constexpr float kLargestSize = 10000;
@@ -148,48 +148,50 @@ void EqtGraph::GraphSize() {
     GetKey(p);
 }
 
+EqtGraph::SizeOutcome EqtGraph::chooseSize(const GraphSizeChoice& screen, int& answer) {
+    // The lines, then one key; ENTER keeps the previous choice.
+    ClearPromptRows(21, 23, 20);
+    if (!screen.label.empty()) {
+        p.color(pc::LightRed);
+        at(20, 3, screen.label);
+    }
+    p.color(pc::White);
+    for (size_t k = 0; k < screen.lines.size(); ++k) {
+        std::string line(screen.lines[k]);
+        if (k + 1 == screen.lines.size()) line += plainNumber(static_cast<float>(answer)) + ") ";
+        at(screen.firstRow + static_cast<int>(k), screen.col, line);
+    }
+    int code = GetKey(p).code;
+    if (code == keycode::Esc) return SizeOutcome::Leave;
+    if (code == keycode::Enter) code = '0' + answer;
+    if (code < '0' || code > '0' + screen.lastDigit) return SizeOutcome::Again;
+    answer = code - '0';
+    ClearPromptRows(21, 23, 20);
+    return SizeOutcome::Next;
+}
+
+EqtGraph::SizeOutcome EqtGraph::askSize(const GraphSizeQuestion& q, int questionRow) {
+    // 0, typed or kept, restarts the dialogue.
+    float& value = sizes.*q.answer;
+    p.color(pc::White);
+    at(questionRow, 3, kBlankRow);
+    at(questionRow, 3, std::string(q.prompt) + plainNumber(value) + ") ");
+    const FieldAnswer a = AskNumber(p, q.fieldRow, kSizeFieldCol, 0, kLargestSize);
+    if (a.escaped()) return SizeOutcome::Leave;
+    const float v = a.valueOr(value);
+    if (v == 0) return SizeOutcome::Restart;
+    value = v;
+    return SizeOutcome::Next;
+}
+
 EqtGraph::SizeOutcome EqtGraph::askSizeStep(SizeAsk ask) {
     const GraphSizeScreens& screens = screensOf(graphType);
-    // A choice: the lines, then one key; ENTER keeps the previous one.
-    auto choose = [&](const ChoiceScreen& screen, int& answer) {
-        ClearPromptRows(21, 23, 20);
-        if (!screen.label.empty()) {
-            p.color(pc::LightRed);
-            at(20, 3, screen.label);
-        }
-        p.color(pc::White);
-        for (size_t k = 0; k < screen.lines.size(); ++k) {
-            std::string line(screen.lines[k]);
-            if (k + 1 == screen.lines.size()) line += plainNumber(static_cast<float>(answer)) + ") ";
-            at(screen.firstRow + static_cast<int>(k), screen.col, line);
-        }
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return SizeOutcome::Leave;
-        if (code == keycode::Enter) code = '0' + answer;
-        if (code < '0' || code > '0' + screen.lastDigit) return SizeOutcome::Again;
-        answer = code - '0';
-        ClearPromptRows(21, 23, 20);
-        return SizeOutcome::Next;
-    };
-    // A size: 0 (typed or kept) restarts the dialogue.
-    auto askSize = [&](const SizeQuestion& q, int questionRow) {
-        float& value = sizes.*q.answer;
-        p.color(pc::White);
-        at(questionRow, 3, kBlankRow);
-        at(questionRow, 3, std::string(q.prompt) + plainNumber(value) + ") ");
-        const FieldAnswer a = AskNumber(p, q.fieldRow, kSizeFieldCol, 0, kLargestSize);
-        if (a.escaped()) return SizeOutcome::Leave;
-        const float v = a.valueOr(value);
-        if (v == 0) return SizeOutcome::Restart;
-        value = v;
-        return SizeOutcome::Next;
-    };
     auto choiceOf = [](SizeChoice c) { return static_cast<int>(c); };
     switch (ask) {
         case SizeAsk::HorizontalChoice: {
             int c = choiceOf(sizes.horizontal);
             // A wrong key at the first question restarts the dialogue.
-            const SizeOutcome o = choose(screens.horizontal, c);
+            const SizeOutcome o = chooseSize(screens.horizontal, c);
             sizes.horizontal = static_cast<SizeChoice>(c);
             return o == SizeOutcome::Again ? SizeOutcome::Restart : o;
         }
@@ -199,7 +201,7 @@ EqtGraph::SizeOutcome EqtGraph::askSizeStep(SizeAsk ask) {
         }
         case SizeAsk::Mode: {
             int m = static_cast<int>(sizes.mode);
-            const SizeOutcome o = choose(kModeChoice, m);
+            const SizeOutcome o = chooseSize(kModeChoice, m);
             sizes.mode = static_cast<LemniscateMode>(m);
             return o;
         }
@@ -209,7 +211,7 @@ EqtGraph::SizeOutcome EqtGraph::askSizeStep(SizeAsk ask) {
                 return SizeOutcome::Next;
             }
             int c = choiceOf(sizes.vertical);
-            const SizeOutcome o = choose(screens.vertical, c);
+            const SizeOutcome o = chooseSize(screens.vertical, c);
             sizes.vertical = static_cast<SizeChoice>(c);
             return o;
         }
@@ -285,7 +287,7 @@ void EqtGraph::showFinalSizes(const GraphGeometry& g) {
                                                                     : "( Y as on a Vertical   Plane )");
             } else {
                 label(13, 3, "Vertical Axis ");
-                p.print(g.mode == LemniscateMode::PlusDeclination ? "proportional to + \xEB " : "proportional to - \xEB ");
+                p.print(g.mode == LemniscateMode::PlusDeclination ? "proportional to + " PC_DELTA " " : "proportional to - " PC_DELTA " ");
             }
             ClearPromptRows(19, 23, 22);
             p.color(pc::White);
@@ -293,7 +295,7 @@ void EqtGraph::showFinalSizes(const GraphGeometry& g) {
             at(16, 3, Using("Distance from Horizontal Axis  ( x ) to base        = #####.##", {g.yBase}));
             at(17, 3, Using("Distance from Vertical   Axis  ( y ) to left edge   = #####.##", {g.xOffset}));
             if (!lemniscateOnPlane(g.mode))
-                at(19, 3, Using("Length of  1\xF8 in Sun's Declination                  = #####.##", {g.degreeLength}));
+                at(19, 3, Using("Length of  1" PC_DEGREE " in Sun's Declination                  = #####.##", {g.degreeLength}));
             break;
         case GraphType::Polar:
             ClearPromptRows(19, 23, 22);

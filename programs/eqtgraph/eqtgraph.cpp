@@ -8,15 +8,18 @@
 namespace sundial {
 namespace {
 
-constexpr EqtMenuEntry kMenu[] = {
-    {'1', 4, "  1", " - NEW Calculation", EqtGate::None, EqtAction::NewCalculation},
-    {'2', 6, "  2", " - Graph's Size", EqtGate::Calculated, EqtAction::GraphSize},
-    {'3', 8, "  3", " - Printing         ", EqtGate::Sized, EqtAction::Printing},
-    {'4', 10, "  4", " - Drawing  ", EqtGate::Sized, EqtAction::Drawing},
-    {keycode::F1, 13, " F1", " - Help", EqtGate::None, EqtAction::Help},
-    {keycode::F2, 15, " F2", " - Type of Graph : ", EqtGate::None, EqtAction::NextGraphType},
-    {keycode::F3, 17, " F3", " - Change Place:  ", EqtGate::None, EqtAction::ChangePlace},
-    {'0', 19, "  0", " - END", EqtGate::None, EqtAction::End},
+// The main menu: a calculation opens 2, the graph's sizes 3 and 4; ENTER
+// stands for 1 or 2, marked after its label.
+constexpr std::string_view kEnterMark = " - <ENTER>";
+constexpr MenuEntry kMenu[] = {
+    {'1', 4, "  1", " - NEW Calculation", MenuGate::None, MenuAction::NewCalculation, kEnterMark},
+    {'2', 6, "  2", " - Graph's Size", MenuGate::SunData, MenuAction::GraphSize, kEnterMark},
+    {'3', 8, "  3", " - Printing         ", MenuGate::GraphSized, MenuAction::Printing},
+    {'4', 10, "  4", " - Drawing  ", MenuGate::GraphSized, MenuAction::Draw},
+    {keycode::F1, 13, " F1", " - Help", MenuGate::None, MenuAction::Help},
+    {keycode::F2, 15, " F2", " - Type of Graph : ", MenuGate::None, MenuAction::NextGraphType},
+    {keycode::F3, 17, " F3", " - Change Place:  ", MenuGate::None, MenuAction::ChangePlace},
+    {'0', 19, "  0", " - END", MenuGate::None, MenuAction::End},
 };
 
 // NEW Calculation: the name, the place (only shown), the days.
@@ -48,9 +51,8 @@ const ProgramTraits kEqtGraphTraits = {
     .soundRule = SoundRule::UnlessNO,
     .helpFile = "helpeqtg.hin",
     .nameInTitle = false,
+    .menu = kMenu,
 };
-
-const std::span<const EqtMenuEntry> kEqtMenu = kMenu;
 
 EqtGraph::EqtGraph(Platform& p) : ProgramBase(p, kEqtGraphTraits), model(makeEqtModel()) {
     record = makeGraphRecord(model);
@@ -70,54 +72,48 @@ int EqtGraph::enterKey() const { return SunDataPresent && GraphTypeChosen ? '2' 
 
 void EqtGraph::drawMenu() {
     TitleFrame();
-    for (const EqtMenuEntry& e : kEqtMenu) {
-        colour(FrameKey, Background);
-        at(e.row, 22, e.label);
-        if (e.key == enterKey()) p.print(" - <ENTER>");
-        colour(Text, Background);
-        p.print(e.text);
-        if (e.action == EqtAction::NextGraphType) {
-            colour(Highlight, Background);
-            p.print("      ");
-            static constexpr std::string_view names[] = {"", "XY GRAPH ", "LEMNISCATA ", "POLAR GRAPH"};
-            p.print(names[static_cast<int>(graphType)]);
-            colour(Text, Background);
-        }
-        if (e.action == EqtAction::ChangePlace) p.print(settings.PlaceName.substr(0, 25));
-    }
+    drawMenuEntries();
 }
 
-bool EqtGraph::menuAction(int code) {
-    if (code == keycode::Enter) code = enterKey();
-    const EqtMenuEntry* entry = nullptr;
-    for (const EqtMenuEntry& e : kEqtMenu)
-        if (e.key == code) entry = &e;
-    if (!entry) return false;
-    if ((entry->gate != EqtGate::None && !SunDataPresent) || (entry->gate == EqtGate::Sized && !GraphSizesSet))
-        return false;
-    runGuarded([&] {
-        switch (entry->action) {
-            case EqtAction::End: p.startProgram("DIALMENU");
-            case EqtAction::NewCalculation:
-                GraphTypeChosen = false;
-                NewCalculation();
-                break;
-            case EqtAction::GraphSize: GraphSize(); break;
-            case EqtAction::Printing: Printing(); break;
-            case EqtAction::Drawing: Drawing(); break;
-            case EqtAction::Help: HelpPages(); break;
-            case EqtAction::NextGraphType:
-                GraphTypeChosen = true;
-                graphType = graphType == GraphType::Polar
-                                ? GraphType::Cartesian
-                                : static_cast<GraphType>(static_cast<int>(graphType) + 1);
-                record[GR_GraphType] = static_cast<float>(static_cast<int>(graphType));
-                GraphSizesSet = false;
-                break;
-            case EqtAction::ChangePlace: ChangePlace(); break;
-        }
-    });
-    return true;
+void EqtGraph::menuEntryTail(const MenuEntry& e) {
+    if (e.action == MenuAction::NextGraphType) {
+        colour(Highlight, Background);
+        p.print("      ");
+        static constexpr std::string_view names[] = {"", "XY GRAPH ", "LEMNISCATA ", "POLAR GRAPH"};
+        p.print(names[static_cast<int>(graphType)]);
+        colour(Text, Background);
+    }
+    ProgramBase::menuEntryTail(e);
+}
+
+bool EqtGraph::gateOpen(MenuGate gate) const {
+    switch (gate) {
+        case MenuGate::None: return true;
+        case MenuGate::SunData: return SunDataPresent;
+        case MenuGate::GraphSized: return SunDataPresent && GraphSizesSet;
+        case MenuGate::Dial: return false;  // no dial here
+    }
+    return false;
+}
+
+void EqtGraph::runMenuEntry(const MenuEntry& e, int code) {
+    switch (e.action) {
+        case MenuAction::NewCalculation:
+            GraphTypeChosen = false;
+            NewCalculation();
+            break;
+        case MenuAction::GraphSize: GraphSize(); break;
+        case MenuAction::Printing: Printing(); break;
+        case MenuAction::Draw: Drawing(); break;
+        case MenuAction::NextGraphType:
+            GraphTypeChosen = true;
+            graphType = graphType == GraphType::Polar ? GraphType::Cartesian
+                                                      : static_cast<GraphType>(static_cast<int>(graphType) + 1);
+            record[GR_GraphType] = static_cast<float>(static_cast<int>(graphType));
+            GraphSizesSet = false;
+            break;
+        default: ProgramBase::runMenuEntry(e, code); break;
+    }
 }
 
 // --- NEW Calculation ----------------------------------------------------------------

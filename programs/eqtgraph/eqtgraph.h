@@ -16,20 +16,10 @@ namespace sundial {
 
 extern const ProgramTraits kEqtGraphTraits;
 
-// The menu as data: each entry binds a key, its row, its label and text, the
-// results it needs and its action.
-enum class EqtAction { NewCalculation, GraphSize, Printing, Drawing, Help, NextGraphType, ChangePlace, End };
-// What an entry needs: a calculation, or the sizes of the graph as well.
-enum class EqtGate { None, Calculated, Sized };
-struct EqtMenuEntry {
-    int key;                 // GetKey code
-    int row;                 // the label at column 22 of this row
-    std::string_view label;  // in FrameKey
-    std::string_view text;   // in Text, after the label and its ENTER mark
-    EqtGate gate;
-    EqtAction action;
-};
-extern const std::span<const EqtMenuEntry> kEqtMenu;
+// The size dialogue's screens (eqt_sizes.cpp).
+struct GraphSizeChoice;
+struct GraphSizeQuestion;
+
 
 // The day answers of NEW Calculation, offered again after "(ENT =".
 struct EqtDayAnswers {
@@ -66,12 +56,14 @@ public:
     float listingStartAngle = 0;  // s0 of the last polar graph-values listing, degrees
 
     // The key ENTER stands for: 1 until a calculation and a graph type, then 2.
-    int enterKey() const;
+    int enterKey() const override;
 
 protected:
     std::string_view title() const override;
     void drawMenu() override;
-    bool menuAction(int code) override;
+    void menuEntryTail(const MenuEntry& e) override;
+    bool gateOpen(MenuGate gate) const override;
+    void runMenuEntry(const MenuEntry& e, int code) override;
     double placeDegPerRad() const override { return model.DegPerRad; }
 
     // Menu 1: the days, then the day table.
@@ -83,7 +75,7 @@ protected:
     // Menu 4.
     void Drawing();
     // F1.
-    void HelpPages();
+    void HelpPages() override;
 
 private:
     StepOutcome askCalculationStep(ValuesStep step, DayNumbers& range, int& count);
@@ -93,14 +85,18 @@ private:
     enum class SizeAsk { HorizontalChoice, HorizontalSize, Mode, VerticalChoice, VerticalSize, InnerRadius };
     enum class SizeOutcome { Next, Again, Restart, Leave };
     SizeOutcome askSizeStep(SizeAsk ask);
+    SizeOutcome chooseSize(const GraphSizeChoice& screen, int& answer);
+    SizeOutcome askSize(const GraphSizeQuestion& q, int questionRow);
     void showSizes(SizeAsk answered);
     void showFinalSizes(const GraphGeometry& g);
 
     // The listings.
-    int EqtPrintMenu();
-    void EqtPageHeader(int choice);
+    PrintSelect EqtPrintMenu();
+    // Under the print menu: how the cartesian and lemniscate values are measured.
+    void PrintingNotes(GraphType type);
+    void EqtPageHeader(PrintSelect select);
     // False when ESC stopped it (back to the main menu).
-    bool ListEqtTable(int choice);
+    bool ListEqtTable(PrintSelect select);
     void ListGraphValues();
     // The polar rotation of the graph values: false on ESC.
     bool askListingRotation();

@@ -13,8 +13,8 @@ namespace {
 
 // The main menu: FLATDIAL's, with F2 on row 16 and F3 and END moved down.
 constexpr MenuEntry kOldHoursMenu[] = {
-    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5],
-    kDesignMenu[6], kDesignMenu[7], kDesignMenu[8], kDesignMenu[9],
+    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,
+    menu::NewCalculation, menu::SaveDial, menu::PrintDial, menu::Draw, menu::Help,
     {keycode::F2, 16, " F2", " - Italian, Babylonian, Temporary Hours ", MenuGate::None, MenuAction::ProgramKey},
     {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
     {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},

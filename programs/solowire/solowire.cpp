@@ -14,10 +14,10 @@ namespace {
 
 // The main menu: F3 without the place name behind it.
 constexpr MenuEntry kSoloWireMenu[] = {
-    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5],
-    kDesignMenu[6], kDesignMenu[7], kDesignMenu[8], kDesignMenu[9],
+    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,
+    menu::NewCalculation, menu::SaveDial, menu::PrintDial, menu::Draw, menu::Help,
     {keycode::F3, 16, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
-    kDesignMenu[11],
+    menu::End,
 };
 
 // NEW Values: the clock-hour questions; any day part of the first and last

@@ -62,8 +62,8 @@ struct SurfaceProgramTexts {
 // The main menu of the surface programs: items 1..8 as every program's, 9
 // with the drawing type (its text follows), F1, F2 for the surface, F3, END.
 inline constexpr MenuEntry kSurfaceMenu[] = {
-    kDesignMenu[0], kDesignMenu[1], kDesignMenu[2], kDesignMenu[3],
-    kDesignMenu[4], kDesignMenu[5], kDesignMenu[6], kDesignMenu[7],
+    menu::LoadSunData, menu::NewValues,      menu::SaveSunData, menu::PrintSunData,
+    menu::LoadDial,    menu::NewCalculation, menu::SaveDial,    menu::PrintDial,
     {'9', 13, "  9", " - Draw the ", MenuGate::Dial, MenuAction::Draw},
     {keycode::F1, 15, " F1", " - HELP", MenuGate::None, MenuAction::Help},
     {keycode::F2, 16, " F2", " - Outer , Inner  Surface    ", MenuGate::None, MenuAction::ProgramKey},

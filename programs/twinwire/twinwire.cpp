@@ -14,13 +14,13 @@ namespace {
 
 // The main menu: FLATDIAL's, with three texts of its own.
 constexpr MenuEntry kTwinWireMenu[] = {
-    kDesignMenu[0],
+    menu::LoadSunData,
     {'2', 5, "  2 - <ENTER>", " - NEW   Values ", MenuGate::None, MenuAction::NewValues},
-    kDesignMenu[2], kDesignMenu[3], kDesignMenu[4], kDesignMenu[5], kDesignMenu[6], kDesignMenu[7],
+    menu::SaveSunData, menu::PrintSunData, menu::LoadDial, menu::NewCalculation, menu::SaveDial, menu::PrintDial,
     {'9', 13, "  9", " - DRAW             ", MenuGate::Dial, MenuAction::Draw},
-    kDesignMenu[9],
+    menu::Help,
     {keycode::F3, 16, " F3", " - CHANGE  Place - now : ", MenuGate::None, MenuAction::ChangePlace},
-    kDesignMenu[11],
+    menu::End,
 };
 
 // The values dialogue's questions in TWINWIRE's words; the last day cannot

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "../drawing/drawing_keys.h"
@@ -421,6 +422,33 @@ TEST(EqtGraphs, MarksNumberedByTheirMonth) {
     const auto mar21 = findMonthMark(year.marks, 3, 2);
     ASSERT_TRUE(mar21);
     EXPECT_EQ(year.pixelAt({0, y.markPoint(*mar21).y}), pc::White);
+}
+
+TEST(EqtGraphs, CartesianMonthNumeralsInWhiteWhateverThePalette) {
+    // The numerals under the zero line are white (15), fixed: a palette whose
+    // text colour is another leaves them white.
+    for (const int text : {pc::White, pc::LightMagenta}) {
+        SCOPED_TRACE(::testing::Message() << "text colour " << text);
+        GraphFixture f(GraphType::Cartesian);
+        f.colours[Text] = static_cast<float>(text);
+        EqtDrawing d(f.ctx(), f.model, f.record, f.table, f.marks);
+        ASSERT_TRUE(f.draw(d, KeyScript()));
+        // January's I: 15 pixels below the zero line, L30 / 15 right of the
+        // left edge, five dots down from 7 pixels above that point.
+        const GraphGeometry g = graphFromRecord(f.record);
+        const float xL = -g.width / 2, y0 = -g.height / 2 + g.yBase;
+        GraphicsScreen& gs = f.m.platform.graphics();
+        const int px = static_cast<int>(std::floor(gs.toPixelX(xL + g.thirtyDayLength / 15)));
+        const int py = static_cast<int>(std::floor(gs.toPixelY(y0))) + 15 - 7;
+        std::map<int, int> inks;
+        for (int x = px; x <= px + 6; ++x)
+            for (int y = py; y <= py + 5; ++y) ++inks[gs.pixel(x, y)];
+        std::string seen;  // ink:pixels
+        for (const auto& [ink, count] : inks) seen += std::to_string(ink) + ":" + std::to_string(count) + " ";
+        EXPECT_EQ(inks.count(pc::LightMagenta), 0u) << seen;
+        EXPECT_EQ(inks.size(), 2u) << "the numeral on the black screen, nothing else: " << seen;
+        EXPECT_GE(inks[pc::White], 5) << "the numeral's dots: " << seen;
+    }
 }
 
 // Runs of a colour along a pixel row or column of the screen; a pixel

@@ -195,7 +195,7 @@ TEST(EqtGraphValues, BlockAndFirstRowOfEachGraph) {
           "        Circle with Time. Eq = 0  (C0 ) -  Radius =   130.2 ",
           "        Internal Circle                 -  Radius =    50.0 ",
           "        Radius's Growth per 1 Min. in Time Eq.    =     4.89",
-          "        Angle is measured in \xF8, Counterclockwise from Horizontal Line "},
+          "        Angle is measured in \xF8, Clockwise from Horizontal Line "},
          // 1 January on the positive x axis.
          {m1 * (150 / EqtSpan) + 130.18f, 0, m1 * (150 / EqtSpan) + 130.18f, m1 * (150 / EqtSpan), 0}},
     };
@@ -305,6 +305,39 @@ TEST(EqtGraphValues, PolarRotationAndEsc) {
     EqtMachine m;
     const EqtGraph& g = m.run(listing("", true, "3", 3).type("3").pause().type("30").pause());
     EXPECT_EQ(g.listingStartAngle, 59.4f);
+}
+
+TEST(EqtGraphValues, PolarAngleIsClockwiseLikeXAndY) {
+    // The caption says how the angle is measured: α must be the angle of the
+    // listed point (X, Y) from the positive X axis, turned clockwise, in
+    // every rotation (the days run clockwise in the drawing too).
+    const char* rotations[] = {"\r", "2", "3", "4"};
+    for (const char* rotation : rotations) {
+        SCOPED_TRACE(::testing::Message() << "rotation key " << (rotation[0] == '\r' ? "ENTER" : rotation));
+        EqtMachine m;
+        m.run(listing("", true, "3", 3).type(rotation).pause().type("0"));
+        const auto jobs = m.printerJobs();
+        ASSERT_EQ(jobs.size(), 1u);
+        const std::vector<std::string> lines = jobLines(jobs[0]);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "        Angle is measured in \xF8, Clockwise from Horizontal Line "),
+                  lines.end());
+        int rows = 0;
+        for (const std::string& l : lines) {
+            // A row: 8 blanks and a date, then X, Y and α in their columns.
+            if (l.size() < 75 || l.compare(0, 8, std::string(8, ' ')) != 0 ||
+                MonthNames.find(l.substr(8, 3)) == std::string_view::npos)
+                continue;
+            const double x = std::stod(l.substr(30, 7)), y = std::stod(l.substr(39, 7));
+            const double alpha = std::stod(l.substr(68, 7));
+            const double clockwise = std::fmod(360.0 - std::atan2(y, x) * 180.0 / M_PI, 360.0);
+            // Listed to a tenth; X and Y rounded at a radius of 50 or more.
+            const double apart = std::fabs(std::remainder(alpha - clockwise, 360.0));
+            EXPECT_LT(apart, 0.2) << l;
+            ++rows;
+        }
+        EXPECT_EQ(rows, 56) << "the requested days and the three fixed rows";
+    }
 }
 
 TEST(EqtPrintMenu, EntriesAndNotes) {

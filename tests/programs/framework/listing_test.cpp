@@ -429,6 +429,64 @@ TEST(ListingPages, OnTheScreenAKeyWaitBeepingWhenTheRuleSaysSo) {
     }
 }
 
+TEST(ListingPages, AFirstPageOfItsOwnLengthThenTheOthers) {
+    // A block above the first page's table: it ends when its counter passes
+    // 42, the later pages when theirs passes 47; a new selection starts
+    // from a first page again, on paper and on the screen alike.
+    const PageRule rule{15, 47, true, 9, 42};
+    struct Case {
+        const char* device;
+        int first, later;  // lines on the first page and on a later one
+    } cases[] = {{"lpt1:", 43, 48}, {"scrn:", 10, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        HeadlessMachine m;
+        m.frontend.feed(KeyScript(std::string(40, 'k')));
+        Listing listing(m.platform, [] {});
+        listing.open(c.device);
+        for (int selection = 0; selection < 2; ++selection) {
+            listing.select({});
+            listing.headerWritten();
+            std::vector<int> pageLines;
+            int lines = 0;
+            for (int i = 1; i <= c.first + 2 * c.later; ++i) {
+                listing.count();
+                ++lines;
+                listing.pageIfFull(rule, [&] {
+                    pageLines.push_back(lines);
+                    lines = 0;
+                    listing.headerWritten();
+                });
+            }
+            EXPECT_EQ(pageLines, (std::vector<int>{c.first, c.later, c.later})) << "selection " << selection;
+        }
+    }
+}
+
+TEST(ListingPages, ATurnedPageWhateverItsLines) {
+    // A page the listing's layout ends (EQTGRAPH's 90 rows): on paper a form
+    // feed and the next number, on the screen a key wait with its beep.
+    HeadlessMachine m;
+    std::string out;
+    Listing paper(m.platform, [] {});
+    paper.open(std::make_unique<KeptChannel>(out));
+    paper.select({});
+    int headers = 0;
+    paper.turnPage(true, [&] { ++headers; });
+    EXPECT_EQ(out, "\f");
+    EXPECT_EQ(paper.page(), 2);
+    int beeps = 0;
+    Listing screen(m.platform, [&] { ++beeps; });
+    screen.open("scrn:");
+    screen.select({});
+    m.frontend.feed(KeyScript("ab"));
+    screen.turnPage(true, [&] { ++headers; });
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(m.frontend.keys.size(), 1u) << "one key wait";
+    EXPECT_EQ(screen.page(), 1);
+}
+
 TEST(ListingPages, EscStopsSpacePausesOnTheScreenOnly) {
     struct Case {
         const char* device;

@@ -77,5 +77,12 @@ TEST(EqtGraphHelp, ShippedFileFillsThePages) {
     EXPECT_ROW(missing, 23, 3, "Help file helpeqtg.hin not found - Press a Key ");
 }
 
+TEST(EqtGraphHelp, PolarAngleTurnsAsTheListingSays) {
+    // The help names the polar listing's angle as the listing's caption does.
+    const std::string text = readSource("data/helpeqtg.hin");
+    EXPECT_NE(text.find("C0 and the angle, clockwise from the horizontal line."), std::string::npos);
+    EXPECT_EQ(text.find("counterclockwise"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace sundial
