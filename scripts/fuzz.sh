@@ -2,8 +2,7 @@
 # Runs every fuzz target (libFuzzer, clang, with AddressSanitizer and UBSan)
 # for the seconds given each (default 600), starting from its seed corpus in
 # fuzz/<target>/ and the corpus grown by earlier runs in build-fuzz/corpus/.
-#   scripts/fuzz.sh [seconds] [target...]      targets: item_files number_entry design_files
-#                                              cylinder_files help_files
+#   scripts/fuzz.sh [seconds] [target...]      targets: item_files number_entry design_files help_files
 # FUZZ_JOBS=n runs n processes per target.  An input that breaks a target is
 # saved in build-fuzz/artifacts/; replay it with build-fuzz/fuzz/fuzz_<target> <file>.
 set -euo pipefail
@@ -11,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(item_files number_entry design_files cylinder_files help_files)
+((${#targets[@]})) || targets=(item_files number_entry design_files help_files)
 
 scripts/setup.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,6 @@
 // The cone, the place of G and the cone's shadow cells.
 #include "cone_geometry.h"
+#include "record_slots.h"
 
 #include <array>
 #include <algorithm>

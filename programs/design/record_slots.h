@@ -20,4 +20,14 @@ enum SundialSunElement : int {
     SR_HourInterval = SD_HourInterval,  // decimal hours
 };
 
+// A computed dial's record takes the sun data it was computed over: 1..8
+// and 32..35.
+inline void stampSunData(SundialRecord& record, const SunDataRecord& sun) {
+    for (int e = 1; e <= 8; ++e) record[e] = sun[e];
+    record[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
+    record[SR_TimeZone] = sun[SD_TimeZone];
+    record[SR_HourCount] = sun[SD_HourCount];
+    record[SR_DayCount] = sun[SD_DayCount];
+}
+
 }  // namespace sundial

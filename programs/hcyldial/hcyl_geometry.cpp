@@ -1,5 +1,6 @@
 // The horizontal cylinder's and the rings' shadow cells.
 #include "hcyl_geometry.h"
+#include "record_slots.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 #include "plane_dial.h"
 
 #include "plane_geometry.h"
+#include "record_slots.h"
 
 #include <cmath>
 
@@ -58,7 +59,7 @@ PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord&
     const PlaneFrame f = planeDialFrame(a, phi);
     res.centre = c.centre;
 
-    recordSunData(sun, r);
+    stampSunData(r, sun);
     r[PD_Beta] = f.beta;
     r[PD_Alfa] = f.alfa;
     r[PD_System] = static_cast<float>(c.system);

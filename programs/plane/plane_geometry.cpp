@@ -48,12 +48,5 @@ void toPolarForm(ShadowTable& table, int slots, int hours, double xCentre, doubl
         }
 }
 
-void recordSunData(const SunDataRecord& sun, SundialRecord& record) {
-    for (int e = 1; e <= 8; ++e) record[e] = sun[e];
-    record[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
-    record[SR_TimeZone] = sun[SD_TimeZone];
-    record[SR_HourCount] = sun[SD_HourCount];
-    record[SR_DayCount] = sun[SD_DayCount];
-}
 
 }  // namespace sundial

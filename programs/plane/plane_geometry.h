@@ -52,9 +52,5 @@ PolarPoint polarForm(double x, double y);
 // their radius (about 1.414e9) stays beyond every plotted or listed value.
 void toPolarForm(ShadowTable& table, int slots, int hours, double xCentre, double yCentre);
 
-// The sun data a dial is computed from, copied into its record: elements
-// 1..8, the equation-of-time flag (32), the time zone (33), the hour count
-// (34) and the day count (35).
-void recordSunData(const SunDataRecord& sun, SundialRecord& record);
 
 }  // namespace sundial

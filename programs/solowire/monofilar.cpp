@@ -7,6 +7,7 @@
 
 #include "plane_geometry.h"
 #include "plane_transforms.h"
+#include "record_slots.h"
 
 namespace sundial {
 namespace {
@@ -76,7 +77,7 @@ MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRec
 
     const PlaneFrame f = monofilarFrame(a);
     SundialRecord& r = res.record;
-    recordSunData(sun, r);
+    stampSunData(r, sun);
     r[MD_Beta] = f.beta;
     r[MD_Alfa] = f.alfa;
     r[MD_ResultSystem] = 0;

@@ -45,8 +45,6 @@ MonofilarAnswers getAnswers(RecordReader& r) {
     return a;
 }
 
-bool inRange(float v, float lo, float hi) { return finiteWithin(v, lo, hi); }
-
 // A curve's parameters as the dialogue leaves them: typed in the fields'
 // ranges, offered as the type's defaults, or carried over by ENTER from the
 // type before (chooseCurveType offers the start value where the carried one
@@ -54,14 +52,14 @@ bool inRange(float v, float lo, float hi) { return finiteWithin(v, lo, hi); }
 bool curveParametersValid(const DailyCurveRecord& c) {
     const bool none2 = c.second == kNoParameter, none3 = c.third == kNoParameter;
     const bool firstTaken = curveFirstParameterValid(c.type, c.first);
-    auto positive = [](float v) { return inRange(v, 0, 99990) && v > 0; };
+    auto positive = [](float v) { return finiteWithin(v, 0, 99990) && v > 0; };
     switch (static_cast<CurveType>(c.type)) {
         case CurveType::ParallelLines:
         case CurveType::ConcentricEllipses:
         case CurveType::ConcentricRectangles:
         case CurveType::Hyperbolas: return firstTaken && none2 && none3;
         case CurveType::ShiftedCircles: return firstTaken && positive(c.second) && none3;
-        case CurveType::ShiftedEllipses: return firstTaken && positive(c.second) && inRange(c.third, 1, 99990);
+        case CurveType::ShiftedEllipses: return firstTaken && positive(c.second) && finiteWithin(c.third, 1, 99990);
         default: return true;  // circles and rhombi keep what they had
     }
 }
@@ -70,14 +68,14 @@ bool curveParametersValid(const DailyCurveRecord& c) {
 // is refused.
 bool answersValid(const MonofilarAnswers& a, int dayCount) {
     for (const Vec3& v : {a.p1, a.p2})
-        if (!inRange(v.x, -99999, 99999) || !inRange(v.y, -99999, 99999) || !inRange(v.z, -99999, 99999)) return false;
+        if (!finiteWithin(v.x, -99999, 99999) || !finiteWithin(v.y, -99999, 99999) || !finiteWithin(v.z, -99999, 99999)) return false;
     const DailyCurveRecord& c = a.curve;
     const SizeLawAnswers& s = a.sizes;
-    return inRange(a.beta, -90, 90) && inRange(a.alfa, -180, 180) && isChoice(a.form, 1) && isChoice(a.centre, 1) &&
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.form, 1) && isChoice(a.centre, 1) &&
            c.type >= 1 && c.type <= 8 && c.law >= 1 && c.law <= 9 && curveParametersValid(c) &&
-           inRange(c.first, -1e5f, 1e5f) && inRange(c.second, kNoParameter, 99990) &&
-           inRange(c.third, kNoParameter, 99990) && inRange(c.displayFactor, 1, 90) && inRange(s.min, -99999, 99999) &&
-           inRange(s.max, -99999, 99999) && inRange(s.referenceDay, 0, 1e4f) && s.functionType >= 1 &&
+           finiteWithin(c.first, -1e5f, 1e5f) && finiteWithin(c.second, kNoParameter, 99990) &&
+           finiteWithin(c.third, kNoParameter, 99990) && finiteWithin(c.displayFactor, 1, 90) && finiteWithin(s.min, -99999, 99999) &&
+           finiteWithin(s.max, -99999, 99999) && finiteWithin(s.referenceDay, 0, 1e4f) && s.functionType >= 1 &&
            s.functionType <= 2 && s.endChoice >= 1 && s.endChoice <= 2 &&
            checkMonofilarAnswers(a, dayCount) == MonofilarStatus::Computed;
 }

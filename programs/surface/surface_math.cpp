@@ -77,13 +77,6 @@ bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
     return distanceCm >= -radiusCm && distanceCm <= 10000 && distanceCm > surfaceSign(s) * radiusCm;
 }
 
-void stampSunData(SundialRecord& record, const SunDataRecord& sun) {
-    for (int e = 1; e <= 8; ++e) record[e] = sun[e];
-    record[SR_TimeEquationFlag] = sun[SD_TimeEquationFlag];
-    record[SR_TimeZone] = sun[SD_TimeZone];
-    record[SR_HourCount] = sun[SD_HourCount];
-    record[SR_DayCount] = sun[SD_DayCount];
-}
 
 namespace {
 int countWithin(float count, int most) {

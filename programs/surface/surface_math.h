@@ -102,10 +102,6 @@ float answerRadians(float degrees);
 // the surface seen from G, d > s R (outer d > R, inner d > -R).
 bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm);
 
-// Copies the sun data into a dial's record: elements 1..8, the time
-// equation flag (32), the time zone (33), the hour and day counts (34, 35).
-void stampSunData(SundialRecord& record, const SunDataRecord& sun);
-
 // The day slots of a calculation (day count + 3) and its hours, read from
 // the sun data and kept within the tables' room (a count that is not a
 // number, negative or too large cannot run outside them).

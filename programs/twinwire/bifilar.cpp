@@ -7,6 +7,7 @@
 #include "plane_dial.h"
 #include "plane_geometry.h"
 #include "plane_transforms.h"
+#include "record_slots.h"
 
 namespace sundial {
 namespace {
@@ -165,7 +166,7 @@ BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& s
     const PlaneFrame f = bifilarFrame(a, phi);
 
     SundialRecord& r = res.record;
-    recordSunData(sun, r);
+    stampSunData(r, sun);
     r[BD_Beta] = f.beta;
     r[BD_Alfa] = f.alfa;
     r[BD_ResultSystem] = static_cast<float>(c.resultSystem);

@@ -1,5 +1,6 @@
 // The vertical cylinder's shadow cells.
 #include "vcyl_geometry.h"
+#include "record_slots.h"
 
 #include <cmath>
 
