@@ -336,8 +336,11 @@ std::optional<SurfacePoint> ConeDial::listedPoint(int slot, int hour) const {
 
 DialTableSpec ConeDial::dialTableSpec() const {
     DialTableSpec spec = SurfaceDialProgram::dialTableSpec();
-    // The tables' head carries the coordinates chosen under the place line.
-    for (const std::string& line : coordinateLines()) spec.head.placeLine += line + "\n";
+    // The tables' head carries the coordinates chosen under the place line,
+    // and the place line's empty line after them; every line ends CR LF.
+    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad);
+    spec.head.underPlace = coordinateLines();
+    spec.head.underPlace.emplace_back();
     const ConeMapping m = coneMapping(dial.record);
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     const bool twoBases = listing_ == ConeListing::AlongBase && m.truncated();
