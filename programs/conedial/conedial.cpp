@@ -56,6 +56,7 @@ const SurfaceProgramTexts kConeTexts = {
     // The shepherd's sundial only on the outer surface.
     .typesOffered = {0b111, 0b011},
     .viewTypes = 0b001,
+    .refusedChangeClearsLines = false,
     .observer = {"Angle between Observer-Vertical-Plane and Meridian Plane", "(positive Eastward)   (ENT=", 60},
     // The sun-data listing is every design program's (sunDataPage), not the cylinders'.
     .sunDataLead = {},
