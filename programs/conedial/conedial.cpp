@@ -105,9 +105,10 @@ float degrees(float rad) { return static_cast<float>(rad * surface::DegPerRad); 
 
 }  // namespace
 
-bool ConeDial::askAt(int row, std::string_view text, float lo, float hi, float& answer, int col) {
+bool ConeDial::askAt(int row, std::string_view text, float lo, float hi, float& answer, int col,
+                     std::string_view close) {
     colour(Text, Background);
-    at(row, 3, std::string(text) + plainNumber(answer) + ") ");
+    at(row, 3, std::string(text) + plainNumber(answer) + std::string(close));
     return askField(*this, row, col, lo, hi, answer);
 }
 
@@ -211,7 +212,8 @@ bool ConeDial::askPointG(ConeAnswers& a, const ConeFrame& f) {
     if (a.rod == ConeRod::Fixed) {
         ClearPromptRows(19, 23, 21);
         at(22, 3, "Angle between the Vertical plane passing through G and Cone's Axis");
-        if (!askAt(23, "and the Meridian plane (positive Eastward) (ENT=", -180, 180, a.gAngle, 68)) return false;
+        if (!askAt(23, "and the Meridian plane (positive Eastward) (ENT=", -180, 180, a.gAngle, 68, ")  "))
+            return false;
         colour(Text, Background);
         at(14, 3, "Angle betw. G. and Meridian");
         at(14, 47, Using("   ####.#   gr.", {a.gAngle}));

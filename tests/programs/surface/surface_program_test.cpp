@@ -1,5 +1,6 @@
-// The frame the three surface programs share, run whole: what a refused
-// "2" at the drawing options does to the day-lines flag in each.
+// The frame the three surface programs share, run whole: the blanks that
+// close their number questions, and what a refused "2" at the drawing
+// options does to the day-lines flag in each.
 #include <gtest/gtest.h>
 
 #include "../framework/machine.h"
@@ -10,6 +11,38 @@
 namespace sundial {
 namespace {
 using namespace testing;
+
+// A question offers the answer in force and closes with one blank, or with
+// two where the program's text has them (the angle of G's vertical plane
+// on the vertical cylinder and the cone).
+TEST(SurfaceQuestions, BlanksAfterTheAnswerOffered) {
+    struct Case {
+        const char* program;
+        ProgramEntry entry;
+        const char* keys;  // after the default values, up to the question
+        int row;
+        const char* lead;  // the question up to its closing ")"
+        int blanks;
+    };
+    const Case cases[] = {
+        {"VCYLDIAL radius", vcyldial_main, "60", 23, "Cylinder's Radius - cm          (ENT = 20 )", 1},
+        {"VCYLDIAL angle of G", vcyldial_main, "60\r\r", 23, "and the Meridian Pl. (positive Eastward) (ENTER= 0 )",
+         2},
+        {"HCYLDIAL angle of the rod", hcyldial_main, "6\r\r\r", 23, "and the Horizontal Plane  (ENT=  0.00)", 1},
+        {"CONEDIAL distance of G", conedial_main, "6000200\r50\r100\r", 22,
+         "Distance from the point G to the Cone's axis (ENT = 60 )", 1},
+        {"CONEDIAL angle of G", conedial_main, "6000200\r50\r100\r60\r", 23,
+         "and the Meridian plane (positive Eastward) (ENT= 0 )", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        DesignMachine m;
+        m.run(c.entry, defaultValues().type(" ").type(c.keys));
+        const std::string lead = c.lead;
+        EXPECT_ROW(m, c.row, 3, lead);
+        EXPECT_EQ(m.blanksPrintedAfter(c.row, 3 + static_cast<int>(lead.size())), c.blanks);
+    }
+}
 
 // The drawing options of a dial that cannot change its drawing type: first
 // with the day lines (a drawing left with two ESCs), then a "2" that is
