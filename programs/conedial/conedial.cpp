@@ -56,6 +56,7 @@ const SurfaceProgramTexts kConeTexts = {
     // The shepherd's sundial only on the outer surface.
     .typesOffered = {0b111, 0b011},
     .viewTypes = 0b001,
+    .refusedChangeClearsLines = false,
     .observer = {"Angle between Observer-Vertical-Plane and Meridian Plane", "(positive Eastward)   (ENT=", 60},
     // The sun-data listing is every design program's (sunDataPage), not the cylinders'.
     .sunDataLead = {},
@@ -104,9 +105,10 @@ float degrees(float rad) { return static_cast<float>(rad * surface::DegPerRad); 
 
 }  // namespace
 
-bool ConeDial::askAt(int row, std::string_view text, float lo, float hi, float& answer, int col) {
+bool ConeDial::askAt(int row, std::string_view text, float lo, float hi, float& answer, int col,
+                     std::string_view close) {
     colour(Text, Background);
-    at(row, 3, std::string(text) + plainNumber(answer) + ") ");
+    at(row, 3, std::string(text) + plainNumber(answer) + std::string(close));
     return askField(*this, row, col, lo, hi, answer);
 }
 
@@ -210,7 +212,8 @@ bool ConeDial::askPointG(ConeAnswers& a, const ConeFrame& f) {
     if (a.rod == ConeRod::Fixed) {
         ClearPromptRows(19, 23, 21);
         at(22, 3, "Angle between the Vertical plane passing through G and Cone's Axis");
-        if (!askAt(23, "and the Meridian plane (positive Eastward) (ENT=", -180, 180, a.gAngle, 68)) return false;
+        if (!askAt(23, "and the Meridian plane (positive Eastward) (ENT=", -180, 180, a.gAngle, 68, ")  "))
+            return false;
         colour(Text, Background);
         at(14, 3, "Angle betw. G. and Meridian");
         at(14, 47, Using("   ####.#   gr.", {a.gAngle}));
@@ -336,8 +339,11 @@ std::optional<SurfacePoint> ConeDial::listedPoint(int slot, int hour) const {
 
 DialTableSpec ConeDial::dialTableSpec() const {
     DialTableSpec spec = SurfaceDialProgram::dialTableSpec();
-    // The tables' head carries the coordinates chosen under the place line.
-    for (const std::string& line : coordinateLines()) spec.head.placeLine += line + "\n";
+    // The tables' head carries the coordinates chosen under the place line,
+    // and the place line's empty line after them; every line ends CR LF.
+    spec.head.placeLine = placeLineText(dial.place, model.DegPerRad);
+    spec.head.underPlace = coordinateLines();
+    spec.head.underPlace.emplace_back();
     const ConeMapping m = coneMapping(dial.record);
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     const bool twoBases = listing_ == ConeListing::AlongBase && m.truncated();

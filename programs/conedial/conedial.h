@@ -52,9 +52,10 @@ private:
     Step askWholeCone(ConeAnswers& a);
     Step askTruncatedCone(ConeAnswers& a);
     bool askPointG(ConeAnswers& a, const ConeFrame& f);
-    // A number asked at `row` (text, the answer offered, ") ", the field at
+    // A number asked at `row` (text, the answer offered, close, the field at
     // column col of that row).
-    bool askAt(int row, std::string_view text, float lo, float hi, float& answer, int col = 69);
+    bool askAt(int row, std::string_view text, float lo, float hi, float& answer, int col = 69,
+               std::string_view close = ") ");
     // The listed point of a cell in the listing's choice.
     std::optional<ConeListedPoint> listed(int slot, int hour) const;
     // The coordinate lines of the listing header and the tables' head.

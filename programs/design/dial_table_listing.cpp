@@ -73,6 +73,7 @@ private:
             }
             ch_.lineEnd();
             ch_.writeLine(h.placeLine);
+            for (const std::string& line : h.underPlace) ch_.writeLine(line);
         }
         ch_.write("Date / Hour");
         for (int hour = blockStart_; hour <= blockEnd_; ++hour) {

@@ -43,6 +43,7 @@ struct DialTableHead {
     std::string placeLine;   // the place line after an empty line, as written before its line end
     ClockRule hourHeads = ClockRule::CutMinutes;
     char rule = '_';         // the line of 80 under the hour heads
+    std::vector<std::string> underPlace;  // lines under the place line, each ending its line
 };
 
 // The tables of a dial, as its program gives them.

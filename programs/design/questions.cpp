@@ -28,8 +28,9 @@ void openQuestion(DesignProgram& d, bool boxed, std::string_view text) {
 }
 }  // namespace
 
-bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed) {
-    openQuestion(d, boxed, std::string(text) + plainNumber(answer) + ") ");
+bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed,
+               std::string_view close) {
+    openQuestion(d, boxed, std::string(text) + plainNumber(answer) + std::string(close));
     return askField(d, DesignProgram::kPromptRow, col, lo, hi, answer);
 }
 

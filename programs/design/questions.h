@@ -11,10 +11,12 @@
 namespace sundial {
 
 // A numeric answer asked in the prompt box: text + the answer in the plain
-// number form + ") ", the field at col.  The prompt row is opened with
-// PromptLine (or, with boxed false, cleared with MessageLine).  ENTER on an
-// empty field keeps the answer; false on ESC.
-bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed = true);
+// number form + close (") ", or ")  " where a question has two blanks), the
+// field at col.  The prompt row is opened with PromptLine (or, with boxed
+// false, cleared with MessageLine).  ENTER on an empty field keeps the
+// answer; false on ESC.
+bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, float& answer, bool boxed = true,
+               std::string_view close = ") ");
 bool askAnswer(DesignProgram& d, std::string_view text, int col, float lo, float hi, int& answer, bool boxed = true);
 // The same with the question already on the screen: only the field.
 bool askField(DesignProgram& d, int row, int col, float lo, float hi, float& answer);

@@ -33,9 +33,12 @@ std::optional<SurfaceCell> hcylCylinderCell(double azimuthRad, double altitudeRa
     return SurfaceCell{static_cast<float>(-p->z), sg * WrapAngle(theta) * radiusCm, 0};
 }
 
+bool hcylRayEntersHole(double holeAngleRad, double altitudeRad) { return std::cos(holeAngleRad - altitudeRad) > 0; }
+
 std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad) {
-    if (dial == HcylDial::MovableHole && sunAtZenith(altitudeRad)) return std::nullopt;
+    if (dial == HcylDial::MovableHole && (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
+        return std::nullopt;
     if (!std::isfinite(dateAngleRad)) return std::nullopt;
     return SurfaceCell{static_cast<float>(-radiusCm * dateAngleRad),
                        static_cast<float>(radiusCm * (holeAngleRad - 2 * altitudeRad)), 0};

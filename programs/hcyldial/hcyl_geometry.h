@@ -70,8 +70,19 @@ float hcylHoleAngle(float latitudeRad, float declinationRad, float markAngleRad)
 // G's side (cm, upward positive).  Azimuth and altitude in radians.
 std::optional<SurfaceCell> hcylCylinderCell(double azimuthRad, double altitudeRad, float radiusCm, float distanceCm,
                                             float angleRad, float rotationRad, Surface s);
+// Whether the sun's ray at this altitude passes through a hole of the ring
+// into it (both angles in radians; the hole's from the horizontal through
+// the ring's centre on the sun's side, upward positive).  In the ring's
+// plane, the ray must run inward at the hole: it makes less than a right
+// angle with the radius from the hole to the centre, cos(hole - altitude)
+// > 0.  Otherwise it would have crossed the ring before reaching the hole.
+bool hcylRayEntersHole(double holeAngleRad, double altitudeRad);
+
 // Rings: 1 -R u(day) (cm), 2 R (hole angle - 2 altitude) (cm); the fixed
-// hole's angle is a.  The movable hole has no spot with the sun at the zenith.
+// hole's angle is a.  The movable hole has no spot with the sun at the
+// zenith, nor where the ray cannot enter through the hole: for a day whose
+// noon sun stands higher than 45 degrees + a / 2 the hole lies beyond the
+// top of the ring, and the lower suns of that day shine on its outside.
 std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad);
 

@@ -118,6 +118,7 @@ bool SurfaceDialProgram::DrawOptions() {
         if (code == keycode::Esc) return true;  // the drawing follows with the lines as they were
         if (code == keycode::Enter) code = '0';
         if (code < '0' || code > '2') continue;
+        if (code == '2' && !viewChange && !texts.refusedChangeClearsLines) continue;
         DeclLinesFlag = code == '1';
         if (code != '2') return true;
         if (!viewChange) continue;

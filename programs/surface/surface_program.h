@@ -55,6 +55,10 @@ struct SurfaceProgramTexts {
     // offers one type takes it without a question.
     std::array<unsigned, 2> typesOffered = {7, 7};
     unsigned viewTypes = 1;                     // types whose drawing may show the visible part
+    // Whether a "2" that the dial type refuses at the drawing options has
+    // first cleared the day-lines flag (the cylinders); the cone refuses it
+    // before, leaving the flag as it was.
+    bool refusedChangeClearsLines = true;
     ObserverQuestion observer;
     std::string_view sunDataLead, sunDataTail;  // the sun-data page's first line, around the credit text
 };

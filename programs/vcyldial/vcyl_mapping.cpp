@@ -9,7 +9,7 @@ VcylMapping vcylMapping(const SundialRecord& record) {
     m.surface = surfaceFromRecord(record[SR_Surface]);
     m.rod = static_cast<VcylRod>(recordChoice(record[VC_RodType], 0, 2));
     m.radius = record[VC_Radius];
-    m.gAngle = record[VC_GAngle];
+    m.gAngle = m.rod == VcylRod::Fixed ? record[VC_GAngle] : 0.0f;
     m.view = m.rod == VcylRod::Fixed ? viewFromRecord(record[VC_DrawingType]) : SurfaceView::Whole;
     m.observer = record[VC_ObserverAngle];
     return m;

@@ -14,14 +14,15 @@ struct VcylMapping {
     Surface surface = Surface::Outer;
     VcylRod rod = VcylRod::Fixed;
     float radius = 20;  // R, cm
-    float gAngle = 0;   // a, radians
+    float gAngle = 0;   // a, radians; 0 for the movable rod and the shepherd's sundial, which have none
     SurfaceView view = SurfaceView::Whole;
     float observer = 0;  // v, radians, East positive
 };
 
 // The mapping of a record: R (12), a (14), v (15), the view (16), the rod
 // (17) and the surface (36).  The movable rod and the shepherd's sundial are
-// always seen whole.
+// always seen whole, and have no a: the record's element 14 may still hold
+// the angle of an earlier fixed-rod dial.
 VcylMapping vcylMapping(const SundialRecord& record);
 
 // The developed surface's coordinates (cm, x rightward, y downward) that

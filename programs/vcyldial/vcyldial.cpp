@@ -89,7 +89,8 @@ bool VcylDial::askCylinder(VcylAnswers& a) {
     if (a.rod != VcylRod::Fixed) return true;
     PromptLine(22);
     p.print("Angle between the Vertical plane through G and the Cylinder's axis");
-    if (!askAnswer(*this, "and the Meridian Pl. (positive Eastward) (ENTER=", 68, -180, 180, a.angle, false)) return false;
+    if (!askAnswer(*this, "and the Meridian Pl. (positive Eastward) (ENTER=", 68, -180, 180, a.angle, false, ")  "))
+        return false;
     colour(Text, Background);
     at(13, 3, "Angle between G and the Meridian");
     at(13, 47, Using("   ####.#   gr.", {a.angle}));

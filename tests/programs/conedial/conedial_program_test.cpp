@@ -123,6 +123,59 @@ TEST(ConeListing, TheCoordinateBlockAndItsChoice) {
     EXPECT_TRUE(x1 && x2);
 }
 
+TEST(ConeListing, TablePagesEndEveryLineWithCrLf) {
+    // The coordinate lines stand under the place line, each line ending CR
+    // LF in that order, so a printer that does not return the carriage on
+    // LF starts them at the margin; the empty line before the hour heads
+    // follows them.  On the screen the rows are the same.
+    struct Case {
+        const char* dialKeys;
+        const char* option;
+        std::vector<std::string> coordinates;
+    } cases[] = {
+        {"000200\r50\r100\r60\r20\r", "",
+         {"Coordinates :  Y from Base   - X  along the Circumference thr. the Shadow-Point"}},
+        {"0250\r100\r50\r50\r110\r0\r", "7",
+         {"Coordinates :  Y from Base   - X1 along Lower Base's Circumference",
+          std::string(29, ' ') + "- X2 along Upper Base's Circumference"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coordinates[0]);
+        KeyScript k = values();
+        dial(k, c.dialKeys).type("81").type(c.option).type("3");
+        const auto m = after(k);
+        const std::vector<std::string> jobs = m->printerJobs();
+        ASSERT_FALSE(jobs.empty());
+        const std::string& job = jobs.back();
+        for (size_t i = 0; i < job.size(); ++i) {
+            if (job[i] == '\n') {
+                EXPECT_TRUE(i > 0 && job[i - 1] == '\r') << "LF at byte " << i << " without its CR";
+            }
+            if (job[i] == '\r') {
+                EXPECT_TRUE(i + 1 < job.size() && job[i + 1] == '\n') << "CR at byte " << i << " alone";
+            }
+        }
+        std::string head = "TZ   0h\r\n";
+        for (const std::string& line : c.coordinates) head += line + "\r\n";
+        head += "\r\nDate / Hour";
+        EXPECT_NE(job.find(head), std::string::npos) << job.substr(0, 400);
+
+        KeyScript screen = values();
+        dial(screen, c.dialKeys).type("80").type(c.option).type("3");
+        const auto shown = after(screen);
+        int row = 1;
+        while (row <= 25 && shown->textAt(row, 1, 13) != "Coordinates :") ++row;
+        ASSERT_LE(row, 25);
+        EXPECT_ROW(*shown, row - 1, 1, "Test Place");
+        EXPECT_NE(shown->textAt(row - 1, 1, 80).find("TZ   0h"), std::string::npos) << "the place line just above";
+        for (size_t i = 0; i < c.coordinates.size(); ++i)
+            EXPECT_ROW(*shown, row + static_cast<int>(i), 1, c.coordinates[i]);
+        const int below = row + static_cast<int>(c.coordinates.size());
+        EXPECT_EQ(shown->textAt(below, 1, 80), std::string(80, ' '));
+        EXPECT_ROW(*shown, below + 1, 1, "Date / Hour");
+    }
+}
+
 TEST(ConeListing, TheOptionIsSixAgainFromTheMainMenu) {
     KeyScript k = values();
     dial(k, kFixedUp).type("807").esc().type("80");

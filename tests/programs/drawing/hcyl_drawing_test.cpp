@@ -59,7 +59,7 @@ TEST(Pictures, HorizontalCylinderAndRingDrawingsAsTheyWereLookedAt) {
         {"hcyl-cylinder-whole", hcylDrawing(false, "20\r30\r40\r15\r", "0"), 0xb4f3f37ea1a48d65},
         {"hcyl-cylinder-view", hcylDrawing(false, "\r\r\r\r", "230\r").pause().type(" 90"), 0x1f203989b87e43e8},
         {"hcyl-ring-fixed-shadow", hcylDrawing(true, "1\r20\r", "0", "s"), 0x5c9c320cd8a68aeb},
-        {"hcyl-ring-movable", hcylDrawing(true, "2\r10\r", "0"), 0x2ccc40b4e52d988e},
+        {"hcyl-ring-movable", hcylDrawing(true, "2\r10\r", "0"), 0xd84a0b5dd9b19921},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -118,6 +118,35 @@ TEST(VcylDraw, HeaderLegendAndFrame) {
     }
 }
 
+TEST(VcylDraw, HeaderShowsTheAngleOfGOnlyForTheFixedRod) {
+    // The record's element 14 keeps the angle of an earlier fixed-rod dial;
+    // the movable rod and the shepherd's sundial have no G plane: 0.
+    struct Case {
+        VcylRod rod;
+        const char* row2;
+    } cases[] = {
+        {VcylRod::Fixed, "a-G =  30.0\u00b0E"},
+        {VcylRod::Movable, "a-G =   0.0\u00b0E"},
+        {VcylRod::Shepherd, "a-G =   0.0\u00b0E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rod));
+        VcylFixture f;
+        f.computeSun();
+        f.computeVcyl(answers(Surface::Outer, c.rod, 20, 60, 30));
+        f.record[VC_GAngle] = 30 * kDegToRad;
+        VcylDrawing d(f.ctx());
+        d.drawOnce();
+        EXPECT_EQ(f.textAt(2, 67, 13), c.row2);
+    }
+    // The whole program: a fixed rod at 30 degrees East, then a movable rod.
+    KeyScript k = defaultValues().type(" 60\r\r30\r").pause().type(" 61\r\r").pause().type(" 90");
+    DesignMachine m;
+    m.run(vcyldial_main, k);
+    ASSERT_NE(m.platform.screenMode(), ScreenMode::Text);
+    EXPECT_EQ(graphicsRow(m, 2, 67, 13), "a-G =   0.0\u00b0E");
+}
+
 TEST(VcylDraw, HardCopyTitleAndSurface) {
     struct Case {
         VcylRod rod;

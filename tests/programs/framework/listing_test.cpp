@@ -524,7 +524,7 @@ struct OtherDial {
             sun(i, kDayRow, 1) = i <= days ? static_cast<float>(i) : 0;
             for (int h = 1; h <= hours; ++h) sun(i, h, SunClockHour) = 5.99999f + static_cast<float>(h);
         }
-        spec.head = {"OTHER DIAL ", "SUNDIAL DESIGN", " pag. ", "THE PLACE", ClockRule::RoundedMinutes, '-'};  // no line feed after the place
+        spec.head = {"OTHER DIAL ", "SUNDIAL DESIGN", " pag. ", "THE PLACE", ClockRule::RoundedMinutes, '-', {}};  // no line feed after the place
         spec.rows.push_back({"x = ", [](int slot, int hour) { return 100.0 * slot + hour; }, {-99999, 99999}});
         // No point at the second hour; -12000 is inside this window.
         spec.rows.push_back({"        y = ",

@@ -32,6 +32,19 @@ struct DesignMachine : HeadlessMachine {
     std::string rowFrom(int row, int col, const std::string& expected) const {
         return textAt(row, col, static_cast<int>(cp437::fromUtf8(expected).size()));
     }
+    // The blanks printed on the text screen after a text that ends just
+    // before (row, col): told from the row's fill by their colours, which
+    // are those of the text's last character.
+    int blanksPrintedAfter(int row, int col) {
+        const TextScreen& t = platform.text();
+        const Cell& last = t.at(row, col - 1);
+        int n = 0;
+        for (int c = col; c <= kTextCols; ++c, ++n) {
+            const Cell& cell = t.at(row, c);
+            if (cell.ch != ' ' || cell.fg != last.fg || cell.bg != last.bg) break;
+        }
+        return n;
+    }
 };
 
 // A printer job as lines (CR LF taken away).

@@ -225,6 +225,19 @@ double spotElevation(double holeAngle, double altitude) {
     return std::atan2(hy + t * dy, -(hx + t * dx));  // from the far side's horizontal, upward
 }
 
+// Whether the sun's light passes a hole into the ring, worked out from the
+// ring itself: in the ring's plane (x toward the sun, y up, radius 1) a
+// point a hair sunward of the hole must lie outside the ring; one inside
+// means the ray ran through the ring's inside, so it crossed the ring
+// before it reached the hole.
+bool lightEntersRing(double holeAngle, double altitude) {
+    const double hair = 1e-6;
+    const double x = std::cos(holeAngle) + hair * std::cos(altitude), y = std::sin(holeAngle) + hair * std::sin(altitude);
+    return x * x + y * y > 1;
+}
+// Where the ray only grazes the hole (within a hair) the rounding decides.
+bool grazing(double holeAngle, double altitude) { return std::fabs(std::cos(holeAngle - altitude)) < 1e-4; }
+
 TEST(HcylChecks, RingSpotsFollowTheChord) {
     double worst = 0;
     for (double lat : {0.0, 23.0, 45.0, 52.5, -33.9})
@@ -238,12 +251,16 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
                                                         << aDeg << " slot " << i << " hour " << h);
                         const auto p = hcylListedPoint(hcylMapping(r.record), r.shadow(i, h, 1), r.shadow(i, h, 2));
                         const testsky::AzAlt sun = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]);
-                        // The movable hole has no spot with the sun at the zenith.
-                        const bool zenith =
-                            dial == HcylDial::MovableHole && sky.table(i, h, SunAltitude) >= 3.1415926 / 2;
-                        ASSERT_EQ(p.has_value(), sun.alt > 0 && !zenith);
-                        if (!p) continue;
+                        // The movable hole has no spot with the sun at the zenith,
+                        // nor where its light cannot pass the hole into the ring.
+                        const bool movable = dial == HcylDial::MovableHole;
                         const double hole = dial == HcylDial::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
+                        const bool zenith = movable && sky.table(i, h, SunAltitude) >= 3.1415926 / 2;
+                        const bool blocked = movable && !lightEntersRing(hole, sun.alt);
+                        if (!(movable && grazing(hole, sun.alt))) {
+                            ASSERT_EQ(p.has_value(), sun.alt > 0 && !zenith && !blocked);
+                        }
+                        if (!p) continue;
                         const double dy = std::remainder(p->y - 20 * spotElevation(hole, sun.alt), 40 * kPi);
                         worst = std::max(worst, std::fabs(dy));
                         EXPECT_NEAR(dy, 0, 2e-4);
@@ -252,6 +269,63 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
                     }
             }
     testsky::reportLargest("ring spot against the chord through the hole (cm)", worst);
+}
+
+// The movable hole stands beyond the top of the ring on the days whose noon
+// sun is higher than 45 degrees + a / 2; the lower suns of those days fall
+// on the ring's outside and light no spot.  At latitude 45 with the mark
+// level (a = 0) that is every day from about mid-May to late July at 8h
+// and 16h.  Each cell against the ring worked out here: the hole at
+// 2 (noon altitude) - a, the sun from the textbook.
+TEST(HcylChecks, MovableHoleLightsOnlyThroughTheHole) {
+    struct Case {
+        double lat;
+        float aDeg;
+    } cases[] = {{45, 0}, {45, 20}, {45, -35}, {0, 0}, {23, 10}, {52.5, 0}, {66, -20}};
+    const std::vector<float> days = {1, 121, 151, 172, 181, 211, 241, 355, 79, 172, 355};
+    std::vector<double> declDeg;
+    for (float n : days) declDeg.push_back(testsky::deg(testsky::cooperDeclination(n)));
+    int blocked = 0, lit = 0;
+    for (const Case& c : cases) {
+        const testsky::Sky sky = testsky::sky(c.lat, declDeg, testsky::kHourAngles, days);
+        const HcylResult r = compute(ring(HcylDial::MovableHole, 20, c.aDeg), sky);
+        for (int i = 1; i <= sky.slots(); ++i) {
+            // The noon sun, South of the zenith or North of it.
+            const double noon = kPi / 2 - std::fabs(sky.latitude - sky.declinations[i]);
+            const double hole = 2 * (kPi / 2 - sky.latitude + sky.declinations[i]) - rad(c.aDeg);
+            for (int h = 1; h <= sky.hours(); ++h) {
+                SCOPED_TRACE(testing::Message() << "lat " << c.lat << " a " << c.aDeg << " day " << days[i - 1]
+                                                << " hour angle " << testsky::deg(sky.hourAngles[h]));
+                const double alt = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]).alt;
+                if (alt <= 0 || noon >= kPi / 2 - 1e-3 || grazing(hole, alt) || std::fabs(alt - kPi / 2) < 1e-3) continue;
+                const bool enters = lightEntersRing(hole, alt);
+                (enters ? lit : blocked) += 1;
+                const auto p = hcylListedPoint(hcylMapping(r.record), r.shadow(i, h, 1), r.shadow(i, h, 2));
+                EXPECT_EQ(p.has_value(), enters) << "hole " << testsky::deg(hole) << " altitude " << testsky::deg(alt);
+            }
+        }
+    }
+    EXPECT_GT(blocked, 50);
+    EXPECT_GT(lit, 50);
+}
+
+TEST(HcylRing, MovableHoleBeyondTheTopAtLatitude45) {
+    // 21 June at latitude 45, mark level: noon at 68.44 degrees puts the
+    // hole at 136.9 degrees; the sun of 8h (37.3 degrees) would have
+    // listed y = 20 (136.9 - 74.6) degrees = 21.7 cm on the ring's inside.
+    const double decl = rad(23.44), lat = rad(45);
+    const double hole = 2 * (kPi / 2 - lat + decl);
+    const double at8 = testsky::sunAt(lat, decl, rad(-60)).alt, at10 = testsky::sunAt(lat, decl, rad(-30)).alt;
+    EXPECT_FALSE(lightEntersRing(hole, at8));
+    EXPECT_TRUE(lightEntersRing(hole, at10));
+    const float h = hcylHoleAngle(static_cast<float>(lat), static_cast<float>(decl), 0);
+    EXPECT_NEAR(h, hole, 1e-5);
+    EXPECT_FALSE(hcylRingCell(HcylDial::MovableHole, at8, 0, 20, h));
+    const auto c = hcylRingCell(HcylDial::MovableHole, at10, 0, 20, h);
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->c2, 20 * (hole - 2 * at10), 1e-4);
+    // The fixed hole keeps its spots as they were.
+    EXPECT_TRUE(hcylRingCell(HcylDial::FixedHole, at8, 0, 20, h));
 }
 
 // With the movable hole every noon spot lands on the noon mark, -R a.

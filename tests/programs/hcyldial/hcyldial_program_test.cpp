@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "../framework/machine.h"
 #include "hcyldial.h"
@@ -39,6 +41,17 @@ std::string printedLine(const DesignMachine& m, const std::string& lead) {
         if (l.rfind(lead, 0) == 0) return l;
     return {};
 }
+// The printed lines of a ring's listing: the inner surface, the dial's keys
+// from its type on, then the listing's keys.
+std::vector<std::string> ringListing(std::string_view dialKeys, std::string_view listKeys) {
+    KeyScript k = values();
+    k.ext(scan::F2);
+    dial(k, dialKeys).type(listKeys);
+    return printedLines(*after(k));
+}
+// The textbook's declination of day n (Cooper), degrees.
+double cooperDeclinationDeg(double n) { return 23.45 * std::sin(2 * 3.14159265358979 * (284 + n) / 365); }
+
 // The eight-column value of hour block column `col` (0-based) of a table line.
 float listedValue(const std::string& line, int col) {
     return std::stof(line.substr(12 + 8 * static_cast<size_t>(col), 8));
@@ -200,11 +213,7 @@ TEST(HcylListing, HolePositions) {
     // R 25, noon mark 10 degrees up at latitude 45: the hole stands at
     // 2 (90 - 45 + declination) - 10 degrees; its distance is R times that
     // angle in radians.  The declination from a textbook formula.
-    KeyScript k = values();
-    k.ext(scan::F2);
-    dial(k, "225\r10\r").type("816");
-    const auto m = after(k);
-    const std::vector<std::string> lines = printedLines(*m);
+    const std::vector<std::string> lines = ringListing("225\r10\r", "816");
     ASSERT_GE(lines.size(), 20u);
     EXPECT_EQ(lines[0], "VERTICAL RING SUNDIAL - MOVABLE HOLE -  INNER SURFACE    SUNDIAL DESIGN");
     EXPECT_EQ(lines[1], "for  Tester");
@@ -218,12 +227,63 @@ TEST(HcylListing, HolePositions) {
         const float distance = std::stof(l.substr(11, 7)), degrees = std::stof(l.substr(23, 6));
         EXPECT_NEAR(distance, 25 * degrees * 3.1415926 / 180, 0.1);
         const int n = 1 + 30 * (days - 1);  // days 1, 31, 61, ...
-        const double decl = 23.45 * std::sin(2 * 3.14159265358979 * (284 + n) / 365);
+        const double decl = cooperDeclinationDeg(n);
         worst = std::max(worst, std::fabs(degrees - (2 * (45 + decl) - 10)));
         EXPECT_NEAR(degrees, 2 * (45 + decl) - 10, 2.5);
     }
     EXPECT_EQ(days, 13) << "the chosen days only";
     RecordProperty("largest_hole_error_deg", std::to_string(worst));
+}
+
+TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
+    // Latitude 45, R 20, the noon mark level: from late May to late July the
+    // noon sun stands above 45 degrees and the hole beyond the top of the
+    // ring, where the lower suns of the day cannot shine into it.  Every
+    // listed cell against the ring and the sun worked out here (the
+    // textbook's declination, the hour angle of the clock hour at longitude
+    // 0 without the equation of time), apart from cells within a degree of
+    // the horizon or of grazing the hole.
+    const std::vector<std::string> lines = ringListing("220\r0\r", "814");
+    const std::map<std::string, float> dayOf = {
+        {"JAN  1", 1},   {"JAN 31", 31},  {"MAR  2", 61},  {"APR  1", 91},  {"MAY  1", 121}, {"MAY 31", 151},
+        {"JUN 30", 181}, {"JUL 30", 211}, {"AUG 29", 241}, {"SEP 28", 271}, {"OCT 28", 301}, {"NOV 27", 331},
+        {"DEC 27", 361}, {"MAR 20", 79},  {"JUN 21", 172}, {"DEC 21", 355}};
+    const double pi = 3.14159265358979, lat = 45 * pi / 180;
+    int block = -1, blocked = 0, lit = 0;
+    std::set<std::string> summerMornings;  // dates whose 8h (block 1) or 16h (block 2) is blank
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].rfind("Date / Hour", 0) == 0) ++block;
+        if (lines[i].size() < 12 || lines[i].substr(6, 6) != "  x = ") continue;
+        const std::string date = lines[i].substr(0, 6);
+        ASSERT_TRUE(dayOf.count(date)) << lines[i];
+        const double n = dayOf.at(date);
+        const double decl = cooperDeclinationDeg(n) * pi / 180;
+        const double hole = 2 * (pi / 2 - lat + decl);
+        for (int col = 0; col < 8; ++col) {
+            const double clock = 6 + 8 * block + col;
+            if (clock > 18) break;
+            const double H = (clock - 12) * 15 * pi / 180;
+            const double alt = std::asin(std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(H));
+            // In the ring's plane (x toward the sun, radius 1): a point a
+            // hair sunward of the hole outside the ring lets the light in.
+            const double x = std::cos(hole) + 1e-6 * std::cos(alt), y = std::sin(hole) + 1e-6 * std::sin(alt);
+            const std::string cell = lines[i + 1].substr(12 + 8 * static_cast<size_t>(col), 8);
+            SCOPED_TRACE(::testing::Message() << date << " " << clock << "h altitude " << alt * 180 / pi << " hole "
+                                              << hole * 180 / pi << " cell '" << cell << "'");
+            if (clock == 8 || clock == 16) {
+                if (cell == std::string(8, ' ')) summerMornings.insert(date);
+            }
+            if (std::fabs(alt) < pi / 180 || std::fabs(std::cos(hole - alt)) < 0.02) continue;
+            const bool spot = alt > 0 && x * x + y * y > 1;
+            (spot ? lit : blocked) += alt > 0;
+            EXPECT_EQ(cell != std::string(8, ' '), spot);
+        }
+    }
+    EXPECT_EQ(block, 1) << "two blocks of hours";
+    EXPECT_EQ(summerMornings, (std::set<std::string>{"MAY 31", "JUN 21", "JUN 30", "JUL 30"}))
+        << "no spot at 8h and 16h from late May to late July, where 21.8 stood on 21 June";
+    EXPECT_GT(blocked, 10);
+    EXPECT_GT(lit, 100);
 }
 
 TEST(HcylListing, DataSheets) {
