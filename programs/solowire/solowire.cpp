@@ -38,6 +38,7 @@ const ProgramTraits kSoloWireTraits = {
     .helpFile = "helpsolo.hin",
     .menu = kSoloWireMenu,
     .values = &kSoloWireValues,
+    .storedMarks = true,  // a stored design is marked by its number, a saved dial "Saved"
 };
 
 SoloWire::SoloWire(Platform& p) : DesignProgram(p, kSoloWireTraits), typedSizes(kSoloWireTraits.maxDays), dial(kSoloWireTraits.maxDays) {}

@@ -174,5 +174,37 @@ TEST_P(FirstLayoutFiles, LoadAsTheSameDial) {
 INSTANTIATE_TEST_SUITE_P(EveryDialProgram, FirstLayoutFiles, ::testing::ValuesIn(kFirstLayouts),
                          [](const auto& info) { return std::string(info.param.seed); });
 
+// The menu's marks after SAVE and LOAD: "New" as after a calculation
+// (HCYLDIAL marks none); SOLOWIRE marks a stored design by its number in
+// LOAD's list, and a saved dial "Saved".
+TEST(DialFileMarks, AsAfterACalculationOrByTheDesignsNumber) {
+    struct Case {
+        const char* what;
+        ProgramEntry entry;
+        std::string_view dial;  // after NEW Values, up to the calculation's key wait ("" none)
+        const char* then;       // after that: SAVE or LOAD keys
+        int row;
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"FLATDIAL loaded", flatdial_main, "6\r\r\r\r", "|50 1\r", 10, "      New       "},
+        {"VCYLDIAL loaded", vcyldial_main, "6025\r70\r35\r", "|50 1\r", 10, "      New       "},
+        {"HCYLDIAL loaded", hcyldial_main, "620\r30\r40\r15\r", "|50 1\r", 10, "                "},
+        {"SOLOWIRE sun data saved", solowire_main, "", "3b\r", 5, "   Num.     2   "},
+        {"SOLOWIRE dial saved", solowire_main, "6\r\r\r\r\r\r\r\r\r\r\r\r\r", "7b\r", 10, "      Saved     "},
+        {"SOLOWIRE dial loaded", solowire_main, "6\r\r\r\r\r\r\r\r\r\r\r\r\r", "7b\r 50 2\r", 10, "    Num.    2   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        // A file before it in LOAD's list: the number counts it.
+        m.run(c.entry, defaultValues().type(" 3a\r ") + script(c.dial) + KeyScript().pause().type(" 7a\r "));
+        KeyScript k = defaultValues().type(" ") + script(c.dial);
+        if (!c.dial.empty()) k.pause().type(" ");
+        m.run(c.entry, k + script(c.then).pause().type(" "));
+        EXPECT_ROW(m, c.row, 3, std::string(c.mark));
+    }
+}
+
 }  // namespace
 }  // namespace sundial

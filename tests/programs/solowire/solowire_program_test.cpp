@@ -389,6 +389,31 @@ TEST(SoloWireFiles, SunDataOfAnyDayPartLoadsAgain) {
     }
 }
 
+// Slopes and ratios share the curve's first parameter: a value carried over
+// by ENTER from a curve of the other kind is offered only where it is a
+// value of the new curve (a slope within -90..90, a ratio above 0); else the
+// start value (1: a ratio of 1, a slope of 57.30 degrees).
+TEST(SoloWireDialogue, AFirstParameterOfTheOtherKindGivesWayToTheStartValue) {
+    const struct {
+        const char* before;  // the first dial's curve keys, up to its key wait
+        const char* type;    // the next curve type
+        const char* offered;
+    } cases[] = {
+        {"32\r\r\r\r\r", "6", "(ENT = 57.30)"},     // ratio 2 is 114.59 degrees
+        {"1-30\r\r\r\r\r", "4", "(ENT =  1.00)"},   // slope -30 is a ratio of -0.52
+        {"10\r\r\r\r\r", "3", "(ENT =  1.00)"},     // slope 0 is a ratio of 0
+        {"31.5\r\r\r\r\r", "5", "(ENT = 85.94)"},   // ratio 1.5 is a slope of 85.94 degrees
+        {"140\r\r\r\r\r", "6", "(ENT = 40.00)"},    // a slope to a slope
+        {"1-45\r\r\r\r\r", "1", "(ENT =-45.00)"},   // the type kept keeps its value
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        DesignMachine m;
+        m.run(solowire_main, toCurves(toCurves(defaultValues()).type(c.before).pause().type(" ")).type(c.type));
+        EXPECT_TRUE(m.screenHas(c.offered)) << m.row(20);
+    }
+}
+
 TEST(SoloWireFiles, DialAnswersTheDialogueWouldNotTakeAreRefused) {
     DesignMachine saved;
     saved.run(solowire_main, KeyScript(defaultDial()).type(" 7dial\r "));

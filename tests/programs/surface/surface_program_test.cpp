@@ -1,6 +1,7 @@
 // The frame the three surface programs share, run whole: the blanks that
-// close their number questions, and what a refused "2" at the drawing
-// options does to the day-lines flag in each.
+// close their number questions, what a refused "2" at the drawing options
+// does to the day-lines flag in each, and what an ESC part-way through a
+// dialogue keeps.
 #include <gtest/gtest.h>
 
 #include "../framework/machine.h"
@@ -77,6 +78,54 @@ TEST(SurfaceDrawOptions, ARefusedTwoClearsTheDayLinesOnlyOnTheCylinders) {
         DesignMachine drawn;
         drawn.run(c.entry, k.esc().esc());
         EXPECT_EQ(drawn.platform.screenMode() != ScreenMode::Text, c.linesKept);
+    }
+}
+
+// A dial computed, then a second dialogue of another type left with ESC
+// after some answers: the title and the listing keep the dial in force; the
+// next dialogue offers the type and the answers accepted before the ESC.
+TEST(SurfaceDialogue, AnEscKeepsTheDialAndOffersTheAnswersGiven) {
+    struct Case {
+        const char* program;
+        ProgramEntry entry;
+        const char* first;      // item 6 on: a dial, up to its key wait
+        const char* left;       // item 6 on: another type's answers, before the ESC
+        const char* title;      // the title of the dial in force
+        const char* typeAgain;  // the type question offering the type chosen last
+        const char* nextKeys;   // item 6 on, up to the question answered before the ESC
+        int row;
+        const char* offered;  // that question offering the answer given before the ESC
+    };
+    const Case cases[] = {
+        {"VCYLDIAL", vcyldial_main, "025\r70\r35\r", "140\r", "  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE",
+         "0) Fixed Rod    1) Movable Rod   2) Shepherd's  (ENT = 1 ) ", "6\r", 23,
+         "Cylinder's Radius - cm          (ENT = 40 ) "},
+        {"HCYLDIAL", hcyldial_main, "25\r30\r40\r15\r", "33\r", "  HORIZONTAL CYLINDER -        OUTER SURFACE", nullptr,
+         "6", 23, "Cylinder's Radius - cm          (ENT = 33 ) "},
+        {"CONEDIAL", conedial_main, "000200\r50\r100\r60\r20\r", "1000300\r",
+         "  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE - ", "0) with Fixed Rod  1) with Movable Rod  2) Shepherd's S. (ENT = 1 ) ",
+         "6\r\r\r", 20, "Cone's Height              (ENT = 300 ) "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        const KeyScript computed = defaultValues().type(" 6").type(c.first).pause().type(" ");
+        const KeyScript left = KeyScript(computed).type("6").type(c.left).esc();
+        DesignMachine menu;
+        menu.run(c.entry, left);
+        EXPECT_ROW(menu, 1, 1, std::string(c.title)) << "the title names the dial in force";
+        EXPECT_ROW(menu, 23, 3, "Select ");
+        DesignMachine unchanged, fresh;
+        unchanged.run(c.entry, KeyScript(left).type("815"));
+        fresh.run(c.entry, KeyScript(computed).type("815"));
+        EXPECT_EQ(unchanged.printerJobs(), fresh.printerJobs()) << "the dial in force lists as it was computed";
+        if (c.typeAgain) {
+            DesignMachine type;
+            type.run(c.entry, KeyScript(left).type("6"));
+            EXPECT_ROW(type, 23, 3, std::string(c.typeAgain)) << "the type chosen last";
+        }
+        DesignMachine again;
+        again.run(c.entry, KeyScript(left).type(c.nextKeys));
+        EXPECT_ROW(again, c.row, 3, std::string(c.offered)) << "the answer given before the ESC";
     }
 }
 
