@@ -40,6 +40,13 @@ struct ConeAnswers {
     float gDistance = 60;  // G from the axis
     float gAngle = 0;      // degrees: G's vertical plane from the meridian, East positive
 
+    // In a dial file, in this order (the surface and the rod are the record's).
+    template <class Visit>
+    void savedFields(Visit&& v) {
+        v(kind), v(given), v(height), v(baseRadius), v(width), v(truncHeight), v(lowerRadius), v(upperRadius);
+        v(gHeight), v(gDistance), v(gAngle);
+    }
+
     bool operator==(const ConeAnswers&) const = default;
 };
 

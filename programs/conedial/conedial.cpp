@@ -402,22 +402,13 @@ void ConeDial::DataSheetBody(Channel& ch) {
 
 // --- dial files ---------------------------------------------------------------------------
 
-void ConeDial::putSurfaceAnswers(RecordWriter& w) const {
-    const ConeAnswers& a = dialAnswers_;
-    w.put(int32_t{static_cast<int32_t>(a.kind)}).put(int32_t{static_cast<int32_t>(a.given)});
-    w.put(a.height).put(a.baseRadius).put(a.width).put(a.truncHeight).put(a.lowerRadius).put(a.upperRadius);
-    w.put(a.gHeight).put(a.gDistance).put(a.gAngle);
-}
+void ConeDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, dialAnswers_); }
 
 std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     ConeAnswers a;
-    const int32_t kind = rd.getInt(), given = rd.getInt();
-    for (float* v : {&a.height, &a.baseRadius, &a.width, &a.truncHeight, &a.lowerRadius, &a.upperRadius, &a.gHeight,
-                     &a.gDistance, &a.gAngle})
-        *v = rd.getFloat();
+    getField(rd, a);
+    const int kind = static_cast<int>(a.kind), given = static_cast<int>(a.given);
     if (rd.failed() || kind < 0 || kind > 2 || given < 0 || given > 2) return {};
-    a.kind = static_cast<ConeKind>(kind);
-    a.given = static_cast<ConeGiven>(given);
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.rod = static_cast<ConeRod>(recordChoice(r[CN_RodType], 0, 2));
     // The whole cone's measures may follow from the other two, or be carried

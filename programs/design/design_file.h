@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "tables.h"
 
@@ -93,6 +94,39 @@ struct V1Segment {
 struct DialLayoutV1 {
     std::span<const V1Segment> segments;
 };
+
+// Answers written and read field by field, in the order their struct's
+// `savedFields(visit)` names them: numbers as float, choices as int or an
+// enum (four bytes each), and structs and arrays of those.
+template <class T>
+concept SavedFields = requires(T& t) { t.savedFields([](auto&) {}); };
+
+template <class T>
+void putField(RecordWriter& w, const T& v) {
+    if constexpr (std::is_same_v<T, float>) {
+        w.put(v);
+    } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        w.put(static_cast<int32_t>(v));
+    } else if constexpr (SavedFields<T>) {
+        T copy = v;  // visited, not changed
+        copy.savedFields([&](auto& field) { putField(w, field); });
+    } else {
+        for (const auto& element : v) putField(w, element);
+    }
+}
+
+template <class T>
+void getField(RecordReader& r, T& v) {
+    if constexpr (std::is_same_v<T, float>) {
+        v = r.getFloat();
+    } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        v = static_cast<T>(r.getInt());
+    } else if constexpr (SavedFields<T>) {
+        v.savedFields([&](auto& field) { getField(r, field); });
+    } else {
+        for (auto& element : v) getField(r, element);
+    }
+}
 
 // Checks on values read back from a file, for what the program's own
 // fields could have taken: a finite number within lo..hi; a choice 0..hi; a

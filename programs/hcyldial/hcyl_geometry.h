@@ -31,6 +31,10 @@ struct HcylAnswers {
     float distance = 40;  // d, cm, G from the axis
     float angle = 0;      // degrees as answered: rod, hole or noon mark above the horizontal plane
 
+    // In a dial file, in this order (the surface and the dial are the record's).
+    template <class Visit>
+    void savedFields(Visit&& v) { v(radius), v(rotation), v(distance), v(angle); }
+
     bool operator==(const HcylAnswers&) const = default;
 };
 

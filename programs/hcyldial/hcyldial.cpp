@@ -247,18 +247,14 @@ void HcylProgram::DataSheetBody(Channel& ch) {
 // --- dial files ---------------------------------------------------------------------------
 
 void HcylProgram::putSurfaceAnswers(RecordWriter& w) const {
-    const HcylAnswers& a = dialAnswers_;
-    w.put(a.radius).put(a.rotation).put(a.distance).put(a.angle);
+    putField(w, dialAnswers_);
     w.put(static_cast<int32_t>(holes_.size()));
     for (float h : holes_) w.put(h);
 }
 
 std::function<void()> HcylProgram::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     HcylAnswers a;
-    a.radius = rd.getFloat();
-    a.rotation = rd.getFloat();
-    a.distance = rd.getFloat();
-    a.angle = rd.getFloat();
+    getField(rd, a);
     if (rd.getInt() != static_cast<int32_t>(holes_.size())) return {};
     std::vector<float> holes(holes_.size());
     for (float& h : holes) h = rd.getFloat();

@@ -36,6 +36,13 @@ struct PlaneDialAnswers {
     int heightRef = 1;    // height above 0 the horizontal plane, 1 the dial plane
     float height = 100;
 
+    // In a dial file, in this order.
+    template <class Visit>
+    void savedFields(Visit&& v) {
+        v(beta), v(alfa), v(system), v(form), v(centre), v(gMode), v(xG), v(yG), v(zG), v(zGPlane), v(pointMode);
+        v(xP), v(yP), v(zP), v(xPPlane), v(yPPlane), v(zPPlane), v(placing), v(distance), v(heightRef), v(height);
+    }
+
     bool operator==(const PlaneDialAnswers&) const = default;
 };
 

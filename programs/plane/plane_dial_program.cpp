@@ -230,39 +230,6 @@ void PlaneDialProgram::DialDataSheet() {
 
 namespace {
 
-void putAnswers(RecordWriter& w, const PlaneDialAnswers& a) {
-    w.put(a.beta).put(a.alfa).put(int32_t{a.system}).put(int32_t{a.form}).put(int32_t{a.centre});
-    w.put(int32_t{a.gMode}).put(a.xG).put(a.yG).put(a.zG).put(a.zGPlane).put(int32_t{a.pointMode});
-    w.put(a.xP).put(a.yP).put(a.zP).put(a.xPPlane).put(a.yPPlane).put(a.zPPlane);
-    w.put(int32_t{a.placing}).put(a.distance).put(int32_t{a.heightRef}).put(a.height);
-}
-
-PlaneDialAnswers getAnswers(RecordReader& r) {
-    PlaneDialAnswers a;
-    a.beta = r.getFloat();
-    a.alfa = r.getFloat();
-    a.system = r.getInt();
-    a.form = r.getInt();
-    a.centre = r.getInt();
-    a.gMode = r.getInt();
-    a.xG = r.getFloat();
-    a.yG = r.getFloat();
-    a.zG = r.getFloat();
-    a.zGPlane = r.getFloat();
-    a.pointMode = r.getInt();
-    a.xP = r.getFloat();
-    a.yP = r.getFloat();
-    a.zP = r.getFloat();
-    a.xPPlane = r.getFloat();
-    a.yPPlane = r.getFloat();
-    a.zPPlane = r.getFloat();
-    a.placing = r.getInt();
-    a.distance = r.getFloat();
-    a.heightRef = r.getInt();
-    a.height = r.getFloat();
-    return a;
-}
-
 bool answersValid(const PlaneDialAnswers& a) {
     const float coords[] = {a.xG, a.yG, a.zG, a.zGPlane, a.xP, a.yP, a.zP, a.xPPlane, a.yPPlane, a.zPPlane,
                             a.distance, a.height};
@@ -276,13 +243,13 @@ bool answersValid(const PlaneDialAnswers& a) {
 }  // namespace
 
 void PlaneDialProgram::putDialAnswers(RecordWriter& w) const {
-    putAnswers(w, dial.answers);
+    putField(w, dial.answers);
     w.put(int32_t{dial.centre});
 }
 
 FileRead PlaneDialProgram::readDialAnswers(RecordReader& own, DialCopy common) {
     PlaneDialCopy c(std::move(common));
-    c.answers = getAnswers(own);
+    getField(own, c.answers);
     c.centre = own.getInt();
     const SundialRecord& r = c.record;
     if (!answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||

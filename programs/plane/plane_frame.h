@@ -14,6 +14,8 @@ inline constexpr double DegPerRad = 180.0 / Pi;
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
+    template <class Visit>
+    void savedFields(Visit&& v) { v(x), v(y), v(z); }
     bool operator==(const Vec3&) const = default;
 };
 

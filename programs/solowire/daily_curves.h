@@ -61,6 +61,9 @@ struct DailyCurveRecord {
     int law = 1;              // SizeLaw
 
     bool slopeNinety() const { return type == 1 && displayFactor == 90; }
+    template <class Visit>
+    void savedFields(Visit&& v) { v(first), v(second), v(third), v(displayFactor), v(type), v(law); }
+
     bool operator==(const DailyCurveRecord&) const = default;
 };
 
@@ -87,6 +90,9 @@ struct SizeLawAnswers {
     float referenceDay = 1;  // law 1: day number on which the size is Min
     int functionType = 1;    // laws 4, 5, 6: 1 or 2
     int endChoice = 1;       // laws 2..6: 1 Min at delta = -eps; laws 7, 8: 1 Min at delta = 0
+
+    template <class Visit>
+    void savedFields(Visit&& v) { v(min), v(max), v(referenceDay), v(functionType), v(endChoice); }
 
     bool operator==(const SizeLawAnswers&) const = default;
 };

@@ -24,6 +24,10 @@ struct MonofilarAnswers {
     DailyCurveRecord curve;
     SizeLawAnswers sizes;
 
+    // In a dial file, in this order.
+    template <class Visit>
+    void savedFields(Visit&& v) { v(beta), v(alfa), v(form), v(centre), v(p1), v(p2), v(curve), v(sizes); }
+
     bool operator==(const MonofilarAnswers&) const = default;
 };
 

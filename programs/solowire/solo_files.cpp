@@ -9,42 +9,6 @@
 namespace sundial {
 namespace {
 
-void putAnswers(RecordWriter& w, const MonofilarAnswers& a) {
-    w.put(a.beta).put(a.alfa).put(int32_t{a.form}).put(int32_t{a.centre});
-    for (const Vec3& v : {a.p1, a.p2}) w.put(v.x).put(v.y).put(v.z);
-    const DailyCurveRecord& c = a.curve;
-    w.put(c.first).put(c.second).put(c.third).put(c.displayFactor).put(int32_t{c.type}).put(int32_t{c.law});
-    const SizeLawAnswers& s = a.sizes;
-    w.put(s.min).put(s.max).put(s.referenceDay).put(int32_t{s.functionType}).put(int32_t{s.endChoice});
-}
-
-MonofilarAnswers getAnswers(RecordReader& r) {
-    MonofilarAnswers a;
-    a.beta = r.getFloat();
-    a.alfa = r.getFloat();
-    a.form = r.getInt();
-    a.centre = r.getInt();
-    for (Vec3* v : {&a.p1, &a.p2}) {
-        v->x = r.getFloat();
-        v->y = r.getFloat();
-        v->z = r.getFloat();
-    }
-    DailyCurveRecord& c = a.curve;
-    c.first = r.getFloat();
-    c.second = r.getFloat();
-    c.third = r.getFloat();
-    c.displayFactor = r.getFloat();
-    c.type = r.getInt();
-    c.law = r.getInt();
-    SizeLawAnswers& s = a.sizes;
-    s.min = r.getFloat();
-    s.max = r.getFloat();
-    s.referenceDay = r.getFloat();
-    s.functionType = r.getInt();
-    s.endChoice = r.getInt();
-    return a;
-}
-
 // A curve's parameters as the dialogue leaves them: typed in the fields'
 // ranges, offered as the type's defaults, or carried over by ENTER from the
 // type before (chooseCurveType offers the start value where the carried one
@@ -88,14 +52,14 @@ void putSizes(RecordWriter& w, const CurveSizeTable& sizes) {
 }  // namespace
 
 void SoloWire::putDialAnswers(RecordWriter& w) const {
-    putAnswers(w, dial.answers);
+    putField(w, dial.answers);
     w.put(dial.p1Shadow).put(dial.p2Shadow);
     putSizes(w, dial.sizes);
 }
 
 FileRead SoloWire::readDialAnswers(RecordReader& own, DialCopy common) {
     MonofilarDialCopy c(std::move(common));
-    c.answers = getAnswers(own);
+    getField(own, c.answers);
     own.get(c.p1Shadow);
     own.get(c.p2Shadow);
     if (own.getInt() != c.sizes.slots()) return {};

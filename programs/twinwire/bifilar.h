@@ -16,6 +16,8 @@ namespace sundial {
 // A straight line given by two of its points (one length unit).
 struct Wire {
     Vec3 p1, p2;
+    template <class Visit>
+    void savedFields(Visit&& v) { v(p1), v(p2); }
     bool operator==(const Wire&) const = default;
 };
 
@@ -31,6 +33,10 @@ struct BifilarAnswers {
     int pointSystem = 0;   // wire points typed in 0 O'x'y'z', 1 Oxyz
     // Wire 1 along x at height 100, wire 2 along y at height 50.
     std::array<Wire, 2> wires{Wire{{0, 0, 100}, {100, 0, 100}}, Wire{{0, 0, 50}, {0, 100, 50}}};
+
+    // In a dial file, in this order.
+    template <class Visit>
+    void savedFields(Visit&& v) { v(beta), v(alfa), v(resultSystem), v(polarForm), v(polarCentre), v(pointSystem), v(wires); }
 
     bool operator==(const BifilarAnswers&) const = default;
 };

@@ -13,30 +13,6 @@ namespace {
 
 constexpr float kCoordinateLimit = 99999;  // what the dialogue's fields take
 
-void putAnswers(RecordWriter& w, const BifilarAnswers& a) {
-    w.put(a.beta).put(a.alfa).put(int32_t{a.resultSystem}).put(int32_t{a.polarForm}).put(int32_t{a.polarCentre});
-    w.put(int32_t{a.pointSystem});
-    for (const Wire& wire : a.wires)
-        for (const Vec3& v : {wire.p1, wire.p2}) w.put(v.x).put(v.y).put(v.z);
-}
-
-BifilarAnswers getAnswers(RecordReader& r) {
-    BifilarAnswers a;
-    a.beta = r.getFloat();
-    a.alfa = r.getFloat();
-    a.resultSystem = r.getInt();
-    a.polarForm = r.getInt();
-    a.polarCentre = r.getInt();
-    a.pointSystem = r.getInt();
-    for (Wire& wire : a.wires)
-        for (Vec3* v : {&wire.p1, &wire.p2}) {
-            v->x = r.getFloat();
-            v->y = r.getFloat();
-            v->z = r.getFloat();
-        }
-    return a;
-}
-
 // Answers the dialogue itself could have taken: angles and coordinates in
 // its fields' ranges, wires it would not refuse.
 bool answersValid(const BifilarAnswers& a) {
@@ -63,11 +39,11 @@ bool recordFitsAnswers(const SundialRecord& r, const BifilarAnswers& a) {
 
 }  // namespace
 
-void TwinWire::putDialAnswers(RecordWriter& w) const { putAnswers(w, dial.answers); }
+void TwinWire::putDialAnswers(RecordWriter& w) const { putField(w, dial.answers); }
 
 FileRead TwinWire::readDialAnswers(RecordReader& own, DialCopy common) {
     BifilarDialCopy c(std::move(common));
-    c.answers = getAnswers(own);
+    getField(own, c.answers);
     const SundialRecord& r = c.record;
     if (!answersValid(c.answers) || !recordFitsAnswers(r, c.answers)) return {};
     c.wires = bifilarWires(c.answers, r[SR_Latitude]);

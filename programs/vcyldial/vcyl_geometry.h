@@ -28,6 +28,10 @@ struct VcylAnswers {
     float distance = 60;  // cm, G from the axis
     float angle = 0;      // degrees as answered: G's vertical plane from the meridian, East positive
 
+    // In a dial file, in this order (the surface and the rod are the record's).
+    template <class Visit>
+    void savedFields(Visit&& v) { v(radius), v(distance), v(angle); }
+
     bool operator==(const VcylAnswers&) const = default;
 };
 

@@ -152,15 +152,11 @@ void VcylDial::DataSheetBody(Channel& ch) {
     ch.lineEnd();
 }
 
-void VcylDial::putSurfaceAnswers(RecordWriter& w) const {
-    w.put(dialAnswers_.radius).put(dialAnswers_.distance).put(dialAnswers_.angle);
-}
+void VcylDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, dialAnswers_); }
 
 std::function<void()> VcylDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     VcylAnswers a;
-    a.radius = rd.getFloat();
-    a.distance = rd.getFloat();
-    a.angle = rd.getFloat();
+    getField(rd, a);
     a.surface = surfaceFromRecord(r[SR_Surface]);
     a.rod = static_cast<VcylRod>(recordChoice(r[VC_RodType], 0, 2));
     // The answers are the ones the dialogue would take, and the record's.
