@@ -9,6 +9,7 @@
 // computed from loaded sun data too) and offered again in the dialogues
 // without a fault.
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -211,6 +212,17 @@ std::optional<std::string> savedForm(const std::string& file, bool dial) {
     return payload ? encodeDesignFile(kind, "SUNDATA", *payload) : file;
 }
 
+// A program that holds the base design, then loads the fuzz file of the kind.
+std::unique_ptr<Probe> loadedOverTheBase(World& w, bool dial) {
+    std::unique_ptr<Probe> pr = w.target.make(w.m.platform);
+    pr->start();
+    w.until(loadKeys(1), [&] { pr->load(false); });
+    w.until(loadKeys(1), [&] { pr->load(true); });
+    FUZZ_CHECK(pr->program().nameSlot == "base" && pr->program().SundialPresent, "the base design did not load");
+    w.until(loadKeys(2), [&] { pr->load(dial); });
+    return pr;
+}
+
 void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
     World& w = worldOf(index);
     const Folder& folder = w.m.platform.folder();
@@ -221,56 +233,56 @@ void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
     folder.writeAtomic("azimbase.gnm", w.baseSun);
     folder.writeAtomic(w.dialFile("base"), w.baseDial);
 
-    const std::unique_ptr<Probe> pr = w.target.make(w.m.platform);
-    pr->start();
-    w.until(loadKeys(1), [&] { pr->load(false); });
-    w.until(loadKeys(1), [&] { pr->load(true); });
-    FUZZ_CHECK(pr->program().nameSlot == "base" && pr->program().SundialPresent, "the base design did not load");
-
-    const std::string before = pr->state();
-    const std::unique_ptr<Probe> offeredBefore = w.target.make(w.m.platform);
+    // The base design alone (no fuzz file yet: LOAD's second file is none).
+    const std::unique_ptr<Probe> base = loadedOverTheBase(w, dial);
+    const std::string before = base->state();
     folder.writeAtomic(target, file);
-    w.until(loadKeys(2), [&] { pr->load(dial); });
+    const std::unique_ptr<Probe> pr = loadedOverTheBase(w, dial);
     const bool loaded = pr->program().nameSlot == "fuzz";
+    const std::string loadedState = pr->state();
     if (!loaded) {
-        FUZZ_CHECK(pr->state() == before, "a refused file changed what the program holds");
-        // A second program that loaded the base alone offers what this one offers.
-        offeredBefore->start();
-        w.until(loadKeys(1), [&] { offeredBefore->load(false); });
-        w.until(loadKeys(1), [&] { offeredBefore->load(true); });
-        FUZZ_CHECK(pr->sameOffers(*offeredBefore), "a refused file changed the answers offered");
+        FUZZ_CHECK(loadedState == before, "a refused file changed what the program holds");
+        FUZZ_CHECK(pr->sameOffers(*base), "a refused file changed the answers offered");
     }
 
     // Saved again: the very bytes that were loaded (or the base design).
     w.until(KeyScript("out").enter().type(" "), [&] { pr->save(dial); });
     const std::string saved = folder.read(out);
+    const std::optional<std::string> form = savedForm(file, dial);
     if (!loaded) {
         FUZZ_CHECK(saved == (dial ? w.baseDial : w.baseSun), "saved again, the base design differs");
-    } else if (const std::optional<std::string> form = savedForm(file, dial)) {
+    } else if (form && (dial || saved == *form)) {
         FUZZ_CHECK(saved == *form, "saved again, the file differs");
     } else {
-        // A file of the first layout: saved in the one layout, it loads as
-        // it did and is saved again as it is.
-        const std::unique_ptr<Probe> again = w.target.make(w.m.platform);
-        again->start();
+        // Saved in another form (a dial file of the first layout in the one
+        // layout, sun data in this program's number of day slots): it loads
+        // as the file did and is saved again as it is.
         folder.remove(target);
         folder.writeAtomic(target, saved);
-        w.until(loadKeys(1), [&] { again->load(false); });
-        w.until(loadKeys(2), [&] { again->load(true); });
-        FUZZ_CHECK(again->program().nameSlot == "fuzz", "a first-layout file saved again does not load");
-        FUZZ_CHECK(again->sameOffers(*pr), "a first-layout file saved again offers other answers");
+        const std::unique_ptr<Probe> again = loadedOverTheBase(w, dial);
+        FUZZ_CHECK(again->state() == loadedState, "saved in another form, the file loads otherwise");
+        FUZZ_CHECK(again->sameOffers(*pr), "saved in another form, the file offers other answers");
         folder.remove(out);
-        w.until(KeyScript("out").enter().type(" "), [&] { again->save(true); });
+        w.until(KeyScript("out").enter().type(" "), [&] { again->save(dial); });
         FUZZ_CHECK(folder.read(out) == saved, "saved a second time, the file differs");
     }
     if (loaded) useLoaded(w, *pr, dial, pick);
 }
 
+// FUZZ_DIAL_PROGRAM=n keeps a run to the program of that index (for
+// figures per program); otherwise the first byte picks it.
+std::optional<size_t> onlyProgram() {
+    const char* only = std::getenv("FUZZ_DIAL_PROGRAM");
+    if (only == nullptr) return std::nullopt;
+    return static_cast<size_t>(std::atoi(only)) % kTargetCount;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::optional<size_t> only = onlyProgram();
     if (size == 0) return 0;
-    const size_t index = data[0] % kTargetCount;
+    const size_t index = only.value_or(data[0] % kTargetCount);
     const DialProgram& t = kDialPrograms[index];
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     // The kind the file names; anything else is taken as sun data.
