@@ -252,29 +252,31 @@ StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
             echoValue(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
-        case ValuesStep::HourInterval: {
-            const FieldAnswer a = askField({"Interval-Hour  HH.minuts  (ENT =", 60, 0, 24, ")"}, values.hourInterval);
-            if (a.escaped()) return StepOutcome::Escape;
-            // A refused interval is not kept: ENTER offers the last one taken.
-            w.hours = hourRange(values.firstHour, values.lastHour, a.valueOr(values.hourInterval));
-            if (w.hours.count > kMaxHours) {
-                MessageLine();
-                p.print("TOO  LITTLE - Press a Key ");
-                GetKey(p);
-                return StepOutcome::Again;
-            }
-            values.hourInterval = w.hours.typedInterval;
-            const HourMinute hm = splitHHmm(w.hours.typedInterval);
-            echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
-            w.record[SD_HourCount] = static_cast<float>(w.hours.count);
-            w.record[SD_FirstHour] = w.hours.first;
-            w.record[SD_LastHour] = w.hours.last;
-            w.record[SD_HourInterval] = w.hours.interval;
-            return StepOutcome::Next;
-        }
+        case ValuesStep::HourInterval: return askHourInterval(w);
         case ValuesStep::Leave:
         case ValuesStep::Done: break;
     }
+    return StepOutcome::Next;
+}
+
+StepOutcome DesignProgram::askHourInterval(ValuesWork& w) {
+    const FieldAnswer a = askField({"Interval-Hour  HH.minuts  (ENT =", 60, 0, 24, ")"}, values.hourInterval);
+    if (a.escaped()) return StepOutcome::Escape;
+    // A refused interval is not kept: ENTER offers the last one taken.
+    w.hours = hourRange(values.firstHour, values.lastHour, a.valueOr(values.hourInterval));
+    if (w.hours.count > kMaxHours) {
+        MessageLine();
+        p.print("TOO  LITTLE - Press a Key ");
+        GetKey(p);
+        return StepOutcome::Again;
+    }
+    values.hourInterval = w.hours.typedInterval;
+    const HourMinute hm = splitHHmm(w.hours.typedInterval);
+    echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
+    w.record[SD_HourCount] = static_cast<float>(w.hours.count);
+    w.record[SD_FirstHour] = w.hours.first;
+    w.record[SD_LastHour] = w.hours.last;
+    w.record[SD_HourInterval] = w.hours.interval;
     return StepOutcome::Next;
 }
 
