@@ -45,17 +45,16 @@ protected:
     void SundialListingHeader() override;
     DialTableSpec dialTableSpec() const override;
 
+public:
+    // The dialogue's steps: the kind of cone, its measures (whole or
+    // truncated), the point G.
+    enum class DialogueStep { Kind, Measures, PointG, Done, Leave };
+
 private:
-    // The dialogue's parts on a copy of the answers; each false on ESC.
-    enum class Step { Next, Restart, Escape };
-    Step askCone(ConeAnswers& a);
-    Step askWholeCone(ConeAnswers& a);
-    Step askTruncatedCone(ConeAnswers& a);
-    bool askPointG(ConeAnswers& a, const ConeFrame& f);
-    // A number asked at `row` (text, the answer offered, close, the field at
-    // column col of that row).
-    bool askAt(int row, std::string_view text, float lo, float hi, float& answer, int col = 69,
-               std::string_view close = ") ");
+    StepOutcome askKind(ConeAnswers& a);
+    StepOutcome askWholeCone(ConeAnswers& a);
+    StepOutcome askTruncatedCone(ConeAnswers& a);
+    StepOutcome askPointG(ConeAnswers& a);
     // The listed point of a cell in the listing's choice.
     std::optional<ConeListedPoint> listed(int slot, int hour) const;
     // The coordinate lines of the listing header and the tables' head.
@@ -65,6 +64,9 @@ private:
     ConeAnswers dialAnswers_;  // the answers of the dial in force
     ConeListing listing_ = ConeListing::AlongShadowCircle;
 };
+
+// Degrees of an angle of the cone's record.
+float coneDegrees(float rad);
 
 int conedial_main(Platform& p);
 

@@ -217,13 +217,7 @@ void DesignProgram::saveDesign(bool dial) {
     const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
     const std::string file = designFileName(prefix, name);
     if (p.folder().exists(file)) {
-        while (true) {
-            PromptLine();
-            p.print(file + " exists - Replace it ?   0 = No   1 = Yes ");
-            int code = GetKey(p).code;
-            if (code == '1') break;
-            if (code == '0' || code == keycode::Esc || code == keycode::Enter) return;
-        }
+        if (askChoice({.prompt = file + " exists - Replace it ?   0 = No   1 = Yes "}).value_or(0) != 1) return;
     }
     // A sun-data file is named by the kind of sun data it holds, so that every
     // program of that kind loads it; a dial file by its program.
@@ -243,25 +237,15 @@ void DesignProgram::saveDesign(bool dial) {
 }
 
 std::optional<DesignProgram::FileAction> DesignProgram::askLoadOrDelete() {
-    while (true) {
-        PromptLine();
-        p.print("LOAD  /  DELETE  File    0=(ENT) / 1 ");
-        const int code = GetKey(p).code;
-        if (code == keycode::Esc) return std::nullopt;
-        if (code == '0' || code == keycode::Enter) return FileAction::Load;
-        if (code == '1') return FileAction::Delete;
-    }
+    const std::optional<int> key = askChoice({.prompt = "LOAD  /  DELETE  File    0=(ENT) / 1 "});
+    if (!key) return std::nullopt;
+    return *key == 1 ? FileAction::Delete : FileAction::Load;
 }
 
 void DesignProgram::deleteFiles(const std::string& pattern, size_t count) {
     // One stray key must not wipe a user's saved work: ask once more.
-    while (true) {
-        PromptLine();
-        p.print("DELETE " + std::to_string(count) + " file(s) " + pattern + " ?   0 = No   1 = Yes ");
-        const int answer = GetKey(p).code;
-        if (answer == '1') break;
-        if (answer == '0' || answer == keycode::Esc || answer == keycode::Enter) return;
-    }
+    const std::string question = "DELETE " + std::to_string(count) + " file(s) " + pattern + " ?   0 = No   1 = Yes ";
+    if (askChoice({.prompt = question}).value_or(0) != 1) return;
     p.folder().remove(pattern);
     ResetDefaults();
 }
@@ -310,7 +294,7 @@ std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std
     note('+', "more days than " + std::to_string(traits.maxDays));
     note('!', "damaged or other version");
     if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
-    const FieldAnswer number = askNumber("Number of the file   (ENT = Menu) ", 40, 1, static_cast<float>(shown));
+    const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ", .fieldCol = 40, .lo = 1, .hi = static_cast<float>(shown), .offer = Offer::None});
     if (number.escaped() || number.kept()) return std::nullopt;
     return static_cast<size_t>(number.value) - 1;
 }

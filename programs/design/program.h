@@ -236,6 +236,8 @@ protected:
     // Runs the dialogue's steps; false when ESC left it.
     bool runValuesSteps(ValuesWork& w);
     StepOutcome runValuesStep(ValuesStep step, ValuesWork& w);
+    // The hours' interval: "TOO  LITTLE" and again when it gives too many hours.
+    StepOutcome askHourInterval(ValuesWork& w);
 
     // Disk functions of the menu (menu 1 and 5: LOAD or DELETE; 3 and 7: SAVE).
     void loadOrDelete(bool dial);

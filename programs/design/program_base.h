@@ -6,12 +6,14 @@
 // table, the dial, the design files); EQTGRAPH builds on this alone.
 #pragma once
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "day_list.h"
+#include "dialogue.h"
 #include "keyfield.h"
 #include "listing.h"
 #include "menu_table.h"
@@ -114,9 +116,19 @@ public:
     void PrintCredit();
     // Prints at row, col in the colours in force.
     void at(int row, int col, std::string_view s) { p.printAt(row, col, s); }
-    // Asks a number or a text in the prompt box: the question at column 3 of
-    // row 23, the field at fieldCol.
-    FieldAnswer askNumber(std::string_view question, int fieldCol, float lo, float hi);
+    // --- the dialogue kit (dialogue.h) -------------------------------------
+    // A digit chosen by one key: none on ESC.
+    std::optional<int> askChoice(const KeyChoice& q);
+    // A number asked as the question says, the answer in force offered:
+    // Next with the answer kept and echoed, Escape on ESC, Back for an answer
+    // refused with refusalBack.
+    StepOutcome ask(const NumberQuestion& q, float& answer);
+    StepOutcome ask(const NumberQuestion& q, int& answer);
+    // The question and its field alone, `offered` filled in: the field's
+    // answer as typed, for a step that reads more than the number.
+    FieldAnswer askField(const NumberQuestion& q, float offered = 0);
+    // A text asked in the prompt box: the question at column 3 of row 23,
+    // the field at fieldCol.
     FieldAnswer askText(std::string_view question, int fieldCol, int maxlen);
 
     // --- listings ------------------------------------------------------------
@@ -171,11 +183,7 @@ protected:
     // Degrees per radian of the place questions' conversions.
     virtual double placeDegPerRad() const = 0;
 
-    // --- the dialogues' steps ----------------------------------------------------
-    enum class StepOutcome { Next, Again, Back };
-    // Runs a dialogue's table of steps, each asked by `ask`; false when ESC
-    // left it.
-    bool runSteps(const ValuesDialogue& dialogue, const std::function<StepOutcome(ValuesStep)>& ask);
+    // --- the values dialogues' steps -----------------------------------------
     // The questions of the place: name, place, latitude, longitude (asked or
     // only shown) and time zone.  Other steps pass.
     StepOutcome askPlaceStep(ValuesStep step, const ValuesDialogue& dialogue);

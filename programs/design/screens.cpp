@@ -123,23 +123,9 @@ void DesignProgram::ProjectionNote() {
 }
 
 bool DesignProgram::DrawOptions() {
-    while (true) {
-        PromptLine();
-        p.print("0 = Without   1 = With Decl. Lines   ");
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return true;
-        if (code == keycode::Enter) code = '0';
-        if (code == '0' || code == '1') {
-            DeclLinesFlag = code == '1';
-            return true;
-        }
-    }
-}
-
-FieldAnswer ProgramBase::askNumber(std::string_view question, int fieldCol, float lo, float hi) {
-    PromptLine();
-    p.print(question);
-    return AskNumber(p, kPromptRow, fieldCol, lo, hi);
+    const std::optional<int> lines = askChoice({.prompt = "0 = Without   1 = With Decl. Lines   "});
+    if (lines) DeclLinesFlag = *lines == 1;
+    return true;
 }
 
 FieldAnswer ProgramBase::askText(std::string_view question, int fieldCol, int maxlen) {

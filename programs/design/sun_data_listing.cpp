@@ -8,17 +8,10 @@
 namespace sundial {
 
 bool ProgramBase::ChooseOutput(std::string_view prompt) {
-    while (true) {
-        PromptLine();
-        p.print(prompt);
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return false;
-        if (code == keycode::Enter) code = '0';
-        if (code == '0' || code == '1') {
-            listing.open(code == '1' ? "lpt1:" : "scrn:");
-            return true;
-        }
-    }
+    const std::optional<int> printer = askChoice({.prompt = prompt});
+    if (!printer) return false;
+    listing.open(*printer == 1 ? "lpt1:" : "scrn:");
+    return true;
 }
 
 void DesignProgram::PlaceLine(const Place& place) { listing.placeLine(placeLineText(place, model.DegPerRad)); }

@@ -12,34 +12,34 @@
 namespace sundial {
 namespace {
 
-// "(ENT =" followed by an answer in the plain number form.
-std::string offered(std::string_view question, float v, std::string_view close) {
-    return std::string(question) + plainNumber(v) + std::string(close);
+// A question in the prompt box whose text shows what it offers.
+NumberQuestion shown(std::string_view text, int fieldCol, float lo, float hi) {
+    return {.prompt = text, .fieldCol = fieldCol, .lo = lo, .hi = hi, .offer = Offer::None};
 }
 
 }  // namespace
 
-ProgramBase::StepOutcome ProgramBase::askName(std::string& value, std::string_view question, int shown,
+StepOutcome ProgramBase::askName(std::string& value, std::string_view question, int shown,
                                                int fieldCol, int maxlen) {
     const FieldAnswer a =
         askText(std::string(question) + value.substr(0, static_cast<size_t>(shown)) + ") ", fieldCol, maxlen);
-    if (a.escaped()) return StepOutcome::Back;
+    if (a.escaped()) return StepOutcome::Escape;
     if (!a.kept()) value = a.text;
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askUserName(const ValuesTexts& texts) {
+StepOutcome ProgramBase::askUserName(const ValuesTexts& texts) {
     return askName(settings.UserName, texts.name, 25, 50, 25);
 }
 
-ProgramBase::StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
-    if (askName(settings.PlaceName, texts.place, 25, 50, 25) == StepOutcome::Back) return StepOutcome::Back;
+StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
+    if (askName(settings.PlaceName, texts.place, 25, 50, 25) == StepOutcome::Escape) return StepOutcome::Escape;
     echoHead(3, "Place");
     echoValue(4, 3, settings.PlaceName);
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
+StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
     const double degPerRad = placeDegPerRad();
     auto beyondLimit = [&](float rad) { return static_cast<double>(rad) * degPerRad > limitDeg + 1e-4; };
     // A latitude kept with ENTER (from the settings or an earlier place)
@@ -48,15 +48,15 @@ ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, floa
     AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
     float deg, min;
     SplitDegMin(settings.LatitudeDegMin, deg, min);
-    const FieldAnswer packed = askNumber(Using(texts.latitude, {deg, min}), 66, 0, 999);
-    if (packed.escaped()) return StepOutcome::Back;
+    const FieldAnswer packed = askField(shown(Using(texts.latitude, {deg, min}), 66, 0, 999));
+    if (packed.escaped()) return StepOutcome::Escape;
     if (packed.kept()) return kept();
     const float v = packed.value;
     if (v > limitDeg && v < 999) return StepOutcome::Again;
     if (v == 999) {
         const FieldAnswer decimal =
-            askNumber(Using(texts.latitudeDecimal, {LatitudeRad * degPerRad}), 66, 0, limitDeg);
-        if (decimal.escaped()) return StepOutcome::Back;
+            askField(shown(Using(texts.latitudeDecimal, {LatitudeRad * degPerRad}), 66, 0, limitDeg));
+        if (decimal.escaped()) return StepOutcome::Escape;
         if (decimal.kept()) return kept();
         LatitudeRad = static_cast<float>(decimal.value / degPerRad);
         AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
@@ -72,7 +72,7 @@ ProgramBase::StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, floa
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, bool asked) {
+StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, bool asked) {
     const double degPerRad = placeDegPerRad();
     const std::string degree(1, kDegreeSign);
     at(5, 3, Using("Lat.        ###.## " + degree, {LatitudeRad * degPerRad}));
@@ -80,15 +80,15 @@ ProgramBase::StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, boo
         AngleConv(LongitudeRad, settings.LongitudeDegMin, 1);
         float deg, min;
         SplitDegMin(settings.LongitudeDegMin, deg, min);
-        const FieldAnswer packed = askNumber(Using(texts.longitude, {deg, min}), 68, -360, 999);
-        if (packed.escaped()) return StepOutcome::Back;
+        const FieldAnswer packed = askField(shown(Using(texts.longitude, {deg, min}), 68, -360, 999));
+        if (packed.escaped()) return StepOutcome::Escape;
         if (!packed.kept()) {
             const float v = packed.value;
             if (v >= 360 && v < 999) return StepOutcome::Again;
             if (v == 999) {
                 const FieldAnswer decimal =
-                    askNumber(Using(texts.longitudeDecimal, {LongitudeRad * degPerRad}), 68, -360, 360);
-                if (decimal.escaped()) return StepOutcome::Back;
+                    askField(shown(Using(texts.longitudeDecimal, {LongitudeRad * degPerRad}), 68, -360, 360));
+                if (decimal.escaped()) return StepOutcome::Escape;
                 if (!decimal.kept()) {
                     LongitudeRad = static_cast<float>(decimal.value / degPerRad);
                     AngleConv(LongitudeRad, settings.LongitudeDegMin, 1);
@@ -104,15 +104,15 @@ ProgramBase::StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, boo
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askTimeZone(const ValuesTexts& texts) {
-    const FieldAnswer a = askNumber(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23);
-    if (a.escaped()) return StepOutcome::Back;
+StepOutcome ProgramBase::askTimeZone(const ValuesTexts& texts) {
+    const FieldAnswer a = askField(shown(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23));
+    if (a.escaped()) return StepOutcome::Escape;
     if (!a.kept()) settings.TimeZoneHours = static_cast<int16_t>(std::floor(a.value));
     at(6, 3, Using("Time-Zone   ### h ", {static_cast<double>(settings.TimeZoneHours)}));
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askPlaceStep(ValuesStep step, const ValuesDialogue& dialogue) {
+StepOutcome ProgramBase::askPlaceStep(ValuesStep step, const ValuesDialogue& dialogue) {
     const ValuesTexts& texts = dialogue.texts;
     switch (step) {
         case ValuesStep::UserName: return askUserName(texts);
@@ -125,10 +125,10 @@ ProgramBase::StepOutcome ProgramBase::askPlaceStep(ValuesStep step, const Values
     }
 }
 
-ProgramBase::StepOutcome ProgramBase::askMMDD(float& answer, std::string_view question, std::string_view close,
+StepOutcome ProgramBase::askMMDD(float& answer, std::string_view question, std::string_view close,
                                                float maxMMDD, int lastMonth, MonthDay& md) {
-    const FieldAnswer a = askNumber(offered(question, answer, close), 50, 101, maxMMDD);
-    if (a.escaped()) return StepOutcome::Back;
+    const FieldAnswer a = askField({question, 50, 101, maxMMDD, close}, answer);
+    if (a.escaped()) return StepOutcome::Escape;
     const float entry = a.valueOr(answer);
     md = splitMMDD(entry);
     if (md.month < 1 || md.month > lastMonth) return StepOutcome::Again;
@@ -149,7 +149,7 @@ void ProgramBase::echoValue(int row, int col, std::string_view text) {
     colour(Text, Background);
 }
 
-ProgramBase::StepOutcome ProgramBase::askFirstDay(float& firstDay, float maxMMDD) {
+StepOutcome ProgramBase::askFirstDay(float& firstDay, float maxMMDD) {
     MonthDay md;
     const StepOutcome o = askMMDD(firstDay, "First Day   MMDD  (ENT =", ") ", maxMMDD, 12, md);
     if (o != StepOutcome::Next) return o;
@@ -158,7 +158,7 @@ ProgramBase::StepOutcome ProgramBase::askFirstDay(float& firstDay, float maxMMDD
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay, float maxMMDD, DayNumbers& days) {
+StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay, float maxMMDD, DayNumbers& days) {
     MonthDay md;
     const StepOutcome o = askMMDD(lastDay, "Last Day   MMDD  (ENT =", ")", maxMMDD, 13, md);
     if (o != StepOutcome::Next) return o;
@@ -167,10 +167,10 @@ ProgramBase::StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay,
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& intervalDays,
+StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& intervalDays,
                                                      const DayNumbers& days, int maxDays, int& count) {
-    const FieldAnswer a = askNumber(offered(texts.dayInterval, intervalDays, "   ESC=Fixed Days)  "), 66, 0, 365);
-    if (a.escaped()) return StepOutcome::Back;
+    const FieldAnswer a = askField({texts.dayInterval, 66, 0, 365, "   ESC=Fixed Days)  "}, intervalDays);
+    if (a.escaped()) return StepOutcome::Escape;
     const int interval = std::max(1, static_cast<int>(std::floor(a.valueOr(intervalDays))));
     count = intervalDayCount(days, interval);
     if (count > maxDays) {
@@ -184,18 +184,17 @@ ProgramBase::StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, f
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askFixedDays(int& choice) {
-    PromptLine();
-    p.print("Days in Month  :  1)  1st " + std::string(1, kDoubleBar) + " 2) 1-16 " + std::string(1, kDoubleBar) +
-            " 3) 1-11-21 " + std::string(1, kDoubleBar) + " 4) Start Zod.Signs");
-    const int code = GetKey(p).code;
-    if (code == keycode::Esc) return StepOutcome::Back;
-    if (code < '1' || code > '4') return StepOutcome::Again;
-    choice = code - '0';
+StepOutcome ProgramBase::askFixedDays(int& choice) {
+    const std::string bar(1, kDoubleBar);
+    const std::optional<int> key = askChoice({.prompt = "Days in Month  :  1)  1st " + bar + " 2) 1-16 " + bar +
+                                                          " 3) 1-11-21 " + bar + " 4) Start Zod.Signs",
+                                              .lo = 1, .hi = 4, .enter = -1});
+    if (!key) return StepOutcome::Escape;
+    choice = *key;
     return StepOutcome::Next;
 }
 
-DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
+StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
     const ValuesTexts& texts = w.dialogue.texts;
     switch (step) {
         case ValuesStep::UserName:
@@ -207,8 +206,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
         case ValuesStep::TimeEquation: {
             // Any non-zero entry is stored as 1, so the calculation, this
             // screen and the dial listing always agree.
-            const FieldAnswer a = askNumber(texts.timeEquation, 50, 0, 1);
-            if (a.escaped()) return StepOutcome::Back;
+            const FieldAnswer a = askField(shown(texts.timeEquation, 50, 0, 1));
+            if (a.escaped()) return StepOutcome::Escape;
             const float flag = a.valueOr(0) == 0 ? 0.0f : 1.0f;
             w.record[SD_TimeEquationFlag] = flag;
             at(6, 40, flag == 0 ? texts.withoutEquation : texts.withEquation);
@@ -237,8 +236,8 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             return o;
         }
         case ValuesStep::FirstHour: {
-            const FieldAnswer a = askNumber(offered("First Hour    HH.minuts (ENT =", values.firstHour, ") "), 60, 0, 24);
-            if (a.escaped()) return StepOutcome::Back;
+            const FieldAnswer a = askField({"First Hour    HH.minuts (ENT =", 60, 0, 24}, values.firstHour);
+            if (a.escaped()) return StepOutcome::Escape;
             values.firstHour = a.valueOr(values.firstHour);
             const HourMinute hm = splitHHmm(values.firstHour);
             echoHead(13, "Hours in Day");
@@ -246,60 +245,43 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             return StepOutcome::Next;
         }
         case ValuesStep::LastHour: {
-            const FieldAnswer a = askNumber(offered("Last   Hour    HH.minuts  (ENT =", values.lastHour, ") "), 60, 0, 24);
-            if (a.escaped()) return StepOutcome::Back;
+            const FieldAnswer a = askField({"Last   Hour    HH.minuts  (ENT =", 60, 0, 24}, values.lastHour);
+            if (a.escaped()) return StepOutcome::Escape;
             values.lastHour = a.valueOr(values.lastHour);
             const HourMinute hm = splitHHmm(values.lastHour == 0 ? 24.0f : values.lastHour);
             echoValue(15, 3, Using("Last         ##   ##", {hm.hours, hm.minutes}));
             return StepOutcome::Next;
         }
-        case ValuesStep::HourInterval: {
-            const FieldAnswer a = askNumber(offered("Interval-Hour  HH.minuts  (ENT =", values.hourInterval, ")"), 60, 0, 24);
-            if (a.escaped()) return StepOutcome::Back;
-            // A refused interval is not kept: ENTER offers the last one taken.
-            w.hours = hourRange(values.firstHour, values.lastHour, a.valueOr(values.hourInterval));
-            if (w.hours.count > kMaxHours) {
-                MessageLine();
-                p.print("TOO  LITTLE - Press a Key ");
-                GetKey(p);
-                return StepOutcome::Again;
-            }
-            values.hourInterval = w.hours.typedInterval;
-            const HourMinute hm = splitHHmm(w.hours.typedInterval);
-            echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
-            w.record[SD_HourCount] = static_cast<float>(w.hours.count);
-            w.record[SD_FirstHour] = w.hours.first;
-            w.record[SD_LastHour] = w.hours.last;
-            w.record[SD_HourInterval] = w.hours.interval;
-            return StepOutcome::Next;
-        }
+        case ValuesStep::HourInterval: return askHourInterval(w);
         case ValuesStep::Leave:
         case ValuesStep::Done: break;
     }
     return StepOutcome::Next;
 }
 
-bool ProgramBase::runSteps(const ValuesDialogue& dialogue, const std::function<StepOutcome(ValuesStep)>& ask) {
-    auto rowOf = [&](ValuesStep s) -> const ValuesStepRow* {
-        for (const ValuesStepRow& r : dialogue.steps)
-            if (r.step == s) return &r;
-        return nullptr;
-    };
-    ValuesStep step = dialogue.steps.front().step;
-    while (step != ValuesStep::Done) {
-        if (step == ValuesStep::Leave) return false;
-        const ValuesStepRow* row = rowOf(step);
-        switch (ask(step)) {
-            case StepOutcome::Next: step = row->next; break;
-            case StepOutcome::Back: step = row->onEsc; break;
-            case StepOutcome::Again: break;
-        }
+StepOutcome DesignProgram::askHourInterval(ValuesWork& w) {
+    const FieldAnswer a = askField({"Interval-Hour  HH.minuts  (ENT =", 60, 0, 24, ")"}, values.hourInterval);
+    if (a.escaped()) return StepOutcome::Escape;
+    // A refused interval is not kept: ENTER offers the last one taken.
+    w.hours = hourRange(values.firstHour, values.lastHour, a.valueOr(values.hourInterval));
+    if (w.hours.count > kMaxHours) {
+        MessageLine();
+        p.print("TOO  LITTLE - Press a Key ");
+        GetKey(p);
+        return StepOutcome::Again;
     }
-    return true;
+    values.hourInterval = w.hours.typedInterval;
+    const HourMinute hm = splitHHmm(w.hours.typedInterval);
+    echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
+    w.record[SD_HourCount] = static_cast<float>(w.hours.count);
+    w.record[SD_FirstHour] = w.hours.first;
+    w.record[SD_LastHour] = w.hours.last;
+    w.record[SD_HourInterval] = w.hours.interval;
+    return StepOutcome::Next;
 }
 
 bool DesignProgram::runValuesSteps(ValuesWork& w) {
-    return runSteps(w.dialogue, [&](ValuesStep step) { return runValuesStep(step, w); });
+    return runSteps(w.dialogue.steps, [&](ValuesStep step) { return runValuesStep(step, w); });
 }
 
 void DesignProgram::NewValues() {
@@ -361,7 +343,7 @@ void DesignProgram::EndSunCalc() {
 void ProgramBase::ChangePlace() {
     TitleFrame();
     const ValuesDialogue& dialogue = placeDialogue();
-    if (!runSteps(dialogue, [&](ValuesStep step) { return askPlaceStep(step, dialogue); })) return;
+    if (!runSteps(dialogue.steps, [&](ValuesStep step) { return askPlaceStep(step, dialogue); })) return;
     PressAKey();
 }
 

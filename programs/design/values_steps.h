@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogue.h"
 #include "pc_names.h"
 
 namespace sundial {
@@ -29,11 +30,8 @@ enum class ValuesStep {
     Done,   // every answer taken
 };
 
-struct ValuesStepRow {
-    ValuesStep step;
-    ValuesStep next;   // after an accepted answer
-    ValuesStep onEsc;  // after ESC
-};
+// A row: the step, where it goes after an accepted answer and after ESC.
+using ValuesStepRow = StepRow<ValuesStep>;
 
 // The questions' texts and the limits of the day fields, which differ from
 // program to program (the rows, columns and rules do not).  A text that

@@ -271,18 +271,12 @@ bool EqtGraph::askListingRotation() {
     at(15, 3, "                  2 - Horizontal Graph");
     at(16, 3, "                  3 - Vertical Graph-1");
     at(17, 3, "                  4 - Vertical Graph-2");
-    while (true) {
-        PromptLine();
-        p.print("Select ");
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return false;
-        if (code == keycode::Enter) code = '1';
-        if (code < '0' || code > '4') continue;
-        // 0 keeps the rotation of the last polar listing.
-        if (code != '0') listingStartAngle = polarStartAngle(code - '0');
-        p.color(pc::White);
-        return true;
-    }
+    const std::optional<int> rotation = askChoice({.prompt = "Select ", .hi = 4, .enter = 1});
+    if (!rotation) return false;
+    // 0 keeps the rotation of the last polar listing.
+    if (*rotation != 0) listingStartAngle = polarStartAngle(*rotation);
+    p.color(pc::White);
+    return true;
 }
 
 void EqtGraph::ListGraphValues() {

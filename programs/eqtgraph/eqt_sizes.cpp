@@ -109,6 +109,35 @@ const GraphSizeChoice kModeChoice = {"Vertical Axis ", 20, 21,
 
 const GraphSizeQuestion kInnerRadius = {"Radius of the Internal Empty Zone (ENT =", &GraphSizeAnswers::height, 21};
 
+// The steps of each type: ESC leaves, a refused size starts again.
+using A = GraphSizeStep;
+constexpr StepRow<A> kCartesianSteps[] = {
+    {A::HorizontalChoice, A::HorizontalSize, A::Leave, A::HorizontalChoice},
+    {A::HorizontalSize, A::VerticalChoice, A::Leave, A::HorizontalChoice},
+    {A::VerticalChoice, A::VerticalSize, A::Leave, A::HorizontalChoice},
+    {A::VerticalSize, A::Done, A::Leave, A::HorizontalChoice},
+};
+constexpr StepRow<A> kLemniscateSteps[] = {
+    {A::HorizontalChoice, A::HorizontalSize, A::Leave, A::HorizontalChoice},
+    {A::HorizontalSize, A::Mode, A::Leave, A::HorizontalChoice},
+    {A::Mode, A::VerticalChoice, A::Leave, A::HorizontalChoice},
+    {A::VerticalChoice, A::VerticalSize, A::Leave, A::HorizontalChoice},
+    {A::VerticalSize, A::Done, A::Leave, A::HorizontalChoice},
+};
+constexpr StepRow<A> kPolarSteps[] = {
+    {A::HorizontalChoice, A::HorizontalSize, A::Leave, A::HorizontalChoice},
+    {A::HorizontalSize, A::InnerRadius, A::Leave, A::HorizontalChoice},
+    {A::InnerRadius, A::Done, A::Leave, A::HorizontalChoice},
+};
+
+std::span<const StepRow<A>> stepsOf(GraphType type) {
+    switch (type) {
+        case GraphType::Lemniscate: return kLemniscateSteps;
+        case GraphType::Polar: return kPolarSteps;
+        default: return kCartesianSteps;
+    }
+}
+
 constexpr int kSizeFieldCol = 69;
 constexpr float kLargestSize = 10000;
 const std::string kBlankRow(75, ' ');
@@ -121,23 +150,12 @@ void EqtGraph::GraphSize() {
     const auto& note = screensOf(graphType).note;
     NoteBox(3, {note[0], note[1], note[2], note[3]});
 
-    std::vector<SizeAsk> steps = {SizeAsk::HorizontalChoice, SizeAsk::HorizontalSize};
-    if (graphType == GraphType::Lemniscate) steps.push_back(SizeAsk::Mode);
-    if (graphType == GraphType::Polar) {
-        steps.push_back(SizeAsk::InnerRadius);
-    } else {
-        steps.push_back(SizeAsk::VerticalChoice);
-        steps.push_back(SizeAsk::VerticalSize);
-    }
-    size_t i = 0;
-    while (i < steps.size()) {
-        switch (askSizeStep(steps[i])) {
-            case SizeOutcome::Next: showSizes(steps[i]); ++i; break;
-            case SizeOutcome::Again: break;
-            case SizeOutcome::Restart: i = 0; break;
-            case SizeOutcome::Leave: return;
-        }
-    }
+    const bool asked = runSteps(stepsOf(graphType), [this](GraphSizeStep step) {
+        const StepOutcome o = askSizeStep(step);
+        if (o == StepOutcome::Next) showSizes(step);
+        return o;
+    });
+    if (!asked) return;
     const GraphGeometry g = finishGraphSizes(model, graphType, sizes);
     showFinalSizes(g);
     storeGraph(record, g);
@@ -148,7 +166,7 @@ void EqtGraph::GraphSize() {
     GetKey(p);
 }
 
-EqtGraph::SizeOutcome EqtGraph::chooseSize(const GraphSizeChoice& screen, int& answer) {
+StepOutcome EqtGraph::chooseSize(const GraphSizeChoice& screen, int& answer) {
     // The lines, then one key; ENTER keeps the previous choice.
     ClearPromptRows(21, 23, 20);
     if (!screen.label.empty()) {
@@ -161,88 +179,89 @@ EqtGraph::SizeOutcome EqtGraph::chooseSize(const GraphSizeChoice& screen, int& a
         if (k + 1 == screen.lines.size()) line += plainNumber(static_cast<float>(answer)) + ") ";
         at(screen.firstRow + static_cast<int>(k), screen.col, line);
     }
-    int code = GetKey(p).code;
-    if (code == keycode::Esc) return SizeOutcome::Leave;
-    if (code == keycode::Enter) code = '0' + answer;
-    if (code < '0' || code > '0' + screen.lastDigit) return SizeOutcome::Again;
-    answer = code - '0';
+    const std::optional<int> key = askChoice({.hi = screen.lastDigit, .enter = answer});
+    if (!key) return StepOutcome::Escape;
+    answer = *key;
     ClearPromptRows(21, 23, 20);
-    return SizeOutcome::Next;
+    return StepOutcome::Next;
 }
 
-EqtGraph::SizeOutcome EqtGraph::askSize(const GraphSizeQuestion& q, int questionRow) {
+StepOutcome EqtGraph::askSize(const GraphSizeQuestion& q, int questionRow) {
     // 0, typed or kept, restarts the dialogue.
-    float& value = sizes.*q.answer;
-    p.color(pc::White);
-    at(questionRow, 3, kBlankRow);
-    at(questionRow, 3, std::string(q.prompt) + plainNumber(value) + ") ");
-    const FieldAnswer a = AskNumber(p, q.fieldRow, kSizeFieldCol, 0, kLargestSize);
-    if (a.escaped()) return SizeOutcome::Leave;
-    const float v = a.valueOr(value);
-    if (v == 0) return SizeOutcome::Restart;
-    value = v;
-    return SizeOutcome::Next;
+    return ask({.prompt = q.prompt,
+                .fieldCol = kSizeFieldCol,
+                .lo = 0,
+                .hi = kLargestSize,
+                .where = AskedIn::Body,
+                .row = questionRow,
+                .fieldRow = q.fieldRow,
+                .accept = [](float v) { return v != 0; },
+                .refusalBack = true,
+                .blank = kBlankRow,
+                .textColour = pc::White},
+               sizes.*q.answer);
 }
 
-EqtGraph::SizeOutcome EqtGraph::askSizeStep(SizeAsk ask) {
+StepOutcome EqtGraph::askSizeStep(GraphSizeStep ask) {
     const GraphSizeScreens& screens = screensOf(graphType);
     auto choiceOf = [](SizeChoice c) { return static_cast<int>(c); };
     switch (ask) {
-        case SizeAsk::HorizontalChoice: {
+        case GraphSizeStep::HorizontalChoice: {
             int c = choiceOf(sizes.horizontal);
-            // A wrong key at the first question restarts the dialogue.
-            const SizeOutcome o = chooseSize(screens.horizontal, c);
+            const StepOutcome o = chooseSize(screens.horizontal, c);
             sizes.horizontal = static_cast<SizeChoice>(c);
-            return o == SizeOutcome::Again ? SizeOutcome::Restart : o;
+            return o;
         }
-        case SizeAsk::HorizontalSize: {
+        case GraphSizeStep::HorizontalSize: {
             const SizeQuestions& q = screens.horizontalQuestions;
             return askSize(sizes.horizontal == SizeChoice::Size ? q.size : q.scale, 22);
         }
-        case SizeAsk::Mode: {
+        case GraphSizeStep::Mode: {
             int m = static_cast<int>(sizes.mode);
-            const SizeOutcome o = chooseSize(kModeChoice, m);
+            const StepOutcome o = chooseSize(kModeChoice, m);
             sizes.mode = static_cast<LemniscateMode>(m);
             return o;
         }
-        case SizeAsk::VerticalChoice: {
+        case GraphSizeStep::VerticalChoice: {
             if (graphType == GraphType::Lemniscate && lemniscateOnPlane(sizes.mode)) {
                 sizes.vertical = SizeChoice::Size;  // the plane modes take the height
-                return SizeOutcome::Next;
+                return StepOutcome::Next;
             }
             int c = choiceOf(sizes.vertical);
-            const SizeOutcome o = chooseSize(screens.vertical, c);
+            const StepOutcome o = chooseSize(screens.vertical, c);
             sizes.vertical = static_cast<SizeChoice>(c);
             return o;
         }
-        case SizeAsk::VerticalSize: {
+        case GraphSizeStep::VerticalSize: {
             const SizeQuestions& q = screens.verticalQuestions;
             return askSize(sizes.vertical == SizeChoice::Size ? q.size : q.scale, 22);
         }
-        case SizeAsk::InnerRadius: {
+        case GraphSizeStep::InnerRadius: {
             ClearPromptRows(21, 23, 20);
             sizes.height = polarOfferedInnerRadius(sizes);
             const float before = sizes.height;
-            const SizeOutcome o = askSize(kInnerRadius, 21);
+            const StepOutcome o = askSize(kInnerRadius, 21);
             // The inner radius stays below the outer one: asked again.
-            if (o == SizeOutcome::Next && !polarInnerRadiusFits(sizes, sizes.height)) {
+            if (o == StepOutcome::Next && !polarInnerRadiusFits(sizes, sizes.height)) {
                 sizes.height = before;
-                return SizeOutcome::Again;
+                return StepOutcome::Again;
             }
             return o;
         }
+        case GraphSizeStep::Done:
+        case GraphSizeStep::Leave: break;
     }
-    return SizeOutcome::Next;
+    return StepOutcome::Next;
 }
 
-void EqtGraph::showSizes(SizeAsk answered) {
+void EqtGraph::showSizes(GraphSizeStep answered) {
     auto label = [&](int row, std::string_view text) {
         p.color(pc::LightRed);
         at(row, 3, text);
         p.color(pc::White);
     };
     switch (answered) {
-        case SizeAsk::HorizontalSize:
+        case GraphSizeStep::HorizontalSize:
             if (graphType == GraphType::Cartesian) {
                 cartesianHorizontal(sizes);
                 label(9, "Horizontal Axis");
@@ -257,11 +276,11 @@ void EqtGraph::showSizes(SizeAsk answered) {
                 at(11, 3, Using("Length Equivalent to 1 minute     = #####.##", {sizes.minuteLength}));
             }
             break;
-        case SizeAsk::VerticalSize:
+        case GraphSizeStep::VerticalSize:
             if (graphType == GraphType::Cartesian) cartesianVertical(sizes);
             else lemniscateVertical(sizes);
             break;
-        case SizeAsk::InnerRadius: polarRadii(sizes); break;
+        case GraphSizeStep::InnerRadius: polarRadii(sizes); break;
         default: break;
     }
     colour(Text, Background);

@@ -118,12 +118,12 @@ void EqtGraph::runMenuEntry(const MenuEntry& e, int code) {
 
 // --- NEW Calculation ----------------------------------------------------------------
 
-EqtGraph::StepOutcome EqtGraph::askCalculationStep(ValuesStep step, DayNumbers& range, int& count) {
+StepOutcome EqtGraph::askCalculationStep(ValuesStep step, DayNumbers& range, int& count) {
     const ValuesTexts& texts = kCalculation.texts;
     switch (step) {
         case ValuesStep::UserName: return askName(settings.UserName, texts.name, 20, 56, 20);
         case ValuesStep::Place: {
-            if (askName(settings.PlaceName, texts.place, 20, 56, 20) == StepOutcome::Back) return StepOutcome::Back;
+            if (askName(settings.PlaceName, texts.place, 20, 56, 20) == StepOutcome::Escape) return StepOutcome::Escape;
             colour(Highlight, Background);
             at(3, 3, "Place   ");
             p.color(pc::White);
@@ -153,7 +153,7 @@ void EqtGraph::NewCalculation() {
     PromptLine();
     DayNumbers range = dayNumbers(days.firstDay, days.lastDay);
     int count = 0;
-    if (!runSteps(kCalculation, [&](ValuesStep step) { return askCalculationStep(step, range, count); })) return;
+    if (!runSteps(kCalculation.steps, [&](ValuesStep step) { return askCalculationStep(step, range, count); })) return;
     CalculateRows(range);
     EndCalculation("Press a key  ");
     SunDataPresent = true;

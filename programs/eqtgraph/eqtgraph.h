@@ -20,6 +20,9 @@ extern const ProgramTraits kEqtGraphTraits;
 struct GraphSizeChoice;
 struct GraphSizeQuestion;
 
+// The steps of the size dialogue (menu 2); each graph type asks its own.
+enum class GraphSizeStep { HorizontalChoice, HorizontalSize, Mode, VerticalChoice, VerticalSize, InnerRadius, Done, Leave };
+
 
 // The day answers of NEW Calculation, offered again after "(ENT =".
 struct EqtDayAnswers {
@@ -81,13 +84,11 @@ private:
     StepOutcome askCalculationStep(ValuesStep step, DayNumbers& range, int& count);
     void CalculateRows(const DayNumbers& range);
 
-    // The size dialogue's steps.
-    enum class SizeAsk { HorizontalChoice, HorizontalSize, Mode, VerticalChoice, VerticalSize, InnerRadius };
-    enum class SizeOutcome { Next, Again, Restart, Leave };
-    SizeOutcome askSizeStep(SizeAsk ask);
-    SizeOutcome chooseSize(const GraphSizeChoice& screen, int& answer);
-    SizeOutcome askSize(const GraphSizeQuestion& q, int questionRow);
-    void showSizes(SizeAsk answered);
+    // The size dialogue's steps (a refused size goes back to the start).
+    StepOutcome askSizeStep(GraphSizeStep ask);
+    StepOutcome chooseSize(const GraphSizeChoice& screen, int& answer);
+    StepOutcome askSize(const GraphSizeQuestion& q, int questionRow);
+    void showSizes(GraphSizeStep answered);
     void showFinalSizes(const GraphGeometry& g);
 
     // The listings.

@@ -10,7 +10,6 @@
 #include "hcyl_drawing.h"
 #include "hcyl_mapping.h"
 #include "hcylinfo.h"
-#include "questions.h"
 
 namespace sundial {
 
@@ -66,17 +65,18 @@ constexpr PrintMenuEntry kHcylHoleEntries[] = {kPrintMenuEntries[0], kPrintMenuE
 constexpr PrintMenuScreen kHcylPrintMenu{.entries = kHcylEntries, .stopRow = 21};
 constexpr PrintMenuScreen kHcylHolePrintMenu{.entries = kHcylHoleEntries, .stopRow = 21};
 
-// A length echoed at column 47: whole centimetres from 100 on.
-std::string lengthEcho(float cm) { return Using(cm >= 100 ? "    #####   cm." : "    ###.#   cm.", {cm}); }
-
 // An angle asked with its value in force in a template: the line on row 22
-// above, the lead with the value on row 23 and the field at column 68.
-bool askAngle(DesignProgram& d, std::string_view line, std::string_view lead, float& degrees) {
-    d.PromptLine(22);
-    d.p.print(line);
-    d.MessageLine();
-    d.p.print(Using(lead, {degrees}));
-    return askField(d, DesignProgram::kPromptRow, 68, -180, 180, degrees);
+// above, the lead with the value on row 23 and the field at column 68; the
+// answer echoed at column 47 of echoRow after `label`.
+NumberQuestion angleQuestion(std::string_view line, std::string_view lead, int echoRow, std::string_view label) {
+    return {.prompt = lead,
+            .fieldCol = 68,
+            .lo = -180,
+            .hi = 180,
+            .where = AskedIn::MessageRow,
+            .offer = Offer::Template,
+            .echo = {.row = echoRow, .label = label, .col = 47, .text = "   ####.#   deg."},
+            .above = line};
 }
 
 constexpr std::string_view kAngleLines[3] = {
@@ -97,53 +97,20 @@ void HcylProgram::ResetDefaults() {
 }
 
 bool HcylProgram::askDial(HcylAnswers& a) {
-    // The radius: 0 is refused.
-    while (true) {
-        float radius = a.radius;
-        if (!askAnswer(*this, "Cylinder's Radius - cm          (ENT =", 69, 0, 10000, radius)) return false;
-        if (radius == 0) continue;
-        a.radius = radius;
-        break;
-    }
-    colour(Text, Background);
-    at(9, 3, "Cylinder's Radius       ");
-    at(9, 47, lengthEcho(a.radius));
-
+    if (!askCylinderRadius(a.radius)) return false;
     if (a.dial == HcylDial::Cylinder) {
-        float rotation = a.rotation;
-        if (!askAngle(*this, "Rotation of the Cylinder on the Vertical straight Line (Counterclockwise)",
-                      "( = 0  for  Axis on E-W direction )  (ENT= ###.##)  ", rotation))
+        if (ask(angleQuestion("Rotation of the Cylinder on the Vertical straight Line (Counterclockwise)",
+                              "( = 0  for  Axis on E-W direction )  (ENT= ###.##)  ", 11,
+                              "Cylinder's Rotation              "),
+                a.rotation) != StepOutcome::Next)
             return false;
-        a.rotation = rotation;
-        colour(Text, Background);
-        at(11, 3, "Cylinder's Rotation              ");
-        at(11, 47, Using("   ####.#   deg.", {a.rotation}));
         MessageLine(21);
-
-        // G beyond the surface it shades: outside the cylinder for the outer
-        // surface, anywhere beyond -R for the inner one.
-        while (true) {
-            float distance = a.distance;
-            if (!askAnswer(*this, "Distance from the point G to the Cylinder's axis (ENT =", 69, -a.radius, 10000,
-                           distance))
-                return false;
-            if (!cylinderDistanceAccepted(a.surface, a.radius, distance)) continue;
-            a.distance = distance;
-            break;
-        }
-        colour(Text, Background);
-        at(13, 3, "Distance from  G to the Cylinder's axis ");
-        at(13, 47, lengthEcho(a.distance));
+        if (!askCylinderDistance(a.radius, a.distance, 13, "Distance from  G to the Cylinder's axis ")) return false;
     }
-
-    float angle = a.angle;
-    if (!askAngle(*this, kAngleLines[static_cast<int>(a.dial)], "and the Horizontal Plane  (ENT=###.##) ", angle))
-        return false;
-    a.angle = angle;
-    colour(Text, Background);
-    at(15, 3, a.dial == HcylDial::MovableHole ? "Angle of the Noon-Mark            " : "Angle between Rod and Horizontal pl.");
-    at(15, 47, Using("   ####.#   deg.", {a.angle}));
-    return true;
+    return ask(angleQuestion(kAngleLines[static_cast<int>(a.dial)], "and the Horizontal Plane  (ENT=###.##) ", 15,
+                             a.dial == HcylDial::MovableHole ? "Angle of the Noon-Mark            "
+                                                             : "Angle between Rod and Horizontal pl."),
+               a.angle) == StepOutcome::Next;
 }
 
 bool HcylProgram::CalculateDial(int type) {

@@ -29,34 +29,68 @@ bool PlaneDialProgram::drawingIsProjection() const {
 // The dialogue.  Each answer is kept as soon as it is accepted; ESC returns
 // to the menu with the dial as it was.
 
+namespace {
+
+// Coordinates are asked between -99999 and 99999, each echoed at once at
+// echoCol of echoRow: with the print template `echo`, or (plain) as `echo`
+// followed by the answer in the plain number form.
+NumberQuestion coordinate(std::string_view prompt, int fieldCol, int echoRow, int echoCol, std::string_view echo,
+                          bool plain = false) {
+    return {.prompt = prompt,
+            .fieldCol = fieldCol,
+            .lo = -99999,
+            .hi = 99999,
+            .echo = {.row = echoRow, .col = echoCol, .text = echo, .plain = plain}};
+}
+
+struct Asked {
+    NumberQuestion question;
+    float* answer;
+};
+
+// Asks the questions in order; false on ESC (the answers given so far kept).
+bool askAll(DesignProgram& d, std::initializer_list<Asked> questions) {
+    for (const Asked& q : questions)
+        if (d.ask(q.question, *q.answer) != StepOutcome::Next) return false;
+    return true;
+}
+
+// A choice of the option box's last line, asked in its field on row 23.
+bool askOption(DesignProgram& d, int fieldCol, int top, int& answer) {
+    return d.ask({.prompt = {}, .fieldCol = fieldCol, .lo = 0, .hi = static_cast<float>(top), .where = AskedIn::Field},
+                 answer) == StepOutcome::Next;
+}
+
+}  // namespace
+
 bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     const float lat = sun.record[SD_Latitude];
     planeDialogScreen(*this, texts.markedBy);
     PlaneSetting plane;
     if (!askPlaneQuestions(*this, texts, lat, a.beta, a.alfa, a.system, plane)) return false;
-
-    if (!askAnswer(*this, "Coordinates : 0 = Rectangular    1 = Polar   (ENT =", 60, 0, 1, a.form)) return false;
-    colour(Text, Background);
-    at(10, layout.formCol, a.form == 1 ? "Polar " : "Rectangular ");
-
+    if (!askResultForm(*this, a.form, layout.formCol)) return false;
     int centre = 0;
     if (a.form == 1) {
-        PromptLine(22);
-        p.print("Polar Coord. Centre ");
-        if (!askAnswer(*this, "0=Origin of Coord. x'y'  1=Projection of G on plane (ENT =", 68, 0, 1, a.centre, false))
-            return false;
+        if (!askPolarCentre(*this, {}, plane.system, a.centre)) return false;
         centre = a.centre;
-        colour(Text, Background);
-        at(11, 3, "Polar Coord. Centre  :  ");
-        if (centre == 0)
-            p.print(std::string("Origin Coord. System  ") + (plane.system == 1 ? "x y" : "x'y'"));
-        else
-            p.print("Projection of G on plane        ");
     }
+    if (!askPointGMode(a, centre)) return false;
+    const int gc = layout.gCol;
+    if (a.gMode == 0) {
+        if (!askAll(*this, {{coordinate(layout.zGPrompt, 40, 13, gc, "zG' =       #####.## "), &a.zGPlane}})) return false;
+        at(12, gc, "xG' = yG' =     0");
+        return true;
+    }
+    if (a.gMode == 1)
+        return askAll(*this, {{coordinate("xG   (ENT =", 40, 12, gc, "xG = #####.## "), &a.xG},
+                              {coordinate("yG  (ENT =", 40, 13, gc, "yG = #####.## "), &a.yG},
+                              {coordinate("zG  (ENT =", 40, 14, gc, "zG = #####.## "), &a.zG}});
+    return askPolarLinePoint(a, plane.system) && askGOnPolarLine(a, plane.horizontal, lat);
+}
 
-    // The point G.
+bool PlaneDialProgram::askPointGMode(PlaneDialAnswers& a, int centre) {
     ClearPromptRows(21, 22, 0);
-    float top = 2;
+    int top = 2;
     const std::string pointG = "Point G  : ";
     const std::string onNormal = "    0 = with x'G = y'G = 0   and   z'G = dist. from Sundial's plane";
     if (!(a.form == 1 && centre == 1)) {
@@ -69,77 +103,63 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
         OptionBox(20, {pointG, onNormal,
                        "    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")", ""});
     }
-    if (!askField(*this, 23, 60, 0, top, a.gMode)) return false;
+    if (!askOption(*this, 60, top, a.gMode)) return false;
     colour(Text, Background);
     at(12, 3, "Point G              :  ");
     if (a.gMode == 2) p.print("on Polar Straight Line  ");
     ClearPromptRows(19, 23, 0);
+    return true;
+}
 
-    // Coordinates are asked between -99999 and 99999, each echoed at once.
-    constexpr float lo = -99999, hi = 99999;
-    const int gc = layout.gCol;
-    if (a.gMode == 0) {
-        const NumberQuestion zG[] = {{layout.zGPrompt, 40, lo, hi, 13, gc, "zG' =       #####.## ", false, &a.zGPlane}};
-        if (!askNumbers(*this, zG)) return false;
-        at(12, gc, "xG' = yG' =     0");
-        return true;
-    }
-    if (a.gMode == 1) {
-        const NumberQuestion g[] = {{"xG   (ENT =", 40, lo, hi, 12, gc, "xG = #####.## ", false, &a.xG},
-                                    {"yG  (ENT =", 40, lo, hi, 13, gc, "yG = #####.## ", false, &a.yG},
-                                    {"zG  (ENT =", 40, lo, hi, 14, gc, "zG = #####.## ", false, &a.zG}};
-        return askNumbers(*this, g);
-    }
-
+bool PlaneDialProgram::askPolarLinePoint(PlaneDialAnswers& a, int system) {
     // G on the polar line, through a point P given in Oxyz or P' in the plane system.
     int pointMode = 0;
-    if (plane.system == 1) {
+    if (system == 1) {
         colour(Text, Background);
         at(15, 3, "Polar Straight Line trough point P with  :");
     } else {
         OptionBox(21, {"Polar Line trough point :", " 0 -  P (xP ,yP ,zP )",
                        " 1 -  P'(x'P,y'P,z'P)          (ENT =" + plainNumber(static_cast<float>(a.pointMode)) + ") "});
-        if (!askField(*this, 23, 60, 0, 1, a.pointMode)) return false;
+        if (!askOption(*this, 60, 1, a.pointMode)) return false;
         colour(Text, Background);
         at(15, 3, "Polar Straight Line trough point P with  :");
         ClearPromptRows(20, 23, 0);
         pointMode = a.pointMode;
     }
-    const NumberQuestion pointP[2][3] = {
-        {{"xP     (ENT =", 40, lo, hi, 15, 50, "xP  = ", true, &a.xP},
-         {"yP     (ENT =", 40, lo, hi, 16, 50, "yP  = ", true, &a.yP},
-         {"zP     (ENT =", 40, lo, hi, 17, 50, "zP  = ", true, &a.zP}},
-        {{"x'P    (ENT =", 40, lo, hi, 15, 50, layout.pPlaneLabels[0], true, &a.xPPlane},
-         {"y'P    (ENT =", 40, lo, hi, 16, 50, layout.pPlaneLabels[1], true, &a.yPPlane},
-         {"z'P    (ENT =", 40, lo, hi, 17, 50, layout.pPlaneLabels[2], true, &a.zPPlane}}};
-    if (!askNumbers(*this, pointP[pointMode])) return false;
+    if (pointMode == 0)
+        return askAll(*this, {{coordinate("xP     (ENT =", 40, 15, 50, "xP  = ", true), &a.xP},
+                              {coordinate("yP     (ENT =", 40, 16, 50, "yP  = ", true), &a.yP},
+                              {coordinate("zP     (ENT =", 40, 17, 50, "zP  = ", true), &a.zP}});
+    return askAll(*this, {{coordinate("x'P    (ENT =", 40, 15, 50, layout.pPlaneLabels[0], true), &a.xPPlane},
+                          {coordinate("y'P    (ENT =", 40, 16, 50, layout.pPlaneLabels[1], true), &a.yPPlane},
+                          {coordinate("z'P    (ENT =", 40, 17, 50, layout.pPlaneLabels[2], true), &a.zPPlane}});
+}
 
+bool PlaneDialProgram::askGOnPolarLine(PlaneDialAnswers& a, bool horizontal, float lat) {
     // Where G lies on the line.
     while (true) {
         OptionBox(21, {"G on Polar Straight Line is  :", "     0 - At a given Distance from P on the  Line",
                        "     1 - At a given Height   from Sundial's plane   (ENT =" +
                            plainNumber(static_cast<float>(a.placing)) + ") "});
-        if (!askField(*this, 23, 70, 0, 1, a.placing)) return false;
+        if (!askOption(*this, 70, 1, a.placing)) return false;
         ClearPromptRows(20, 23, 0);
         colour(Text, Background);
         at(18, 2, std::string(77, ' '));
         at(18, 3, std::string("G  is") + (a.placing == 0 ? " at the distance from  P =" : " at the Height from "));
-            if (a.placing == 0) {
-            const NumberQuestion distance[] = {
-                {"G - Distance  from point P    (ENT =", 60, lo, hi, 18, layout.distanceCol, "#####.##", false, &a.distance}};
-            return askNumbers(*this, distance);
-        }
+        if (a.placing == 0)
+            return askAll(*this, {{coordinate("G - Distance  from point P    (ENT =", 60, 18, layout.distanceCol, "#####.##"),
+                                   &a.distance}});
         int ref = 0;
-        if (!plane.horizontal) {
+        if (!horizontal) {
             OptionBox(22, {"0 = Dist. from Horz. plane   ",
                            "1 = Dist.from Sundial's plane  (ENT =" + plainNumber(static_cast<float>(a.heightRef)) + ") "});
-            if (!askField(*this, 23, 65, 0, 1, a.heightRef)) return false;
+            if (!askOption(*this, 65, 1, a.heightRef)) return false;
             ClearPromptRows(21, 23, 0);
             ref = a.heightRef;
         }
         colour(Text, Background);
         at(18, 28, ref == 0 ? " Horizontal Plane  " : " Sundial's Plane ");
-            if (heightOverHorizontalRefused(a, lat)) {
+        if (heightOverHorizontalRefused(a, lat)) {
             // At latitude 0 the polar line is horizontal: no height places G on it.
             PromptLine();
             Beep();
@@ -147,9 +167,7 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
             GetKey(p);
             continue;
         }
-        const NumberQuestion height[] = {
-            {"Distance from plane     (ENT =", 60, lo, hi, 18, layout.heightCol, "=#####.##", false, &a.height}};
-        return askNumbers(*this, height);
+        return askAll(*this, {{coordinate("Distance from plane     (ENT =", 60, 18, layout.heightCol, "=#####.##"), &a.height}});
     }
 }
 

@@ -67,7 +67,13 @@ protected:
     PlaneQuestionTexts texts;
 
 private:
+    // The dialogue, each part false on ESC: the plane, the results' form and
+    // centre, then how G is given; on the polar line, the point P the line
+    // passes through and where G lies on it.
     bool askDialogue(PlaneDialAnswers& a);
+    bool askPointGMode(PlaneDialAnswers& a, int centre);
+    bool askPolarLinePoint(PlaneDialAnswers& a, int system);
+    bool askGOnPolarLine(PlaneDialAnswers& a, bool horizontal, float lat);
 };
 
 // Menu 9 of the plane dial programs: the dial of the last computation or

@@ -1,13 +1,14 @@
-// The questions that open the dialogue of every plane dial program: the
-// explanation box, the plane's inclination and azimuth and the system of the
-// results, with their echoes in the body of the screen.
+// The questions the plane dial programs share: the explanation box, the
+// plane's inclination and azimuth, the system and form of the results, the
+// polar centre and a point's three coordinates, with their echoes in the
+// body of the screen.
 #pragma once
-#include <functional>
-#include <span>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "program.h"
-#include "questions.h"
+#include "plane_frame.h"
 
 namespace sundial {
 
@@ -33,5 +34,31 @@ struct PlaneSetting {
 // soon as each is accepted.  False on ESC.
 bool askPlaneQuestions(DesignProgram& d, const PlaneQuestionTexts& texts, float latitude, float& beta, float& alfa,
                        int& system, PlaneSetting& setting);
+
+// The plane's inclination BETA (-90..90), echoed on row 8, and its azimuth
+// ALFA (-180..180, the field at alfaField), echoed on row 9.  False on ESC.
+bool askBeta(DesignProgram& d, float& beta);
+bool askAlfa(DesignProgram& d, float& alfa, int alfaField = 67);
+
+// The form of the results, 0 rectangular or 1 polar, echoed at echoCol of
+// row 10.  False on ESC.
+bool askResultForm(DesignProgram& d, int& form, int echoCol);
+
+// The centre of polar results: 0 the origin of the coordinates, 1 the other
+// centre the program names.  Asked under "Polar Coord. Centre " on row 22,
+// echoed on row 11 (the origin's axes as the results' system names them).
+struct PolarCentreTexts {
+    std::string_view prompt = "0=Origin of Coord. x'y'  1=Projection of G on plane (ENT =";
+    int fieldCol = 68;
+    std::string_view other = "Projection of G on plane        ";
+};
+bool askPolarCentre(DesignProgram& d, const PolarCentreTexts& texts, int system, int& centre);
+
+// A point's three coordinates (-99999..99999) asked on row 22: each name
+// with the answer offered and `close` at column 42 over `blank`, the field
+// at column 65; each echoed at once at columns 22, 34 and 46 of echoRow.
+// False on ESC (the coordinates given so far kept).
+bool askPointCoordinates(DesignProgram& d, Vec3& point, const std::array<std::string, 3>& names, int echoRow,
+                         std::string_view close, std::string_view blank);
 
 }  // namespace sundial

@@ -3,6 +3,8 @@
 // that is text rows 2..15 from column 45).
 #include "plane_help_figures.h"
 
+#include "pc_names.h"
+
 namespace sundial {
 namespace {
 
@@ -61,8 +63,8 @@ void drawCoordinateFigure(Platform& p, const ColourTable& colours, const Coordin
     label(p, 6, 57, "x'");
     label(p, 6, 64, "y'");
     label(p, 3, 64, style.zLabel);
-    label(p, 8, 70, "\xE1");   // beta: the inclination
-    label(p, 14, 63, "\xE0");  // alpha: the azimuth
+    label(p, 8, 70, PC_BETA);   // beta: the inclination
+    label(p, 14, 63, PC_ALPHA);  // alpha: the azimuth
 }
 
 void drawPolarLineFigure(Platform& p, const ColourTable& colours) {

@@ -1,8 +1,8 @@
 // SOLOWIRE's NEW Calculation dialogue: the plane, the form of the results,
 // the two points of the straight line, the daily curves, their sizes and
 // the size law.  A table of steps, each with the step that comes next, the
-// step ESC returns to and the step a refused answer returns to; the answers
-// are kept as soon as each is taken.
+// step ESC returns to and the step a refused answer returns to, run by the
+// framework's runSteps; the answers are kept as soon as each is taken.
 #pragma once
 #include <span>
 
@@ -30,19 +30,12 @@ enum class MonofilarStep {
     Leave,            // back to the menu
 };
 
-struct MonofilarStepRow {
-    MonofilarStep step;
-    MonofilarStep next;       // after an accepted answer (or a step that does not apply)
-    MonofilarStep onEsc;      // after ESC
-    MonofilarStep onRefusal;  // after an answer the dialogue refuses
-};
+// A row: the step, the step after an accepted answer (or a step that does
+// not apply), after ESC, and after an answer the dialogue refuses (Back).
+using MonofilarStepRow = StepRow<MonofilarStep>;
 
 // The dialogue's order.
 extern const std::span<const MonofilarStepRow> kMonofilarSteps;
-
-// Where a step's outcome leads, by the table (Leave for a step not in it).
-enum class MonofilarOutcome { Next, Escaped, Again, Refused };
-MonofilarStep nextStep(std::span<const MonofilarStepRow> steps, MonofilarStep step, MonofilarOutcome outcome);
 
 // Runs the dialogue over the program's sun data; false when ESC left it for
 // the menu.  `answers` and `typedSizes` (law 9) are the remembered answers.

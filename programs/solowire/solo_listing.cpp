@@ -42,6 +42,43 @@ void SoloWire::SundialListingHeader() {
     DialSheetHead(dial.place, false);
 }
 
+namespace {
+
+// The daily curves' type and its parameters.
+void writeCurveLines(Channel& ch, const DailyCurveRecord& curve, double degPerRad) {
+    ch.write("Daily Lines  : " + curveTypeName(curve.type) + "  ");
+    const float slopeDeg = static_cast<float>(curve.first * degPerRad);
+    switch (static_cast<CurveType>(curve.type)) {
+        case CurveType::ParallelLines:
+            ch.writeLine(Using("Slope     ###.#" PC_DEGREE "  ", {slopeDeg}));
+            break;
+        case CurveType::ConcentricEllipses:
+            ch.writeLine(Using("Axis  Ratio: Axis // X " PC_DIVISION " Axis // Y = ###.#", {curve.first}));
+            break;
+        case CurveType::ConcentricRectangles:
+            ch.writeLine(Using("Sides Ratio: Side // X " PC_DIVISION " Side // Y = ###.#", {curve.first}));
+            break;
+        case CurveType::ShiftedCircles:
+            ch.writeLine(" ");
+            ch.writeLine(Using("Slope of the Line on which the Center is shifted  ###.##" PC_DEGREE "  ", {slopeDeg}) +
+                         Using("Radius = #####", {curve.second}));
+            break;
+        case CurveType::ShiftedEllipses:
+            ch.writeLine(" ");
+            ch.writeLine(Using("Slope of the Line on which the Center is shifted ###.##" PC_DEGREE "  ", {slopeDeg}));
+            ch.writeLine(Using("Axis Ratio: Axis // X " PC_DIVISION " Axis // Y = ###.#   ", {curve.second}) +
+                         Using("Axis // X  Length = #####", {curve.third}));
+            break;
+        case CurveType::Hyperbolas:
+            ch.writeLine(Using("Rapporto Asse // X " PC_DIVISION " Asse // Y = ###.#", {curve.first}));
+            break;
+        default:  // concentric circles and rhombi: the law follows on the line
+            break;
+    }
+}
+
+}  // namespace
+
 void SoloWire::DialDataSheet() {
     Channel& ch = listing.out();
     const SundialRecord& r = dial.record;
@@ -81,36 +118,8 @@ void SoloWire::DialDataSheet() {
         ch.writeLine(Using("Crossing Point with Plane : xC = #####.##  yC = #####.##  zC = #####.##", {line.xC, line.yC, 0}));
 
     ch.writeLine(" ");
-    ch.write("Daily Lines  : " + curveTypeName(curve.type) + "  ");
-    const float slopeDeg = static_cast<float>(curve.first * degPerRad);
-    switch (static_cast<CurveType>(curve.type)) {
-        case CurveType::ParallelLines:
-            ch.writeLine(Using("Slope     ###.#\xF8  ", {slopeDeg}));
-            break;
-        case CurveType::ConcentricEllipses:
-            ch.writeLine(Using("Axis  Ratio: Axis // X \xF6 Axis // Y = ###.#", {curve.first}));
-            break;
-        case CurveType::ConcentricRectangles:
-            ch.writeLine(Using("Sides Ratio: Side // X \xF6 Side // Y = ###.#", {curve.first}));
-            break;
-        case CurveType::ShiftedCircles:
-            ch.writeLine(" ");
-            ch.writeLine(Using("Slope of the Line on which the Center is shifted  ###.##\xF8  ", {slopeDeg}) +
-                         Using("Radius = #####", {curve.second}));
-            break;
-        case CurveType::ShiftedEllipses:
-            ch.writeLine(" ");
-            ch.writeLine(Using("Slope of the Line on which the Center is shifted ###.##\xF8  ", {slopeDeg}));
-            ch.writeLine(Using("Axis Ratio: Axis // X \xF6 Axis // Y = ###.#   ", {curve.second}) +
-                         Using("Axis // X  Length = #####", {curve.third}));
-            break;
-        case CurveType::Hyperbolas:
-            ch.writeLine(Using("Rapporto Asse // X \xF6 Asse // Y = ###.#", {curve.first}));
-            break;
-        default:  // concentric circles and rhombi: the law follows on the line
-            break;
-    }
-    ch.writeLine("Distaces \xF7 " + sizeLawName(curve.law));
+    writeCurveLines(ch, curve, degPerRad);
+    ch.writeLine("Distaces " PC_ALMOST " " + sizeLawName(curve.law));
     if (curve.law == static_cast<int>(SizeLaw::ValuesFromInput)) {
         const int days = dial.dayCount();
         for (int i = 1; i <= days; ++i) {

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "pc_names.h"
+
 namespace sundial {
 namespace {
 
@@ -23,7 +25,7 @@ constexpr std::array<std::string_view, 8> kCurveTypeNames = {
     "Shifted    Circles", "Shifted    Ellipses", "Conc. Rhombi",      "Hyperbolas"};
 // delta, squared: the PC's characters 235 and 253.
 constexpr std::array<std::string_view, 9> kSizeLawNames = {
-    "Days", "\xEB", "Tg(\xEB)", "\xEB^3", "e^\xEB", "1/\xEB", "Cos(\xEB)", "\xEB\xFD", "Values from Input"};
+    "Days", PC_DELTA, "Tg(" PC_DELTA ")", PC_DELTA "^3", "e^" PC_DELTA, "1/" PC_DELTA, "Cos(" PC_DELTA ")", PC_DELTA PC_SQUARED, "Values from Input"};
 constexpr std::array<std::string_view, 8> kCurveSizeNames = {"Y0",           "Radius",       "Axis // X", "Side X",
                                                              "Center Dist.", "Center Dist.", "Diagonal",  "Axis // X"};
 constexpr std::array<std::string_view, 8> kCurveSizeMinNames = {"Y0-Min",      "Radius-Min",  "Axis X-Min", "Side X-Min",

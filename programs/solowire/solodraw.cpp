@@ -32,7 +32,7 @@ std::optional<WPoint> finitePoint(float x, float y) {
 
 std::string monofilarHardCopyTitle(const DailyCurveRecord& curve) {
     std::string t = "MONOFILAR SUNDIAL - Daily Lines : " + trimmed(drawingCurveName(curve.type)) +
-                    " - Distances \xF7 " + trimmed(sizeLawName(curve.law));
+                    " - Distances " PC_ALMOST " " + trimmed(sizeLawName(curve.law));
     t.resize(78, ' ');
     return t;
 }

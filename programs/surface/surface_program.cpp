@@ -7,7 +7,6 @@
 
 #include "design_file.h"
 #include "format.h"
-#include "questions.h"
 
 namespace sundial {
 
@@ -69,19 +68,14 @@ std::optional<int> SurfaceDialProgram::DialTypeChoice() {
     const unsigned offered = texts.typesOffered[surfaceIndex(surface_)];
     for (int t = 0; t <= 2; ++t)
         if (offered == 1u << t) return t;  // one dial on this surface: no question
-    while (true) {
-        PromptLine();
-        p.print(std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(typeAnswer_)) +
-                ") ");
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return std::nullopt;
-        if (code == keycode::Enter) code = '0' + typeAnswer_;
-        // A type this surface does not offer is refused, through ENTER too.
-        if (code >= '0' && code <= '2' && typeOffered(surface_, code - '0')) {
-            typeAnswer_ = code - '0';
-            return typeAnswer_;
-        }
-    }
+    // A type this surface does not offer is refused, through ENTER too.
+    const std::optional<int> type = askChoice(
+        {.prompt = std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(typeAnswer_)) + ") ",
+         .hi = 2,
+         .enter = typeAnswer_,
+         .refused = [this](int t) { return !typeOffered(surface_, t); }});
+    if (type) typeAnswer_ = *type;
+    return type;
 }
 
 void SurfaceDialProgram::NewCalculation() {
@@ -106,21 +100,44 @@ void SurfaceDialProgram::KeepDialOfType(int type, SundialRecord record, const Sh
     type_ = type;
 }
 
+// --- the cylinder's questions -------------------------------------------------------
+
+std::string cylinderLengthEcho(float cm) { return Using(cm >= 100 ? "    #####   cm." : "    ###.#   cm.", {cm}); }
+
+bool SurfaceDialProgram::askCylinderRadius(float& radius) {
+    return ask({.prompt = "Cylinder's Radius - cm          (ENT =",
+                .fieldCol = 69,
+                .lo = 0,
+                .hi = 10000,
+                .echo = {.row = 9, .label = "Cylinder's Radius       ", .col = 47, .format = cylinderLengthEcho},
+                .accept = [](float r) { return r != 0; }},
+               radius) == StepOutcome::Next;
+}
+
+bool SurfaceDialProgram::askCylinderDistance(float radius, float& distance, int echoRow, std::string_view label) {
+    const Surface s = surface_;
+    return ask({.prompt = "Distance from the point G to the Cylinder's axis (ENT =",
+                .fieldCol = 69,
+                .lo = -radius,
+                .hi = 10000,
+                .echo = {.row = echoRow, .label = label, .col = 47, .format = cylinderLengthEcho},
+                .accept = [s, radius](float d) { return cylinderDistanceAccepted(s, radius, d); }},
+               distance) == StepOutcome::Next;
+}
+
 // --- the drawing options ------------------------------------------------------------
 
 bool SurfaceDialProgram::DrawOptions() {
     const bool viewChange = (texts.viewTypes >> type_ & 1u) != 0;
+    const KeyChoice lines{.prompt = viewChange ? "0 = Without   1 = With Decl. Lines   2 = CHANGE Drawing Type  "
+                                               : "0 = Without   1 = With Decl. Lines   ",
+                          .hi = 2,
+                          .refused = [&](int k) { return k == 2 && !viewChange && !texts.refusedChangeClearsLines; }};
     while (true) {
-        PromptLine();
-        p.print(viewChange ? "0 = Without   1 = With Decl. Lines   2 = CHANGE Drawing Type  "
-                           : "0 = Without   1 = With Decl. Lines   ");
-        int code = GetKey(p).code;
-        if (code == keycode::Esc) return true;  // the drawing follows with the lines as they were
-        if (code == keycode::Enter) code = '0';
-        if (code < '0' || code > '2') continue;
-        if (code == '2' && !viewChange && !texts.refusedChangeClearsLines) continue;
-        DeclLinesFlag = code == '1';
-        if (code != '2') return true;
+        const std::optional<int> key = askChoice(lines);
+        if (!key) return true;  // the drawing follows with the lines as they were
+        DeclLinesFlag = *key == 1;
+        if (*key != 2) return true;
         if (!viewChange) continue;
         view_ = view_ == SurfaceView::Visible ? SurfaceView::Whole : SurfaceView::Visible;
         dial.record[SR_DrawingType] = static_cast<float>(view_);
@@ -131,12 +148,10 @@ bool SurfaceDialProgram::DrawOptions() {
 
 void SurfaceDialProgram::AskObserverAngle() {
     const ObserverQuestion& q = texts.observer;
-    PromptLine(22);
-    p.print(q.line);
-    float deg = observerDeg_;
-    if (!askAnswer(*this, q.lead, q.fieldCol, -180, 180, deg, false)) return;
-    observerDeg_ = deg;
-    dial.record[SR_ObserverAngle] = answerRadians(deg);
+    if (ask({.prompt = q.lead, .fieldCol = q.fieldCol, .lo = -180, .hi = 180, .where = AskedIn::MessageRow, .above = q.line},
+            observerDeg_) != StepOutcome::Next)
+        return;
+    dial.record[SR_ObserverAngle] = answerRadians(observerDeg_);
 }
 
 // --- listings ---------------------------------------------------------------------------

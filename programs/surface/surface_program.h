@@ -79,6 +79,9 @@ inline constexpr MenuEntry kSurfaceMenu[] = {
 // day slot at column 21 and the hour at column 44 of row 19.
 inline constexpr ValuesDialogue kSurfaceValues{kClockHourSteps, 90, 21, 44};
 
+// A length of the cylinders echoed at column 47: whole centimetres from 100 on.
+std::string cylinderLengthEcho(float cm);
+
 // The value windows of the surface listings: a listed x beyond 999999 or a
 // listed y beyond 99999 in magnitude is eight blanks.
 inline constexpr ValueWindow kListedXWindow{-999999, 999999};
@@ -133,6 +136,12 @@ protected:
     void putDialAnswers(RecordWriter& w) const override;
     FileRead readDialAnswers(RecordReader& own, DialCopy common) override;
     DialLayoutV1 firstDialLayout() const override;
+
+    // The cylinder's questions (VCYLDIAL, HCYLDIAL), each false on ESC.  The
+    // radius, 0 refused, echoed on row 9; G's distance to the axis, G beyond
+    // the surface in force it shades, echoed on echoRow after `label`.
+    bool askCylinderRadius(float& radius);
+    bool askCylinderDistance(float radius, float& distance, int echoRow, std::string_view label);
 
     // The type of the next dial, asked on the surface in force; none on ESC.
     std::optional<int> DialTypeChoice();

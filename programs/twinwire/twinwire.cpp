@@ -51,9 +51,6 @@ constexpr PlaneQuestionTexts kTwinWireQuestions{
     .systemPrompt = "Coord.Syst.: 0=O'x'y'z'(on plane)  1=Oxyz (Horz.-Vert.) (ENT=",
 };
 
-// The coordinates of a wire point, 1 x, 2 y, 3 z.
-float& coordinate(Vec3& v, int k) { return k == 1 ? v.x : (k == 2 ? v.y : v.z); }
-
 // A wire's number in the plain number form: " 1 ", " 2 ".
 std::string wireNumber(int w) { return plainNumber(static_cast<float>(w)); }
 
@@ -123,18 +120,10 @@ bool TwinWire::askWires(BifilarAnswers& a, int pointSystem) {
                 at(3 * w + 11, 3, "Str.Line n." + wireNumber(w));
                 at(row, 19, "P" + label + std::string(40, ' '));
                 Vec3& point = pt == 1 ? wire.p1 : wire.p2;
-                for (int k = 1; k <= 3; ++k) {
-                    float& value = coordinate(point, k);
-                    MessageLine();
-                    // Blanks up to the field, so a shorter offer leaves nothing of the last.
-                    std::string offer = std::string(names.substr(static_cast<size_t>(2 * (k - 1)), 2)) + "-" +
-                                        label + "  (ENT =" + plainNumber(value) + ") = ";
-                    if (offer.size() < 23) offer.resize(23, ' ');
-                    at(22, 42, offer);
-                    if (!askField(*this, 22, 65, -99999, 99999, value)) return false;
-                    colour(Text, Background);
-                    at(row, 12 * k + 10, Using("#####.##", {value}));
-                }
+                std::array<std::string, 3> coordinates;
+                for (size_t k = 0; k < 3; ++k) coordinates[k] = std::string(names.substr(2 * k, 2)) + "-" + label;
+                // Blanks up to the field, so a shorter offer leaves nothing of the last.
+                if (!askPointCoordinates(*this, point, coordinates, row, ") = ", std::string(23, ' '))) return false;
             }
             if (wireDefined(wire)) break;
             refuse("Straight Line " + wireNumber(w) + " is NOT  defined -  REPEAT Input");
@@ -149,21 +138,11 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
     PlaneSetting plane;
     if (!askPlaneQuestions(*this, kTwinWireQuestions, lat, a.beta, a.alfa, a.resultSystem, plane)) return false;
 
-    if (!askAnswer(*this, "Coordinates : 0 = Rectangular    1 = Polar   (ENT =", 60, 0, 1, a.polarForm)) return false;
-    colour(Text, Background);
-    at(10, 58, a.polarForm == 1 ? "Polar " : "Rectangular ");
-    if (a.polarForm == 1) {
-        PromptLine(22);
-        p.print("Polar Coord. Centre ");
-        if (!askAnswer(*this, "0=Origin of Coord. x'y'  1=Sundial's centre (ENT =", 60, 0, 1, a.polarCentre, false))
-            return false;
-        colour(Text, Background);
-        at(11, 3, "Polar Coord. Centre  :  ");
-        if (a.polarCentre == 0)
-            p.print(std::string("Origin Coord. System  ") + (plane.system == 1 ? "x y" : "x'y'"));
-        else
-            p.print("Sundial's Centre                ");
-    }
+    if (!askResultForm(*this, a.polarForm, 58)) return false;
+    if (a.polarForm == 1 &&
+        !askPolarCentre(*this, {"0=Origin of Coord. x'y'  1=Sundial's centre (ENT =", 60, "Sundial's Centre                "},
+                        plane.system, a.polarCentre))
+        return false;
 
     // The system of the wire points (Oxyz with results in Oxyz), then the
     // points; parallel wires are refused and both asked again.
@@ -174,7 +153,9 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
                            "    0 = in O'x'y'z' System (Sundial's plane)",
                            "    1 = in O x y z  System (Horiz. plane)      (ENT =" +
                                plainNumber(static_cast<float>(a.pointSystem)) + ") "});
-            if (!askField(*this, 23, 60, 0, 1, a.pointSystem)) return false;
+            if (ask({.prompt = {}, .fieldCol = 60, .lo = 0, .hi = 1, .where = AskedIn::Field}, a.pointSystem) !=
+                StepOutcome::Next)
+                return false;
             pointSystem = a.pointSystem;
         }
         colour(Text, Background);

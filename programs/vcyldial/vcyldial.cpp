@@ -4,7 +4,6 @@
 
 #include "design_file.h"
 #include "format.h"
-#include "questions.h"
 #include "vcyl_drawing.h"
 #include "vcyl_mapping.h"
 #include "vcylinfo.h"
@@ -52,49 +51,20 @@ void VcylDial::ResetDefaults() {
     answers_ = dialAnswers_ = VcylAnswers{};
 }
 
-namespace {
-
-// A length echoed at column 47: whole centimetres from 100 on.
-std::string lengthEcho(float cm) { return Using(cm >= 100 ? "    #####   cm." : "    ###.#   cm.", {cm}); }
-
-}  // namespace
-
 bool VcylDial::askCylinder(VcylAnswers& a) {
-    // The radius: 0 is refused.
-    while (true) {
-        float radius = a.radius;
-        if (!askAnswer(*this, "Cylinder's Radius - cm          (ENT =", 69, 0, 10000, radius)) return false;
-        if (radius == 0) continue;
-        a.radius = radius;
-        break;
-    }
-    colour(Text, Background);
-    at(9, 3, "Cylinder's Radius       ");
-    at(9, 47, lengthEcho(a.radius));
-
-    // G beyond the surface it shades: outside the cylinder for the outer
-    // surface, anywhere beyond -R for the inner one.
-    while (true) {
-        float distance = a.distance;
-        if (!askAnswer(*this, "Distance from the point G to the Cylinder's axis (ENT =", 69, -a.radius, 10000, distance))
-            return false;
-        if (!cylinderDistanceAccepted(a.surface, a.radius, distance)) continue;
-        a.distance = distance;
-        break;
-    }
-    colour(Text, Background);
-    at(11, 3, "Distance from the point G to the Cylinder's axis ");
-    at(11, 47, lengthEcho(a.distance));
-
-    if (a.rod != VcylRod::Fixed) return true;
-    PromptLine(22);
-    p.print("Angle between the Vertical plane through G and the Cylinder's axis");
-    if (!askAnswer(*this, "and the Meridian Pl. (positive Eastward) (ENTER=", 68, -180, 180, a.angle, false, ")  "))
+    if (!askCylinderRadius(a.radius) ||
+        !askCylinderDistance(a.radius, a.distance, 11, "Distance from the point G to the Cylinder's axis "))
         return false;
-    colour(Text, Background);
-    at(13, 3, "Angle between G and the Meridian");
-    at(13, 47, Using("   ####.#   gr.", {a.angle}));
-    return true;
+    if (a.rod != VcylRod::Fixed) return true;
+    return ask({.prompt = "and the Meridian Pl. (positive Eastward) (ENTER=",
+                .fieldCol = 68,
+                .lo = -180,
+                .hi = 180,
+                .close = ")  ",
+                .where = AskedIn::MessageRow,
+                .echo = {.row = 13, .label = "Angle between G and the Meridian", .col = 47, .text = "   ####.#   gr."},
+                .above = "Angle between the Vertical plane through G and the Cylinder's axis"},
+               a.angle) == StepOutcome::Next;
 }
 
 bool VcylDial::CalculateDial(int type) {
