@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cone_mapping.h"
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 #include "vcyl_geometry.h"
 #include "vcyl_mapping.h"
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "conedial.h"
 
 namespace sundial {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "hcyldial.h"
 
 namespace sundial {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "test_sky.h"
+#include "../design/test_sky.h"
 
 namespace sundial {
 namespace {

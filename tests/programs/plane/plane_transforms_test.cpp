@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plane_geometry.h"
-#include "test_sky.h"
+#include "../design/test_sky.h"
 
 namespace sundial {
 namespace {

@@ -9,7 +9,7 @@
 #include "plane_frame.h"
 #include "sun_model.h"
 #include "test_curves.h"
-#include "test_sky.h"
+#include "../design/test_sky.h"
 
 namespace sundial {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "plane_transforms.h"
 #include "test_curves.h"
-#include "test_sky.h"
+#include "../design/test_sky.h"
 
 namespace sundial {
 namespace {

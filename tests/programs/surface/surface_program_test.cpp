@@ -3,7 +3,7 @@
 // options does to the day-lines flag in each.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "conedial.h"
 #include "hcyldial.h"
 #include "vcyldial.h"

@@ -8,7 +8,7 @@
 #include "plane_dial.h"
 #include "plane_geometry.h"
 #include "plane_transforms.h"
-#include "test_sky.h"
+#include "../design/test_sky.h"
 
 namespace sundial {
 namespace {

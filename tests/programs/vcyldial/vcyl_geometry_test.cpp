@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 #include "vcyl_mapping.h"
 
 namespace sundial {

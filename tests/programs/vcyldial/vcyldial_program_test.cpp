@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "design_file.h"
 #include "flatdial.h"
 #include "vcyldial.h"

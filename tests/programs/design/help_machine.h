@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "../framework/machine.h"
+#include "machine.h"
 
 namespace sundial::testing {
 

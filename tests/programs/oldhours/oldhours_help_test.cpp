@@ -3,7 +3,7 @@
 // plane dial pages beside pages 2 and 3, and page 1 again after page 3.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "oldhours.h"
 
 namespace sundial {

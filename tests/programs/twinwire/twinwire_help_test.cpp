@@ -4,7 +4,7 @@
 // page 4, ESC back to the menu and a hard copy that stays on its page.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "twininfo.h"
 #include "twinwire.h"
 

@@ -3,7 +3,7 @@
 // the figures beside pages 3 and 4, and page 1 again after page 4.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "solowire.h"
 
 namespace sundial {

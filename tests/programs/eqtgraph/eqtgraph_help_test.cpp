@@ -4,7 +4,7 @@
 // text mode and page 1 comes again after page 5.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "eqtginfo.h"
 #include "eqtgraph.h"
 
