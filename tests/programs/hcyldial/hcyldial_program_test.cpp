@@ -25,17 +25,6 @@ std::unique_ptr<DesignMachine> after(const KeyScript& k, const char* setup = kSe
     m->run(hcyldial_main, k);
     return m;
 }
-// The lines of the last printer job, without line feeds and form feeds.
-std::vector<std::string> printedLines(const DesignMachine& m) {
-    const std::vector<std::string> jobs = m.printerJobs();
-    std::vector<std::string> lines;
-    if (jobs.empty()) return lines;
-    for (std::string l : jobLines(jobs.back())) {
-        std::erase_if(l, [](char c) { return c == '\n' || c == '\f'; });
-        lines.push_back(l);
-    }
-    return lines;
-}
 std::string printedLine(const DesignMachine& m, const std::string& lead) {
     for (const std::string& l : printedLines(m))
         if (l.rfind(lead, 0) == 0) return l;
