@@ -2,11 +2,16 @@
 // each row of a help page shows which line of the file it holds, and what
 // the help tests read off the graphics screen.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "help_pager.h"
 #include "machine.h"
+#include "program_base.h"
 
 namespace sundial::testing {
 
@@ -53,6 +58,54 @@ inline bool colourNear(const GraphicsScreen& g, double x, double y, int colour) 
         for (int dx = -1; dx <= 1; ++dx)
             if (g.pixel(px + dx, py + dy) == colour) return true;
     return false;
+}
+
+// Every page of the program's HelpBook as shown from a help file of
+// numbered lines: the page label and key prompt, the title line, the credit
+// text where the page puts it, and each body line at its row in its ink (a
+// row written twice shows the later line).  turn(n) holds the keys from F1
+// to page n (1-based).  The layout is the book's own; these checks hold the
+// pager and the program to it.
+// F1, then a key for each page before page n.
+inline KeyScript helpPageKeys(int n, std::string_view turnKey = "\r") {
+    KeyScript k = KeyScript().ext(scan::F1);
+    for (int i = 1; i < n; ++i) k.type(turnKey);
+    return k;
+}
+
+inline void expectPagesAsTheBookSays(ProgramEntry entry, const ProgramTraits& traits, const HelpBook& book,
+                                     KeyScript (*turn)(int page)) {
+    int line = 1;  // file line of the page's first line
+    for (size_t n = 1; n <= book.pages.size(); ++n) {
+        const HelpPage& page = book.pages[n - 1];
+        SCOPED_TRACE("page " + std::to_string(n));
+        HelpMachine m(book.fileName, book.lineCount());
+        m.run(entry, turn(static_cast<int>(n)));
+        ASSERT_TRUE(m.inGraphics());
+        const ColourTable colours = readColourTable(m.platform.folder(), traits.paletteCount);
+        std::string label(page.label);
+        label.replace(label.find('#'), 1, std::to_string(n));
+        EXPECT_EQ(m.cells(24, 67, static_cast<int>(label.size())), label);
+        EXPECT_EQ(m.cells(24, 27, static_cast<int>(book.prompt.size())), std::string(book.prompt));
+        if (page.titled) {
+            EXPECT_EQ(m.cells(1, 1, 8), lineText(line++));
+        }
+        if (page.creditCol > 0) {
+            EXPECT_EQ(m.cells(1, page.creditCol, 14), "SUNDIAL DESIGN");
+        }
+        std::map<std::pair<int, int>, std::pair<int, int>> shown;  // (row, col) -> (file line, colour)
+        int row = 1;
+        for (const HelpLine& l : page.lines) {
+            row = l.row > 0 ? l.row : row + 1;
+            const int col = l.row > 0 ? l.col : 1;
+            shown[{row, col}] = {line++, l.ink.value(colours)};
+        }
+        for (const auto& [at, what] : shown) {
+            EXPECT_EQ(m.cells(at.first, at.second, 8), lineText(what.first)) << "row " << at.first;
+            EXPECT_EQ(m.colourAt(at.first, at.second), what.second) << "row " << at.first;
+        }
+    }
+    EXPECT_EQ(line - 1, book.lineCount());
 }
 
 }  // namespace sundial::testing
