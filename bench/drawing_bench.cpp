@@ -3,7 +3,7 @@
 // perspective, with the shadow of a day and hour.
 #include <benchmark/benchmark.h>
 
-#include "../tests/programs/drawing/dial_fixture.h"
+#include "../tests/programs/design/dial_fixture.h"
 #include "plane_drawing.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cone_mapping.h"
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 #include "vcyl_geometry.h"
 #include "vcyl_mapping.h"
 
@@ -285,8 +285,8 @@ std::vector<ConeAnswers> coneDials(ConeRod rod) {
 TEST(ConeChecks, FixedRodPointsOnTheConeAndOnTheRayAheadOfG) {
     Geometry worst;
     for (const ConeAnswers& c : coneDials(ConeRod::Fixed))
-        for (double lat : testsky::kLatitudes) {
-            const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+        for (double lat : testsky::kSampleLatitudes) {
+            const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
             const ConeResult r = computeConeDial(c, sky.data, sky.table, SundialRecord{});
             const ConeFrame f = *coneFrame(c);
             const ConePoint g = conePoint(f, c);
@@ -318,8 +318,8 @@ TEST(ConeChecks, HatPointsOnTheConeAndOnTheRayFromG) {
     int innerRimDropped = 0, nearWall = 0;
     for (ConeRod rod : {ConeRod::Movable, ConeRod::Shepherd})
         for (const ConeAnswers& c : coneDials(rod))
-            for (double lat : testsky::kLatitudes) {
-                const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+            for (double lat : testsky::kSampleLatitudes) {
+                const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
                 const ConeResult r = computeConeDial(c, sky.data, sky.table, SundialRecord{});
                 const ConeFrame f = *coneFrame(c);
                 const ConePoint g = conePoint(f, c);
@@ -400,7 +400,7 @@ TEST(ConeChecks, NearlyCylindricalConeMatchesTheCylinder) {
     double worst = 0;
     for (ConeRod rod : {ConeRod::Fixed, ConeRod::Movable})
         for (double lat : {23.0, 45.0, 52.5}) {
-            const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+            const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
             const ConeAnswers c = withG(truncatedCone(400, 100, 100), Surface::Outer, rod, 300, 220, 0);
             const ConeResult cone = computeConeDial(c, sky.data, sky.table, SundialRecord{});
             VcylAnswers v;
@@ -546,7 +546,7 @@ TEST(ConeMapping, MovableRodArcsAgreeForBothChoices) {
                                     truncatedCone(120, 100, 40), truncatedCone(120, 40, 100)})
         for (Surface s : {Surface::Outer, Surface::Inner}) {
             const ConeAnswers c = withG(base, s, ConeRod::Movable, 100, s == Surface::Outer ? 120.0f : 5.0f, 0);
-            const testsky::Sky sky = testsky::sky(45, testsky::kDeclinations, testsky::kHourAngles);
+            const testsky::Sky sky = testsky::sky(45, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
             const ConeResult r = computeConeDial(c, sky.data, sky.table, SundialRecord{});
             const ConeMapping m = coneMapping(r.record);
             int seen = 0;

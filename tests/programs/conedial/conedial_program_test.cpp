@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "conedial.h"
 
 namespace sundial {
@@ -23,24 +23,6 @@ std::unique_ptr<DesignMachine> after(const KeyScript& k) {
     return m;
 }
 
-// The lines of the printer jobs, without their line ends.
-std::vector<std::string> printedLines(const DesignMachine& m) {
-    std::vector<std::string> lines;
-    for (const std::string& job : m.printerJobs()) {
-        std::string line;
-        for (char c : job) {
-            if (c == '\r' || c == '\f') continue;
-            if (c == '\n') {
-                lines.push_back(line);
-                line.clear();
-                continue;
-            }
-            line += c;
-        }
-        if (!line.empty()) lines.push_back(line);
-    }
-    return lines;
-}
 bool printed(const DesignMachine& m, const std::string& text) {
     for (const std::string& l : printedLines(m))
         if (l.find(text) != std::string::npos) return true;

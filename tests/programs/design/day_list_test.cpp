@@ -33,46 +33,36 @@ TEST(DayList, MMDDSplitAndDayNumber) {
     EXPECT_THROW(dayNumber(31), std::out_of_range);
 }
 
+// The days counted from the first to the last day at a whole interval, as
+// NEW Values counts them (how it takes the typed interval and refuses too
+// many days: ValuesDialogue.DayIntervalAsEachProgramTakesIt).
 struct IntervalCase {
     const char* what;
-    float firstMMDD, lastMMDD, intervalEntry;
+    float firstMMDD, lastMMDD;
     float first, last;
     int interval, count;
-    bool tooMany;
 };
 
 TEST(DayList, IntervalCounts) {
     const IntervalCase cases[] = {
-        {"year every 30 days", 101, 1231, 30, 1, 365, 30, 13, false},
-        {"December into January", 1201, 131, 30, 335, 396, 30, 3, false},
-        {"every day of the year", 101, 1231, 1, 1, 365, 1, 365, true},
-        {"interval 0 taken as 1", 101, 115, 0, 1, 15, 1, 15, false},
-        {"fraction cut", 101, 1231, 30.9f, 1, 365, 30, 13, false},
-        {"75 days fit", 101, 316, 1, 1, 75, 1, 75, false},
-        {"76 days do not", 101, 317, 1, 1, 76, 1, 76, true},
-        {"one day", 621, 621, 7, 172, 172, 7, 1, false},
-        {"into next year with month 13", 1215, 1315, 5, 349, 380, 5, 7, false},
+        {"year every 30 days", 101, 1231, 1, 365, 30, 13},
+        {"December into January", 1201, 131, 335, 396, 30, 3},
+        {"every day of the year", 101, 1231, 1, 365, 1, 365},
+        {"fifteen days", 101, 115, 1, 15, 1, 15},
+        {"every 7 days", 101, 1231, 1, 365, 7, 53},
+        {"every 8 days", 101, 1231, 1, 365, 8, 46},
+        {"75 days", 101, 316, 1, 75, 1, 75},
+        {"76 days", 101, 317, 1, 76, 1, 76},
+        {"one day", 621, 621, 172, 172, 7, 1},
+        {"into next year with month 13", 1215, 1315, 349, 380, 5, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const DayNumbers d = dayNumbers(c.firstMMDD, c.lastMMDD);
         EXPECT_EQ(d.first, c.first);
         EXPECT_EQ(d.last, c.last);
-        const DayIntervalAnswer a = DayInterval(d, c.intervalEntry, 75);
-        EXPECT_EQ(a.interval, c.interval);
-        EXPECT_EQ(a.count, c.count);
-        EXPECT_EQ(a.tooMany, c.tooMany);
+        EXPECT_EQ(intervalDayCount(d, c.interval), c.count);
     }
-}
-
-TEST(DayList, FiftyDaysForTheMonofilarProgram) {
-    const DayNumbers d = dayNumbers(101, 1231);
-    EXPECT_FALSE(DayInterval(d, 7.3f, 75).tooMany);  // 53 days
-    EXPECT_TRUE(DayInterval(d, 7.3f, 50).tooMany);
-    EXPECT_EQ(DayInterval(d, 7.9f, 50).count, 53);  // the fraction is cut: 7 days
-    EXPECT_FALSE(DayInterval(d, 8, 50).tooMany);      // 46 days
-    EXPECT_FALSE(DayInterval(dayNumbers(101, 219), 1, 50).tooMany);  // 50 days exactly
-    EXPECT_TRUE(DayInterval(dayNumbers(101, 220), 1, 50).tooMany);
 }
 
 TEST(DayList, IntervalDaysAndSpecialSlots) {

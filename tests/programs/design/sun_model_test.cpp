@@ -7,6 +7,7 @@
 
 #include "angles.h"
 #include "day_list.h"
+#include "textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -298,12 +299,9 @@ TEST(SunAltAz, AgreesWithSphericalAstronomy) {
                 const float phi = static_cast<float>(phiDeg * M_PI / 180);
                 const double p = phi;
                 const double delta = deltaDeg * M_PI / 180;
-                const double alt = std::asin(std::sin(p) * std::sin(delta) +
-                                             std::cos(p) * std::cos(delta) * std::cos(H));
+                const testsky::AzAlt sun = testsky::sunAt(p, delta, H);
+                const double alt = sun.alt, az = sun.az;
                 if (std::fabs(alt) > 89.0 * M_PI / 180) continue;  // azimuth undefined at the zenith
-                const double az = std::atan2(std::cos(delta) * std::sin(H),
-                                             std::sin(p) * std::cos(delta) * std::cos(H) -
-                                                 std::cos(p) * std::sin(delta));
                 const AltAz r = SunAltAz(kModel, H, phi, delta);
                 SCOPED_TRACE(testing::Message() << "phi " << phiDeg << " delta " << deltaDeg << " H " << H);
                 EXPECT_NEAR(r.altitude, alt, 1e-12);

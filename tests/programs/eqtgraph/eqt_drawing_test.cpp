@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "../drawing/drawing_keys.h"
+#include "../design/drawing_keys.h"
 #include "eqt_drawing.h"
 #include "eqt_machine.h"
 #include "format.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "eqtgraph.h"
 
 namespace sundial::testing {

@@ -263,9 +263,10 @@ TEST(DayTable, RequestedRows) {
         const DayNumbers days = dayNumbers(c.firstMMDD, c.lastMMDD);
         EXPECT_EQ(days.last, c.lastDay);
         if (c.choice.fixedDays == 0) {
-            const DayIntervalAnswer a = DayInterval(days, static_cast<float>(c.choice.interval), MaxRows);
-            EXPECT_FALSE(a.tooMany);
-            EXPECT_EQ(a.count, c.rows);
+            // As NEW Calculation counts the days (it refuses more than MaxRows).
+            const int count = intervalDayCount(days, std::max(1, c.choice.interval));
+            EXPECT_LE(count, MaxRows);
+            EXPECT_EQ(count, c.rows);
         }
         const std::vector<float> requested = RequestedDays(kModel, days, c.choice);
         const int n = CalculateDayTable(kModel, days, requested, table, marks);

@@ -15,7 +15,7 @@ using namespace testing;
 // --- the menu --------------------------------------------------------------------
 
 // The whole screens of the menu and of NEW Calculation are among the design
-// programs' goldens (tests/programs/framework/design_programs.cpp).
+// programs' goldens (tests/programs/design/design_programs.cpp).
 TEST(EqtMenu, ColoursOfTheEntries) {
     EqtMachine start;
     start.run(KeyScript());

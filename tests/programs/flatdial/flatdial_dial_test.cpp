@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "design_file.h"
 #include "flatdial.h"
 

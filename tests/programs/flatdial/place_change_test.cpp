@@ -3,7 +3,7 @@
 // place counts from the next NEW Values on.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "flatdial.h"
 
 namespace sundial {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "hcyl_mapping.h"
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -152,7 +152,7 @@ TEST(HcylChecks, RotationInvariance) {
 // At the equator with the axis North-South and G on it the cylinder is an
 // equatorial dial: c1 = -R tan(decl), hours R pi / 12 apart.
 TEST(HcylChecks, EquatorialDialAtTheEquator) {
-    const testsky::Sky sky = testsky::sky(0, {-23.44, -10, 0, 12, 23.44, 0, 23.44, -23.44}, testsky::kHourAngles);
+    const testsky::Sky sky = testsky::sky(0, {-23.44, -10, 0, 12, 23.44, 0, 23.44, -23.44}, testsky::kSampleHourAngles);
     const HcylResult r = compute(cylinder(Surface::Inner, 20, 0, 0, 90), sky);
     double worst = 0;
     for (int i = 1; i <= sky.slots(); ++i) {
@@ -190,8 +190,8 @@ TEST(HcylChecks, PointsOnTheCylinderAndOnTheRayFromG) {
     double worst = 0;
     int points = 0;
     for (const Dial& g : dials)
-        for (double lat : testsky::kLatitudes) {
-            const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+        for (double lat : testsky::kSampleLatitudes) {
+            const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
             const HcylResult r = compute(cylinder(g.s, 20, g.d, g.aDeg, g.rDeg), sky);
             const float rot = r.record[HC_Rotation], a = r.record[HC_Angle];
             const Vec3d across{std::cos(rot), std::sin(rot), 0}, along{-std::sin(rot), std::cos(rot), 0};
@@ -243,7 +243,7 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
     for (double lat : {0.0, 23.0, 45.0, 52.5, -33.9})
         for (HcylDial dial : {HcylDial::FixedHole, HcylDial::MovableHole})
             for (float aDeg : {0.0f, 20.0f, -35.0f}) {
-                const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+                const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
                 const HcylResult r = compute(ring(dial, 20, aDeg), sky);
                 for (int i = 1; i <= sky.slots(); ++i)
                     for (int h = 1; h <= sky.hours(); ++h) {
@@ -287,7 +287,7 @@ TEST(HcylChecks, MovableHoleLightsOnlyThroughTheHole) {
     for (float n : days) declDeg.push_back(testsky::deg(testsky::cooperDeclination(n)));
     int blocked = 0, lit = 0;
     for (const Case& c : cases) {
-        const testsky::Sky sky = testsky::sky(c.lat, declDeg, testsky::kHourAngles, days);
+        const testsky::Sky sky = testsky::sky(c.lat, declDeg, testsky::kSampleHourAngles, days);
         const HcylResult r = compute(ring(HcylDial::MovableHole, 20, c.aDeg), sky);
         for (int i = 1; i <= sky.slots(); ++i) {
             // The noon sun, South of the zenith or North of it.
@@ -333,7 +333,7 @@ TEST(HcylChecks, MovableHoleNoonSpotsOnTheMark) {
     double worst = 0;
     for (double lat : {0.0, 23.0, 45.0, 52.5, -33.9})
         for (float aDeg : {0.0f, 20.0f, -35.0f}) {
-            const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, {0});
+            const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, {0});
             const HcylResult r = compute(ring(HcylDial::MovableHole, 20, aDeg), sky);
             for (int i = 1; i <= sky.slots(); ++i) {
                 SCOPED_TRACE(testing::Message() << "lat " << lat << " a " << aDeg << " slot " << i);

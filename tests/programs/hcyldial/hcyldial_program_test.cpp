@@ -9,7 +9,8 @@
 #include <memory>
 #include <set>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
+#include "../design/textbook_sky.h"
 #include "hcyldial.h"
 
 namespace sundial {
@@ -25,17 +26,6 @@ std::unique_ptr<DesignMachine> after(const KeyScript& k, const char* setup = kSe
     m->run(hcyldial_main, k);
     return m;
 }
-// The lines of the last printer job, without line feeds and form feeds.
-std::vector<std::string> printedLines(const DesignMachine& m) {
-    const std::vector<std::string> jobs = m.printerJobs();
-    std::vector<std::string> lines;
-    if (jobs.empty()) return lines;
-    for (std::string l : jobLines(jobs.back())) {
-        std::erase_if(l, [](char c) { return c == '\n' || c == '\f'; });
-        lines.push_back(l);
-    }
-    return lines;
-}
 std::string printedLine(const DesignMachine& m, const std::string& lead) {
     for (const std::string& l : printedLines(m))
         if (l.rfind(lead, 0) == 0) return l;
@@ -49,8 +39,6 @@ std::vector<std::string> ringListing(std::string_view dialKeys, std::string_view
     dial(k, dialKeys).type(listKeys);
     return printedLines(*after(k));
 }
-// The textbook's declination of day n (Cooper), degrees.
-double cooperDeclinationDeg(double n) { return 23.45 * std::sin(2 * 3.14159265358979 * (284 + n) / 365); }
 
 // The eight-column value of hour block column `col` (0-based) of a table line.
 float listedValue(const std::string& line, int col) {
@@ -227,7 +215,7 @@ TEST(HcylListing, HolePositions) {
         const float distance = std::stof(l.substr(11, 7)), degrees = std::stof(l.substr(23, 6));
         EXPECT_NEAR(distance, 25 * degrees * 3.1415926 / 180, 0.1);
         const int n = 1 + 30 * (days - 1);  // days 1, 31, 61, ...
-        const double decl = cooperDeclinationDeg(n);
+        const double decl = testsky::deg(testsky::cooperDeclination(n));
         worst = std::max(worst, std::fabs(degrees - (2 * (45 + decl) - 10)));
         EXPECT_NEAR(degrees, 2 * (45 + decl) - 10, 2.5);
     }
@@ -257,13 +245,13 @@ TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
         const std::string date = lines[i].substr(0, 6);
         ASSERT_TRUE(dayOf.count(date)) << lines[i];
         const double n = dayOf.at(date);
-        const double decl = cooperDeclinationDeg(n) * pi / 180;
+        const double decl = testsky::cooperDeclination(n);
         const double hole = 2 * (pi / 2 - lat + decl);
         for (int col = 0; col < 8; ++col) {
             const double clock = 6 + 8 * block + col;
             if (clock > 18) break;
             const double H = (clock - 12) * 15 * pi / 180;
-            const double alt = std::asin(std::sin(lat) * std::sin(decl) + std::cos(lat) * std::cos(decl) * std::cos(H));
+            const double alt = testsky::sunAt(lat, decl, H).alt;
             // In the ring's plane (x toward the sun, radius 1): a point a
             // hair sunward of the hole outside the ring lets the light in.
             const double x = std::cos(hole) + 1e-6 * std::cos(alt), y = std::sin(hole) + 1e-6 * std::sin(alt);

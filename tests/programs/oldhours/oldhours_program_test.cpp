@@ -2,7 +2,7 @@
 // dialogue with its latitude limit, and sun data that keep their system.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "oldhours.h"
 
 namespace sundial {

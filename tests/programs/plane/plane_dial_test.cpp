@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -13,39 +13,8 @@ namespace {
 constexpr double kTruePi = 3.14159265358979323846;
 float rad(double deg) { return static_cast<float>(deg / plane::DegPerRad); }
 
-// Sun positions worked out here from the hour angle and the declination,
-// independently of the program's sun model.
-struct SunSky {
-    SunDataRecord data{};
-    SunTable table;
-    std::vector<double> hourAngles;   // radians, per hour row
-    std::vector<double> declinations; // radians, per day slot
-};
-
-SunSky sky(double latDeg, std::vector<double> declDeg, std::vector<double> hourDeg) {
-    SunSky s;
-    const double phi = latDeg * kTruePi / 180;
-    s.data[SD_Latitude] = static_cast<float>(phi);
-    s.data[SD_DayCount] = static_cast<float>(declDeg.size() - 3);
-    s.data[SD_HourCount] = static_cast<float>(hourDeg.size());
-    s.declinations.push_back(0);
-    for (double d : declDeg) s.declinations.push_back(d * kTruePi / 180);
-    for (double h : hourDeg) s.hourAngles.push_back(h * kTruePi / 180);
-    for (size_t i = 1; i <= declDeg.size(); ++i) {
-        const double dec = s.declinations[i];
-        s.table(static_cast<int>(i), kDayRow, 1) = static_cast<float>(i * 30);
-        for (size_t h = 1; h <= hourDeg.size(); ++h) {
-            const double H = s.hourAngles[h - 1];
-            const double alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(H));
-            const double az = std::atan2(std::cos(dec) * std::sin(H),
-                                         std::sin(phi) * std::cos(dec) * std::cos(H) - std::cos(phi) * std::sin(dec));
-            s.table(static_cast<int>(i), static_cast<int>(h), SunAzimuth) = static_cast<float>(az);
-            s.table(static_cast<int>(i), static_cast<int>(h), SunAltitude) = static_cast<float>(alt);
-            s.table(static_cast<int>(i), static_cast<int>(h), SunClockHour) = static_cast<float>(12 + hourDeg[h - 1] / 15);
-        }
-    }
-    return s;
-}
+// Sun positions from the textbook sky, apart from the program's sun model.
+using SunSky = testsky::Sky;
 
 // One sun position per slot: (azimuth, altitude) in degrees.
 SunSky fixedSun(double latDeg, std::vector<std::pair<double, double>> azAlt) {
@@ -133,7 +102,7 @@ TEST(PlaneDial, PolarAngleZeroStraightLeftAndPiStraightRight) {
 }
 
 TEST(PlaneDial, GOnThePlaneCastsEveryShadowOnItself) {
-    SunSky s = sky(48, {-20, 0, 10, 0, 23.44, -23.44}, {-60, -30, 0, 30, 60});
+    SunSky s = testsky::sky(48, {-20, 0, 10, 0, 23.44, -23.44}, {-60, -30, 0, 30, 60});
     for (auto pl : {std::pair{90.0f, 0.0f}, {90.0f, 35.0f}, {40.0f, -20.0f}}) {
         PlaneDialAnswers a = plane(pl.first, pl.second);
         a.gMode = 0;
@@ -152,7 +121,7 @@ TEST(PlaneDial, GOnThePlaneCastsEveryShadowOnItself) {
 // shadow points of one hour makes an angle X with the meridian line.
 TEST(PlaneDial, HourLinesOfAHorizontalDial) {
     for (double lat : {30.0, 45.0, 52.5}) {
-        SunSky s = sky(lat, {-23.44, -10, 0, 10, 20, 23.44}, {-75, -45, -30, -15, 0, 15, 30, 45, 75});
+        SunSky s = testsky::sky(lat, {-23.44, -10, 0, 10, 20, 23.44}, {-75, -45, -30, -15, 0, 15, 30, 45, 75});
         PlaneDialAnswers a = plane(0, 0);
         a.gMode = 1;
         a.zG = 100;
@@ -165,7 +134,7 @@ TEST(PlaneDial, HourLinesOfAHorizontalDial) {
                 ++seen;
                 const double dx = r.shadow(i, h, 1) - cx, dy = r.shadow(i, h, 2) - cy;
                 EXPECT_GT(dx, 0) << "north of C";
-                EXPECT_NEAR(dy / dx, -std::sin(lat * kTruePi / 180) * std::tan(s.hourAngles[h - 1]), 2e-4)
+                EXPECT_NEAR(dy / dx, -std::sin(lat * kTruePi / 180) * std::tan(s.hourAngles[h]), 2e-4)
                     << "lat " << lat << " slot " << i << " hour " << h;
             }
         EXPECT_GT(seen, 40);
@@ -174,7 +143,7 @@ TEST(PlaneDial, HourLinesOfAHorizontalDial) {
 
 TEST(PlaneDial, HourLinesOfAVerticalSouthDial) {
     for (double lat : {30.0, 45.0, 52.5}) {
-        SunSky s = sky(lat, {-23.44, -10, 0, 10, 20, 23.44}, {-75, -45, -30, -15, 0, 15, 30, 45, 75});
+        SunSky s = testsky::sky(lat, {-23.44, -10, 0, 10, 20, 23.44}, {-75, -45, -30, -15, 0, 15, 30, 45, 75});
         PlaneDialAnswers a = plane(90, 0);
         a.gMode = 0;
         a.zGPlane = 80;
@@ -187,7 +156,7 @@ TEST(PlaneDial, HourLinesOfAVerticalSouthDial) {
                 ++seen;
                 const double dx = r.shadow(i, h, 1) - cx, dy = r.shadow(i, h, 2) - cy;
                 EXPECT_GT(dy, 0) << "below C";
-                EXPECT_NEAR(dx / dy, -std::cos(lat * kTruePi / 180) * std::tan(s.hourAngles[h - 1]), 2e-4)
+                EXPECT_NEAR(dx / dy, -std::cos(lat * kTruePi / 180) * std::tan(s.hourAngles[h]), 2e-4)
                     << "lat " << lat << " slot " << i << " hour " << h;
             }
         EXPECT_GT(seen, 30);
@@ -201,7 +170,7 @@ TEST(PlaneDial, ShadowPointOnTheRayThroughGAndInThePlane) {
         float beta, alfa;
         int gMode;
     } cases[] = {{0, 0, 1}, {90, 0, 0}, {90, 37, 1}, {90, -90, 0}, {35, 120, 1}, {-40, 15, 0}, {70, -150, 1}, {90, 180, 0}};
-    SunSky s = sky(41, {-23.44, -5, 0, 12, 23.44}, {-90, -60, -30, 0, 30, 60, 90, 105});
+    SunSky s = testsky::sky(41, {-23.44, -5, 0, 12, 23.44}, {-90, -60, -30, 0, 30, 60, 90, 105});
     for (const auto& c : cases) {
         for (int system : {0, 1}) {
             for (int form : {0, 1}) {
@@ -344,7 +313,7 @@ TEST(PlaneDial, NoonLineHoldsEveryNoonShadowAndPassesNearestGsFoot) {
         const V3 G = basis.toHoriz({c.g.x, c.g.y, c.g.z});
         int shadows = 0;
         for (double decl = -23.44; decl <= 23.44; decl += 23.44 / 4) {
-            const double h = toRad(90 - lat + decl);
+            const double h = rad(90 - lat + decl);
             const V3 toSun{-std::cos(h), 0, std::sin(h)};
             if (dot(toSun, basis.e3) <= 0.05) continue;  // the sun behind the face, or grazing it
             const V3 X = basis.toPlane(minus(G, scaled(toSun, dot(G, basis.e3) / dot(toSun, basis.e3))));
@@ -499,7 +468,7 @@ TEST(PlaneDial, HorizontalPlaneAtTheEquatorIsTiltedAHundredthOfADegree) {
 }
 
 TEST(PlaneDial, RecordCarriesTheSunDataAndTheAnswers) {
-    SunSky s = sky(45, {0, 10, 20, 23.44}, {-30, 0, 30});
+    SunSky s = testsky::sky(45, {0, 10, 20, 23.44}, {-30, 0, 30});
     for (int e = 1; e <= 8; ++e) s.data[e] = static_cast<float>(e * 1.5);
     s.data[SD_Latitude] = rad(45);
     s.data[SD_TimeEquationFlag] = 1;
@@ -526,7 +495,7 @@ TEST(PlaneDial, RecordCarriesTheSunDataAndTheAnswers) {
 }
 
 TEST(PlaneDial, OnlyTheComputedSlotsAndHoursAreFilled) {
-    SunSky s = sky(45, {0, 10, 20, 23.44}, {-30, 0, 30});
+    SunSky s = testsky::sky(45, {0, 10, 20, 23.44}, {-30, 0, 30});
     const PlaneDialResult r = computePlaneDial(plane(0, 0), s.data, s.table);
     EXPECT_NE(r.shadow(4, 3, 1), 0);
     EXPECT_EQ(r.shadow(5, 1, 1), 0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plane_geometry.h"
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -78,7 +78,7 @@ TEST(PlaneTransforms, TinyInclinationTakesTheInclinedFormulas) {
     // at right angles to the azimuth.
     const Vec3 left = PlaneToHoriz(f, {1, 0, 0});
     EXPECT_NEAR(left.z, 0, 1e-7);
-    EXPECT_NEAR(left.x * std::cos(toRad(20)) - left.y * std::sin(toRad(20)), 0, 1e-6);
+    EXPECT_NEAR(left.x * std::cos(rad(20)) - left.y * std::sin(rad(20)), 0, 1e-6);
 }
 
 struct PlaneCase {
@@ -185,7 +185,7 @@ TEST(PlaneGeometry, SunRayTravelsFromTheSun) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        expectNear(sunRay(toRad(c.azDeg), toRad(c.altDeg)), c.ray, 1e-7, c.what);
+        expectNear(sunRay(rad(c.azDeg), rad(c.altDeg)), c.ray, 1e-7, c.what);
     }
 }
 
@@ -200,7 +200,7 @@ TEST(PlaneGeometry, ShadowLineHoldsTheShadowsOfTheLinesPoints) {
     for (const auto& c : cases) {
         const Vec3 g = unitDirection(c.point, c.to);
         EXPECT_NEAR(std::hypot(g.x, g.y, g.z), 1, 1e-7);
-        const Vec3 s = sunRay(toRad(c.azDeg), toRad(c.altDeg));
+        const Vec3 s = sunRay(rad(c.azDeg), rad(c.altDeg));
         const ShadowLine l = shadowLineOf(c.point, g, s);
         ASSERT_FALSE(l.degenerate());
         for (double lambda : {-50.0, 0.0, 20.0, 200.0}) {
@@ -214,7 +214,7 @@ TEST(PlaneGeometry, ShadowLineHoldsTheShadowsOfTheLinesPoints) {
         }
     }
     // A line along the ray, in either sense, casts a single point.
-    const Vec3 s = sunRay(toRad(25), toRad(35));
+    const Vec3 s = sunRay(rad(25), rad(35));
     EXPECT_TRUE(shadowLineOf({1, 2, 3}, s, s).degenerate());
     EXPECT_TRUE(shadowLineOf({1, 2, 3}, {-s.x, -s.y, -s.z}, s).degenerate());
 }

@@ -9,7 +9,7 @@
 #include "plane_frame.h"
 #include "sun_model.h"
 #include "test_curves.h"
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -181,7 +181,7 @@ TEST(SizeLaws, ReferenceDayFromItsEntry) {
 }
 
 TEST(SizeLaws, FilledPerSlotAndTypedSizesForTheExtraSlots) {
-    Sky sky = makeSky(45, {-20, -10, 0, 10, 0, 23.44, -23.44}, {0});
+    Sky sky = testsky::sky(45, {-20, -10, 0, 10, 0, 23.44, -23.44}, {0});
     CurveSizeTable sizes(50);
     SizeLawAnswers a = ends(30, 100, 1, 1);
     fillCurveSizes(2, a, sky.table, 4, sizes);

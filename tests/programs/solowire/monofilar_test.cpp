@@ -7,7 +7,7 @@
 
 #include "plane_transforms.h"
 #include "test_curves.h"
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -50,7 +50,7 @@ TEST(MonofilarPlane, NearlyHorizontalPlanesFaceSouthWithXWestAndYSouth) {
         EXPECT_NEAR(south.x, 0, 1e-4);
     }
     const PlaneFrame wall = monofilarFrame(answers(90, 30, {}, {0, 0, 1}));
-    EXPECT_NEAR(wall.alfa, toRad(30), 1e-7);
+    EXPECT_NEAR(wall.alfa, rad(30), 1e-7);
 }
 
 TEST(MonofilarLine, OrderedWithItsCentre) {
@@ -86,7 +86,7 @@ TEST(MonofilarLine, OrderedWithItsCentre) {
 }
 
 TEST(MonofilarDial, RefusedAnswers) {
-    Sky sky = makeSky(45, kDeclinations, kHours, 50);
+    Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
     struct Case {
         const char* what;
         Vec3 p1, p2;
@@ -113,10 +113,10 @@ TEST(MonofilarDial, RefusedAnswers) {
     MonofilarAnswers a = answers(0, 0, {0, 0, 0}, {0, 0, 100});
     a.curve.law = 9;
     std::vector<double> days(24 + 3, 10.0);
-    Sky d24 = makeSky(45, days, {0}, 50);
+    Sky d24 = testsky::sky(45, days, {0}, {}, 50);
     EXPECT_EQ(computeMonofilarDial(a, d24.data, d24.table, CurveSizeTable(50)).status, MonofilarStatus::Computed);
     days.push_back(10);
-    Sky d25 = makeSky(45, days, {0}, 50);
+    Sky d25 = testsky::sky(45, days, {0}, {}, 50);
     EXPECT_EQ(computeMonofilarDial(a, d25.data, d25.table, CurveSizeTable(50)).status,
               MonofilarStatus::TooManyInputDays);
 }
@@ -125,7 +125,7 @@ TEST(MonofilarDial, RefusedAnswers) {
 // concentric circles: an azimuth dial, (x', y') = -s (sin A, cos A), to
 // within the 0.001 degree tilt of the plane.
 TEST(MonofilarDial, StartDialIsAnAzimuthDial) {
-    Sky sky = makeSky(45, kDeclinations, kHours, 50);
+    Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
     MonofilarAnswers a;
     a.sizes.referenceDay = 30;
     const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
@@ -143,7 +143,7 @@ TEST(MonofilarDial, StartDialIsAnAzimuthDial) {
             ++seen;
             const double A = std::atan2(d[1], -d[0]);
             // The tilt moves the point by about the tilt over the tangent of the altitude.
-            const double tol = 2e-6 + toRad(0.001) / d[2] * 2;
+            const double tol = 2e-6 + rad(0.001) / d[2] * 2;
             EXPECT_NEAR(err.note((r.shadow(i, h, 1) + s * std::sin(A)) / s), 0, tol);
             EXPECT_NEAR(err.note((r.shadow(i, h, 2) + s * std::cos(A)) / s), 0, tol);
         }
@@ -157,10 +157,10 @@ TEST(MonofilarDial, StartDialIsAnAzimuthDial) {
 TEST(MonofilarDial, PolarLineWithCirclesGivesTheClassicalHourLines) {
     MaxError radius("polar radius about C against the size, relative"), angle("hour-line direction");
     for (double lat : {35.0, 48.0}) {
-        const double phi = toRad(lat);
+        const double phi = rad(lat);
         for (bool wall : {false, true}) {
             SCOPED_TRACE(std::string(wall ? "south wall" : "horizontal") + " lat " + std::to_string(lat));
-            Sky sky = makeSky(lat, kDeclinations, kHours, 50);
+            Sky sky = testsky::sky(lat, kDeclinations, kHours, {}, 50);
             const Vec3 up = wall ? Vec3{0, static_cast<float>(100 * std::sin(phi)), static_cast<float>(100 * std::cos(phi))}
                                  : Vec3{0, static_cast<float>(-100 * std::cos(phi)), static_cast<float>(100 * std::sin(phi))};
             MonofilarAnswers a = answers(wall ? 90 : 0, 0, {0, 0, 0}, up, curveOf(2, 1, kNoParameter, kNoParameter, 2));
@@ -180,11 +180,11 @@ TEST(MonofilarDial, PolarLineWithCirclesGivesTheClassicalHourLines) {
                     ++seen;
                     const double s = r.sizes(i), rho = r.shadow(i, h, 1), ang = r.shadow(i, h, 2);
                     EXPECT_NEAR(radius.note(rho / s - 1), 0, 2e-6);
-                    const double H = sky.hourAngles[h - 1];
+                    const double H = sky.hourAngles[h];
                     const double X = std::atan2((wall ? std::cos(phi) : std::sin(phi)) * std::sin(H), std::cos(H));
                     // x' West; y' South on the horizontal plane, down on the wall.
                     const double wx = -std::sin(X), wy = wall ? std::cos(X) : -std::cos(X);
-                    const double tol = 2e-6 + (wall ? 0 : 2 * toRad(0.001) / facing);
+                    const double tol = 2e-6 + (wall ? 0 : 2 * rad(0.001) / facing);
                     EXPECT_NEAR(angle.note(std::cos(ang) - wx), 0, tol);
                     EXPECT_NEAR(angle.note(std::sin(ang) - wy), 0, tol);
                 }
@@ -205,13 +205,13 @@ struct LineCase {
 // those of the points along the sun's ray.
 TEST(MonofilarDial, TimePointsLieOnTheDaysCurveAndOnTheLinesShadow) {
     const DailyCurveRecord curves[] = {
-        curveOf(1, static_cast<float>(toRad(30))),
+        curveOf(1, static_cast<float>(rad(30))),
         verticalLines(),
         curveOf(2, 1),
         curveOf(3, 1.5f),
         curveOf(4, 1.5f),
-        curveOf(5, static_cast<float>(toRad(20)), 40),
-        curveOf(6, static_cast<float>(toRad(-30)), 1.5f, 40),
+        curveOf(5, static_cast<float>(rad(20)), 40),
+        curveOf(6, static_cast<float>(rad(-30)), 1.5f, 40),
         curveOf(7, 1),
         curveOf(8, 0.8f),
     };
@@ -220,7 +220,7 @@ TEST(MonofilarDial, TimePointsLieOnTheDaysCurveAndOnTheLinesShadow) {
     struct PlaneCase {
         float beta, alfa;
     } planes[] = {{50, -30}, {90, 15}, {0, 0}};
-    Sky sky = makeSky(43, kDeclinations, kHours, 50);
+    Sky sky = testsky::sky(43, kDeclinations, kHours, {}, 50);
     MaxError onCurve("point off its curve, relative"), onShadow("point off the line's shadow, relative"),
         pointShadow("shadow of P1 or P2, relative to the point's distance along the ray");
     for (const auto& pl : planes)
@@ -253,13 +253,13 @@ TEST(MonofilarDial, TimePointsLieOnTheDaysCurveAndOnTheLinesShadow) {
                         // On the day's curve, by its own equation.
                         double f = 0;
                         switch (c.type) {
-                            case 1: f = c.slopeNinety() ? x - s : y - x * std::tan(toRad(30)) - s; break;
+                            case 1: f = c.slopeNinety() ? x - s : y - x * std::tan(rad(30)) - s; break;
                             case 2: f = std::hypot(x, y) - s; break;
                             case 3: f = std::sqrt(x * x + 2.25 * y * y) - s; break;
                             case 4: f = (std::max(std::fabs(x) / (s / 2), std::fabs(y) / (s / 3)) - 1) * s; break;
-                            case 5: f = std::hypot(x - s * std::cos(toRad(20)), y - s * std::sin(toRad(20))) - 40; break;
+                            case 5: f = std::hypot(x - s * std::cos(rad(20)), y - s * std::sin(rad(20))) - 40; break;
                             case 6: {
-                                const double dx = x - s * std::cos(toRad(-30)), dy = y - s * std::sin(toRad(-30));
+                                const double dx = x - s * std::cos(rad(-30)), dy = y - s * std::sin(rad(-30));
                                 f = std::sqrt(dx * dx + 2.25 * dy * dy) - 40;
                                 break;
                             }
@@ -304,7 +304,7 @@ TEST(MonofilarDial, LineParallelToThePlaneTakesTheNearerCrossingInTheAfternoon) 
                  {{"nearly along y'", {0, -50, 40}, {10, 50, 40}}, 2e-4}};
     for (const auto& [line, tolerance] : cases) {
         SCOPED_TRACE(line.what);
-        Sky sky = makeSky(45, kDeclinations, kHours, 50);
+        Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
         const Vec3 p1 = line.p1, p2 = line.p2;
         const MonofilarAnswers a = answers(0, 0, p1, p2, curveOf(2, 1));
         const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
@@ -328,7 +328,7 @@ TEST(MonofilarDial, LineParallelToThePlaneTakesTheNearerCrossingInTheAfternoon) 
                     EXPECT_TRUE(noPoint(r.shadow, i, h));
                     continue;
                 }
-                const bool west = sky.hourAngles[h - 1] > 0;
+                const bool west = sky.hourAngles[h] > 0;
                 const double lambda = -pb + (west ? -1 : 1) * std::sqrt(pb * pb - qc);
                 ASSERT_FALSE(noPoint(r.shadow, i, h));
                 (west ? afternoon : morning)++;
@@ -341,7 +341,7 @@ TEST(MonofilarDial, LineParallelToThePlaneTakesTheNearerCrossingInTheAfternoon) 
 }
 
 TEST(MonofilarDial, NoPointAtNightOrWithTheSunBehindAWall) {
-    Sky sky = makeSky(45, kDeclinations, kHours, 50);
+    Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
     const MonofilarResult r =
         computeMonofilarDial(answers(90, 0, {0, 0, 0}, {0, 0, 100}), sky.data, sky.table, CurveSizeTable(50));
     int dark = 0;
@@ -362,7 +362,7 @@ TEST(MonofilarDial, NoPointAtNightOrWithTheSunBehindAWall) {
 // Polar form about C for a line parallel to the plane is measured from the
 // origin; for a line crossing it, from C.
 TEST(MonofilarDial, PolarFormAboutTheCentre) {
-    Sky sky = makeSky(45, kDeclinations, kHours, 50);
+    Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
     for (const LineCase line : {LineCase{"parallel", {-20, 0, 40}, {60, 30, 40}}, LineCase{"crossing", {10, -20, 5}, {30, 10, 90}}}) {
         SCOPED_TRACE(line.what);
         MonofilarAnswers a = answers(60, 10, line.p1, line.p2, curveOf(2, 1));
@@ -399,7 +399,7 @@ TEST(MonofilarDial, FiftyDaysAndOnlyFiniteValues) {
     std::vector<double> decl;
     for (int i = 0; i < 50; ++i) decl.push_back(-23.44 + 46.88 * i / 49);
     for (double d : {0.0, 23.44, -23.44}) decl.push_back(d);
-    Sky sky = makeSky(40, decl, kHours, 50);
+    Sky sky = testsky::sky(40, decl, kHours, {}, 50);
     const LineCase lines[] = {{"crossing", {10, -20, 5}, {30, 10, 90}},
                               {"nearly parallel", {-20, 0, 40}, {60, 30, 40.0001f}},
                               {"parallel", {-20, 0, 40}, {60, 30, 40}},

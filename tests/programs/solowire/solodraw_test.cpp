@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "../drawing/dial_fixture.h"
-#include "../drawing/drawing_keys.h"
-#include "../framework/machine.h"
+#include "../design/dial_fixture.h"
+#include "../design/drawing_keys.h"
+#include "../design/machine.h"
 #include "solodraw.h"
 #include "solowire.h"
 

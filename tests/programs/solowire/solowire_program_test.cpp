@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "design_file.h"
 #include "flatdial.h"
 #include "format.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {

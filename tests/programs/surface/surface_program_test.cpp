@@ -4,7 +4,7 @@
 // dialogue keeps.
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "conedial.h"
 #include "hcyldial.h"
 #include "vcyldial.h"

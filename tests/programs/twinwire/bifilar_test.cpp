@@ -8,7 +8,7 @@
 #include "plane_dial.h"
 #include "plane_geometry.h"
 #include "plane_transforms.h"
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 
 namespace sundial {
 namespace {
@@ -56,14 +56,14 @@ TEST(BifilarAnswers, ChoicesFromThePlaneAndTheLatitude) {
         BifilarAnswers a = dial(c.beta, 20, c.resultSystem, c.pointSystem, BifilarAnswers{}.wires);
         a.polarForm = c.form;
         a.polarCentre = c.centre;
-        const BifilarChoices ch = bifilarChoices(a, static_cast<float>(toRad(c.lat)));
+        const BifilarChoices ch = bifilarChoices(a, static_cast<float>(rad(c.lat)));
         EXPECT_EQ(ch.betaDeg, c.betaDeg);
         EXPECT_EQ(ch.horizontal, c.horizontal);
         EXPECT_EQ(ch.resultSystem, c.result);
         EXPECT_EQ(ch.pointSystem, c.point);
         EXPECT_EQ(ch.polarCentre, c.polarCentre);
 
-        Sky sky = makeSky(c.lat, {10, 0, 20, -20}, {0});
+        Sky sky = testsky::sky(c.lat, {10, 0, 20, -20}, {0});
         const BifilarResult r = computeBifilarDial(a, sky.data, sky.table);
         EXPECT_EQ(r.record[BD_Beta], static_cast<float>(c.betaDeg / plane::DegPerRad));
         EXPECT_EQ(r.record[BD_Alfa], c.horizontal ? static_cast<float>(plane::Pi / 2) : static_cast<float>(20 / plane::DegPerRad));
@@ -91,7 +91,7 @@ TEST(BifilarAnswers, WireRefusals) {
         {"opposite, not along an axis", {{0, 0, 10}, {3, 7, 11}}, {{14, 26, 23}, {5, 5, 20}}, WireFault::Parallel},
         {"a milliradian apart", alongX, {{0, 0, 20}, {100, 0.1f, 20}}, WireFault::None},
     };
-    Sky sky = makeSky(45, {10, 0, 20, -20}, {0, 30});
+    Sky sky = testsky::sky(45, {10, 0, 20, -20}, {0, 30});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(checkWires({c.w1, c.w2}), c.fault);
@@ -109,12 +109,12 @@ TEST(BifilarAnswers, WireRefusals) {
 TEST(BifilarDial, ClassicHorizontalDialHasStraightHourLinesThroughTheCentre) {
     struct Case {
         double lat, hN, hE;
-    } cases[] = {{30, 100, 50}, {45, 100, 50}, {52, 100, 50}, {45, 80, 80 * std::sin(toRad(45))}, {38, 40, 120}};
+    } cases[] = {{30, 100, 50}, {45, 100, 50}, {52, 100, 50}, {45, 80, 80 * std::sin(rad(45))}, {38, 40, 120}};
     MaxError point("classic bifilar point, relative"), angle("classic hour-line angle (radians)");
     for (const auto& c : cases) {
         SCOPED_TRACE("lat " + std::to_string(c.lat) + " hN " + std::to_string(c.hN) + " hE " + std::to_string(c.hE));
         const float hN = static_cast<float>(c.hN), hE = static_cast<float>(c.hE);
-        Sky sky = makeSky(c.lat, kDeclinations, kHours);
+        Sky sky = testsky::sky(c.lat, kDeclinations, kHours);
         const BifilarResult r =
             computeBifilarDial(dial(0, 0, 0, 0, {Wire{{0, 0, hN}, {100, 0, hN}}, Wire{{0, 0, hE}, {0, 100, hE}}}),
                                sky.data, sky.table);
@@ -135,7 +135,7 @@ TEST(BifilarDial, ClassicHorizontalDialHasStraightHourLinesThroughTheCentre) {
                 const double wx = -c.hE * d[0] / d[2], wy = -c.hN * d[1] / d[2];
                 EXPECT_NEAR(point.note(std::hypot(x - wx, y - wy) / (1 + std::hypot(wx, wy))), 0, 2e-6);
                 EXPECT_EQ(r.shadow(i, h, 3), 0);
-                const double H = sky.hourAngles[h - 1];
+                const double H = sky.hourAngles[h];
                 const double want = std::atan2(c.hN / c.hE * std::sin(phi) * std::sin(H), std::cos(H));
                 EXPECT_NEAR(angle.note(std::atan2(-y, x - xc) - want), 0, 1e-5);
             }
@@ -146,14 +146,14 @@ TEST(BifilarDial, ClassicHorizontalDialHasStraightHourLinesThroughTheCentre) {
 // The start wires (100 and 50) make an equiangular dial at latitude 30:
 // the hour lines stand at the hour angle itself.
 TEST(BifilarDial, StartWiresAreEquiangularAtLatitudeThirty) {
-    Sky sky = makeSky(30, kDeclinations, kHours);
+    Sky sky = testsky::sky(30, kDeclinations, kHours);
     const BifilarResult r = computeBifilarDial(BifilarAnswers{}, sky.data, sky.table);
     const double xc = r.record[BD_CentreX];
     EXPECT_NEAR(xc, -50 * std::sqrt(3.0), 1e-3);
     for (int i = 1; i <= sky.slots(); ++i)
         for (int h = 1; h <= sky.hours(); ++h) {
             if (noPoint(r.shadow, i, h)) continue;
-            EXPECT_NEAR(std::atan2(-r.shadow(i, h, 2), r.shadow(i, h, 1) - xc), sky.hourAngles[h - 1], 1e-5)
+            EXPECT_NEAR(std::atan2(-r.shadow(i, h, 2), r.shadow(i, h, 1) - xc), sky.hourAngles[h], 1e-5)
                 << cell(i, h);
         }
 }
@@ -197,7 +197,7 @@ TEST(BifilarDial, TimePointsLieOnBothShadowsCastFromAboveThePlane) {
     const std::array<Wire, 2> wires{Wire{{-40, -30, 60}, {60, 40, 90}}, Wire{{10, -80, 20}, {-20, 90, 110}}};
     MaxError onShadow("distance of a wire from the line from the point toward the sun, relative");
     MaxError crossing("bifilar point against the crossing worked out here, relative, times the sine of the shadows' angle");
-    Sky sky = makeSky(41, kDeclinations, kHours);
+    Sky sky = testsky::sky(41, kDeclinations, kHours);
     for (const auto& pl : planes) {
         for (int resultSystem : {0, 1}) {
             SCOPED_TRACE("beta " + std::to_string(pl.beta) + " alfa " + std::to_string(pl.alfa) + " results " +
@@ -253,7 +253,7 @@ TEST(BifilarDial, WiresCrossingAtAPointCastThePlaneDialsShadowOfIt) {
     const PlaneCase planes[] = {{0, 0}, {90, 0}, {90, -50}, {35, 120}, {-40, 15}, {70, -150}};
     const Vec3 gPlane{20, -30, 70};
     MaxError err("against the plane dial's shadow of G, relative, times the sine of the shadows' angle");
-    Sky sky = makeSky(47, kDeclinations, kHours);
+    Sky sky = testsky::sky(47, kDeclinations, kHours);
     for (const auto& pl : planes) {
         SCOPED_TRACE("beta " + std::to_string(pl.beta) + " alfa " + std::to_string(pl.alfa));
         PlaneDialAnswers flat;
@@ -298,8 +298,8 @@ TEST(BifilarDial, WiresCrossingAtAPointCastThePlaneDialsShadowOfIt) {
 // The crossing of parallel shadows, and wires lying along the light.
 TEST(BifilarDial, FarPointsAndWiresAlongTheLight) {
     const float c = static_cast<float>(std::sqrt(0.5));
-    const Vec3 ray = sunRay(toRad(30), toRad(40));
-    const Vec3 meridian = sunRay(0, toRad(40));
+    const Vec3 ray = sunRay(rad(30), rad(40));
+    const Vec3 meridian = sunRay(0, rad(40));
     const Vec3 back{-ray.x, -ray.y, -ray.z};
     const Wire alongX{{0, 0, 100}, {100, 0, 100}}, alongX2{{0, 5, 50}, {10, 5, 50}};
     const Wire alongY{{0, 0, 100}, {0, 100, 100}}, alongY2{{7, 0, 50}, {7, 10, 50}};
@@ -329,7 +329,7 @@ TEST(BifilarDial, FarPointsAndWiresAlongTheLight) {
 }
 
 TEST(BifilarDial, AWireOnOrBelowThePlaneCastsNoPoint) {
-    Sky sky = makeSky(45, kDeclinations, kHours);
+    Sky sky = testsky::sky(45, kDeclinations, kHours);
     for (float z : {0.0f, -10.0f}) {
         SCOPED_TRACE(z);
         BifilarAnswers a;
@@ -370,7 +370,7 @@ TEST(BifilarDial, CentreOfAWireAlongTheAxisIsItsFootPoint) {
 // the same wires; the centre is given in both systems.
 TEST(BifilarDial, ResultsInOxyzAreCrossedOnTheHorizontalPlane) {
     const std::array<Wire, 2> wires{Wire{{-20, 0, 80}, {80, 10, 90}}, Wire{{0, -50, 40}, {5, 60, 45}}};
-    Sky sky = makeSky(44, kDeclinations, kHours);
+    Sky sky = testsky::sky(44, kDeclinations, kHours);
     const BifilarResult horizontal = computeBifilarDial(dial(0, 0, 0, 0, wires), sky.data, sky.table);
     for (const PlaneCase pl : {PlaneCase{90, 0}, PlaneCase{50, -70}}) {
         SCOPED_TRACE("beta " + std::to_string(pl.beta));
@@ -390,7 +390,7 @@ TEST(BifilarDial, ResultsInOxyzAreCrossedOnTheHorizontalPlane) {
 }
 
 TEST(BifilarDial, WirePointsInBothSystems) {
-    Sky sky = makeSky(44, {0, 10, 20, -20}, {0});
+    Sky sky = testsky::sky(44, {0, 10, 20, -20}, {0});
     const std::array<Wire, 2> typed{Wire{{-20, 0, 80}, {80, 10, 90}}, Wire{{0, -50, 40}, {5, 60, 45}}};
     const BifilarAnswers a = dial(70, 30, 0, 0, typed);
     const BifilarResult r = computeBifilarDial(a, sky.data, sky.table);
@@ -409,7 +409,7 @@ TEST(BifilarDial, WirePointsInBothSystems) {
 // Polar form about the origin or about the dial centre turns back into the
 // rectangular points; a cell without a point gets a radius beyond any use.
 TEST(BifilarDial, PolarFormTurnsBackIntoTheRectangularPoints) {
-    Sky sky = makeSky(50, kDeclinations, kHours);
+    Sky sky = testsky::sky(50, kDeclinations, kHours);
     BifilarAnswers a = dial(80, 20, 0, 0, {Wire{{0, 0, 60}, {100, 20, 60}}, Wire{{10, 0, 30}, {-5, 100, 70}}});
     const BifilarResult rect = computeBifilarDial(a, sky.data, sky.table);
     a.polarForm = 1;

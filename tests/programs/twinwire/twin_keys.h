@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "twinwire.h"
 
 namespace sundial::testing {

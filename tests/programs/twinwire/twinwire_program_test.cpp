@@ -13,7 +13,7 @@
 #include "twindraw.h"
 #include "flatdial.h"
 #include "format.h"
-#include "test_sky.h"
+#include "../design/textbook_sky.h"
 #include "twin_keys.h"
 
 namespace sundial {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "textbook_sky.h"
+#include "../design/textbook_sky.h"
 #include "vcyl_mapping.h"
 
 namespace sundial {
@@ -198,8 +198,8 @@ TEST(VcylChecks, PointsOnTheCylinderAndOnTheRayFromG) {
     double worstOffRay = 0, worstOffCylinder = 0;
     int points = 0;
     for (const Dial& g : dials)
-        for (double lat : testsky::kLatitudes) {
-            const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+        for (double lat : testsky::kSampleLatitudes) {
+            const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
             const VcylResult r = compute(g, sky);
             const VcylMapping m = vcylMapping(r.record);
             const int s = surfaceSign(g.s);
@@ -269,8 +269,8 @@ TEST(VcylChecks, FixedRodArcWithinTheOutline) {
 // x = R A, y = R tan h.
 TEST(VcylChecks, InnerAxisFixedRodIsTheMovableRod) {
     double worst = 0;
-    for (double lat : testsky::kLatitudes) {
-        const testsky::Sky sky = testsky::sky(lat, testsky::kDeclinations, testsky::kHourAngles);
+    for (double lat : testsky::kSampleLatitudes) {
+        const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
         const VcylResult fixed = compute({Surface::Inner, VcylRod::Fixed, 20, 0, 0}, sky);
         const VcylResult movable = compute({Surface::Inner, VcylRod::Movable, 20, 0, 0}, sky);
         const VcylMapping mf = vcylMapping(fixed.record), mm = vcylMapping(movable.record);
@@ -297,7 +297,7 @@ TEST(VcylChecks, InnerAxisFixedRodIsTheMovableRod) {
 
 // At the pole the azimuth is the hour angle: hours evenly spaced, x = R H.
 TEST(VcylChecks, PoleInnerAxisDialHasEvenHours) {
-    const testsky::Sky sky = testsky::sky(90, {5, 15, 0, 23.44, 10}, testsky::kHourAngles);
+    const testsky::Sky sky = testsky::sky(90, {5, 15, 0, 23.44, 10}, testsky::kSampleHourAngles);
     const VcylResult r = compute({Surface::Inner, VcylRod::Fixed, 20, 0, 0}, sky);
     const VcylMapping m = vcylMapping(r.record);
     for (int i = 1; i <= sky.slots(); ++i)
@@ -319,7 +319,7 @@ TEST(VcylChecks, ShepherdShadowLength) {
     const std::vector<float> days = {20, 101, 243, 172, 79.2f, 172, 355.5f};
     double worst = 0;
     for (double lat : {23.0, 45.0, 52.5}) {
-        const testsky::Sky sky = testsky::sky(lat, decl, testsky::kHourAngles, days);
+        const testsky::Sky sky = testsky::sky(lat, decl, testsky::kSampleHourAngles, days);
         const VcylResult r = compute({Surface::Outer, VcylRod::Shepherd, 20, 32, 0}, sky);
         const VcylMapping m = vcylMapping(r.record);
         const int hours = sky.hours();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "../framework/machine.h"
+#include "../design/machine.h"
 #include "design_file.h"
 #include "flatdial.h"
 #include "vcyldial.h"
@@ -37,24 +37,6 @@ std::unique_ptr<DesignMachine> after(const KeyScript& k, const char* setup = kSe
     return m;
 }
 
-// The lines of the last printer job, without their line ends.
-std::vector<std::string> printedLines(const DesignMachine& m) {
-    const std::vector<std::string> jobs = m.printerJobs();
-    std::vector<std::string> lines;
-    if (jobs.empty()) return lines;
-    std::string line;
-    for (char c : jobs.back()) {
-        if (c == '\r' || c == '\f') continue;
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            continue;
-        }
-        line += c;
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
-}
 bool printed(const DesignMachine& m, const std::string& text) {
     for (const std::string& l : printedLines(m))
         if (l.find(text) != std::string::npos) return true;

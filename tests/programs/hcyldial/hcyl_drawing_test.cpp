@@ -7,7 +7,7 @@
 
 #include "hcyl_drawing.h"
 #include "hcyldial.h"
-#include "pictures.h"
+#include "../design/pictures.h"
 
 namespace sundial {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "../framework/machine.h"
+#include "machine.h"
 #include "menu_drawing.h"
 #include "day_list.h"
 #include "drawing_screen.h"

@@ -6,7 +6,7 @@
 
 #include "conedial.h"
 #include "coneinfo.h"
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "help_pager.h"
 
 namespace sundial {

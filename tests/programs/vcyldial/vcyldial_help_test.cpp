@@ -4,7 +4,7 @@
 // page 1 comes again (read anew) after page 5.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "help_pager.h"
 #include "vcyldial.h"
 #include "vcylinfo.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "dial_fixture.h"
-#include "drawing_keys.h"
+#include "../design/dial_fixture.h"
+#include "../design/drawing_keys.h"
 #include "flatdial.h"
-#include "menu_drawing.h"
+#include "../design/menu_drawing.h"
 #include "plane_drawing.h"
 
 namespace sundial {

@@ -64,6 +64,26 @@ inline std::vector<std::string> jobLines(const std::string& job) {
     return lines;
 }
 
+// The lines of every printer job of a run, in order, without their carriage
+// returns, line feeds and form feeds (a job's last line when it holds text).
+inline std::vector<std::string> printedLines(const HeadlessMachine& m) {
+    std::vector<std::string> lines;
+    for (const std::string& job : m.printerJobs()) {
+        std::string line;
+        for (char c : job) {
+            if (c == '\r' || c == '\f') continue;
+            if (c == '\n') {
+                lines.push_back(line);
+                line.clear();
+                continue;
+            }
+            line += c;
+        }
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
 // A design file kept among the design-file fuzz seeds (fuzz/design_files),
 // without the byte before it that picks the program.
 inline std::string seedFile(const std::string& name) { return readSource("fuzz/design_files/" + name).substr(1); }

@@ -4,7 +4,7 @@
 // page 4, ESC back to the menu and a hard copy that stays on its page.
 #include <gtest/gtest.h>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "twininfo.h"
 #include "twinwire.h"
 
@@ -12,43 +12,14 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-constexpr int kText = 15, kMarked = 12, kFrame = 7;  // palette.std's C4, C13, C10
+constexpr int kText = 15, kFrame = 7;  // palette.std's C4, C10
 
 struct TwinHelpMachine : HelpMachine {
     TwinHelpMachine() : HelpMachine("helptwin.hin", 80) {}
 };
 
 TEST(TwinWireHelp, FourPagesInTheirRowsAndColours) {
-    const struct Page {
-        int enters;
-        int title;  // file line of the title
-        int creditCol;
-        std::vector<int> rows;  // the rows of the lines, in file order
-        std::vector<int> marked;
-    } pages[] = {
-        {0, 1, 67, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}},
-        {1, 22, 67, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}},
-        {2, 43, 31, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {10, 15}},
-        {3, 62, 31, {3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, {7, 10, 19}},
-    };
-    for (const Page& page : pages) {
-        SCOPED_TRACE(page.title);
-        TwinHelpMachine m;
-        KeyScript k = KeyScript().ext(scan::F1);
-        for (int i = 0; i < page.enters; ++i) k.enter();
-        m.run(twinwire_main, k);
-        ASSERT_EQ(m.platform.screenMode(), ScreenMode::Ega640x350);
-        EXPECT_EQ(m.cells(24, 67, 10), "Help pg. " + std::to_string(page.enters + 1));
-        EXPECT_EQ(m.cells(24, 27, 22), "  ENT  /  ESC  /  Hc  ");
-        EXPECT_EQ(m.cells(1, 1, 8), lineText(page.title));
-        EXPECT_EQ(m.cells(1, page.creditCol, 14), "SUNDIAL DESIGN");
-        int line = page.title + 1;
-        for (int row : page.rows) {
-            EXPECT_EQ(m.cells(row, 1, 8), lineText(line++)) << "row " << row;
-            const bool marked = std::find(page.marked.begin(), page.marked.end(), row) != page.marked.end();
-            EXPECT_EQ(m.g().textCell(row, 1).colour, marked ? kMarked : kText) << "row " << row;
-        }
-    }
+    expectPagesAsTheBookSays(twinwire_main, kTwinWireTraits, twinWireHelp(), [](int n) { return helpPageKeys(n); });
     // After page 4, page 1 again from the first line of the file.
     TwinHelpMachine again;
     again.run(twinwire_main, KeyScript().ext(scan::F1).enter().enter().enter().enter());

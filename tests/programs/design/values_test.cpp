@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "design_programs.h"
 #include "flatdial.h"
 #include "machine.h"
 
@@ -104,6 +107,77 @@ TEST(ValuesDialogue, TooManyDaysAsksTheIntervalAgain) {
     EXPECT_ROW(r.m, 23, 3, "TOO LITTLE - Press a Key  ");
     FlatRun again(KeyScript(k).type(" "));
     EXPECT_ROW(again.m, 23, 3, "Interval-Days  (integ.) (ENT =");
+}
+
+// The ENTERs from the first question of NEW Values to the first day: one
+// for each question on the way (the longitude shown asks nothing).
+int entersToFirstDay(const ValuesDialogue& d) {
+    int n = 0;
+    for (ValuesStep s = d.steps.front().step; s != ValuesStep::FirstDay;) {
+        const auto row = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; });
+        if (row == d.steps.end() || n > 20) return -1;
+        if (s != ValuesStep::LongitudeShown) ++n;
+        s = row->next;
+    }
+    return n;
+}
+
+// The whole number after `after` in text (-1 when there is none).
+int numberAfter(const std::string& text, const std::string& after) {
+    const size_t at = text.find(after);
+    if (at == std::string::npos) return -1;
+    return std::atoi(text.c_str() + at + after.size());
+}
+
+struct DayIntervalCase {
+    const char* what;
+    const char *first, *last, *entry;  // as typed
+    int interval, count;
+};
+
+// The day interval as the dialogue takes it, in every design program: the
+// fraction of the entry cut, 0 taken as 1, the days counted from the first
+// to the last day; more days than the program holds: "TOO LITTLE".
+TEST(ValuesDialogue, DayIntervalAsEachProgramTakesIt) {
+    const DayIntervalCase cases[] = {
+        {"year every 30 days", "101", "1231", "30", 30, 13},
+        {"fraction cut", "101", "1231", "30.9", 30, 13},
+        {"7.9 is 7 days", "101", "1231", "7.9", 7, 53},
+        {"7.3 is 7 days", "101", "1231", "7.3", 7, 53},
+        {"8 days", "101", "1231", "8", 8, 46},
+        {"December into January", "1201", "131", "30", 30, 3},
+        {"into next year with month 13", "1215", "1315", "5", 5, 7},
+        {"interval 0 taken as 1", "101", "115", "0", 1, 15},
+        {"one day", "621", "621", "7", 7, 1},
+        {"50 days", "101", "219", "1", 1, 50},
+        {"51 days", "101", "220", "1", 1, 51},
+        {"75 days", "101", "316", "1", 1, 75},
+        {"76 days", "101", "317", "1", 1, 76},
+        {"every day of the year", "101", "1231", "1", 1, 365},
+    };
+    for (size_t i = 0; i < kDesignProgramCount; ++i) {
+        const DesignProgramCase& p = kDesignPrograms[i];
+        const int limit = p.dayLimit ? p.dayLimit : p.traits.maxDays;
+        const int enters = p.firstDayEnters >= 0 ? p.firstDayEnters : entersToFirstDay(*p.traits.values);
+        ASSERT_GE(enters, 0) << p.name;
+        for (const DayIntervalCase& c : cases) {
+            SCOPED_TRACE(std::string(p.name) + ": " + c.what);
+            if (std::atof(c.last) > p.traits.values->texts.lastDayMax) continue;  // its last day question refuses it
+            KeyScript k;
+            k.key(p.valuesKeys().keys().front());  // the menu's NEW Values
+            for (int e = 0; e < enters; ++e) k.enter();
+            k.type(c.first).enter().type(c.last).enter().type(c.entry).enter();
+            DesignMachine m;
+            m.run(p.entry, k);
+            if (c.count > limit) {
+                EXPECT_ROW(m, 23, 3, "TOO LITTLE - Press a Key  ");
+            } else {
+                const std::string echo = m.textAt(11, 3, 70);
+                EXPECT_EQ(numberAfter(echo, "Interval"), c.interval) << echo;
+                EXPECT_EQ(numberAfter(echo, "Num. of Days  ="), c.count) << echo;
+            }
+        }
+    }
 }
 
 TEST(ValuesDialogue, TooManyHoursOffersTheLastIntervalTaken) {

@@ -5,7 +5,7 @@
 
 #include "hcyldial.h"
 #include "hcylinfo.h"
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "help_pager.h"
 
 namespace sundial {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "machine.h"
 #include "headless.h"
 
 namespace sundial::testing {

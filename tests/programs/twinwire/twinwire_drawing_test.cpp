@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "bifilar.h"
-#include "dial_fixture.h"
+#include "../design/dial_fixture.h"
 #include "twindraw.h"
 #include "twinwire.h"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../framework/machine.h"
+#include "machine.h"
 #include "drawing_keys.h"
 
 namespace sundial::testing {

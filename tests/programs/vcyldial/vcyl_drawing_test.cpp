@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "dial_fixture.h"
-#include "pictures.h"
+#include "../design/dial_fixture.h"
+#include "../design/pictures.h"
 #include "surface_program.h"
 #include "vcyl_drawing.h"
 #include "vcyldial.h"

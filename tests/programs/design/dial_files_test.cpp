@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "../drawing/drawing_keys.h"
+#include "drawing_keys.h"
 #include "design_file.h"
 #include "design_programs.h"
 #include "machine.h"

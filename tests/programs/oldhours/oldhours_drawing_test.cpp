@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "dial_fixture.h"
+#include "../design/dial_fixture.h"
 #include "hardcopy.h"
-#include "menu_drawing.h"
+#include "../design/menu_drawing.h"
 #include "oldhdraw.h"
 #include "oldhours.h"
 

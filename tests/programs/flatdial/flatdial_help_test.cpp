@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "help_machine.h"
+#include "../design/help_machine.h"
 #include "flatdial.h"
 #include "flatinfo.h"
 
@@ -249,7 +249,7 @@ TEST(HelpSnapshot, PageOneWithTheShippedText) {
     ASSERT_EQ(g.height(), 350);
     const std::string hash = pixelHash(g);
     if (hash != kPageOneHash) {
-        const std::filesystem::path out = std::filesystem::path(SNAPSHOT_OUT_DIR) / "help_page1.png";
+        const std::filesystem::path out = std::filesystem::path(SNAPSHOT_OUT) / "help_page1.png";
         ASSERT_TRUE(m.saveGraphicsPng(out));
         ADD_FAILURE() << "help page 1 differs from its snapshot: hash " << hash << ", picture in " << out.string();
     }

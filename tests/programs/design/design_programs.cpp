@@ -434,8 +434,9 @@ constexpr std::string_view kEqtGraphCalculation = R"( TIME EQUATION -           
 
 )";
 
-// EQTGRAPH: NEW Calculation is 1; printing needs a graph type (F2) and its
-// size (2) first.
+// EQTGRAPH: NEW Calculation is 1 (the name asked, the place shown and
+// passed with ENTER, then the days, up to MaxRows of them); printing needs
+// a graph type (F2) and its size (2) first.
 KeyScript eqtCalculationKeys() {
     KeyScript k("1");
     for (int i = 0; i < 5; ++i) k.enter();
@@ -458,7 +459,7 @@ const DesignProgramCase kDesignPrograms[] = {
     {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
     {"CONEDIAL", conedial_main, kConeDialTraits, kConeDialMenu, kConeDialValues},
     {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
-     eqtPrintKeys, "Display/ Printer    0/1  "},
+     eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "conedial.h"
-#include "pictures.h"
+#include "../design/pictures.h"
 
 namespace sundial {
 namespace {
