@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "flatinfo.h"
+#include "flat_help.h"
 #include "fuzz_check.h"
 #include "headless.h"
 #include "keyfield.h"

@@ -157,7 +157,7 @@ bool ConeDial::CalculateDial(int type) {
     const ConeResult r = computeConeDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
     if (r.status != ConeStatus::Computed) return false;
     dialAnswers_ = a;
-    KeepDialOfType(type, r.record, r.shadow);
+    keepDialOfType(type, r.record, r.shadow);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "conedial.h"
 
 #include "cone_drawing.h"
-#include "coneinfo.h"
+#include "cone_help.h"
 #include "design_file.h"
 #include "format.h"
 

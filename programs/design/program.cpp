@@ -102,7 +102,7 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
     };
 }
 
-void DesignProgram::KeepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells) {
+void DesignProgram::keepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells) {
     kept.take(record, cells, sun);
     SundialPresent = true;
     SundialMark = traits.markNewDial ? DataMark::New : DataMark::None;

@@ -189,7 +189,7 @@ protected:
     // Keeps a computed dial: `kept` takes the record and cells with the sun
     // data they were computed over; the dial is present and marked as the
     // program marks a calculation.
-    void KeepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells);
+    void keepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells);
     // The program's own part of its dial file: the answers the kept dial was
     // computed from and what the program keeps beside the tables.
     virtual void putDialAnswers(RecordWriter& w) const = 0;

@@ -2,7 +2,7 @@
 #include "eqtgraph.h"
 
 #include "eqt_drawing.h"
-#include "eqtginfo.h"
+#include "eqt_help.h"
 #include "format.h"
 
 namespace sundial {

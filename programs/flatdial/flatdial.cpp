@@ -3,7 +3,7 @@
 #include "flatdial.h"
 
 #include "plane_drawing.h"
-#include "flatinfo.h"
+#include "flat_help.h"
 
 namespace sundial {
 

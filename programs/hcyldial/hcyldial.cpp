@@ -9,7 +9,7 @@
 #include "format.h"
 #include "hcyl_drawing.h"
 #include "hcyl_mapping.h"
-#include "hcylinfo.h"
+#include "hcyl_help.h"
 
 namespace sundial {
 
@@ -129,7 +129,7 @@ bool HcylProgram::CalculateDial(int type) {
     const HcylResult r = computeHcylDial(a, sun.record, sun.table, dial.record, holes_, StartDialCalculation());
     dialAnswers_ = a;
     holes_ = r.holes;
-    KeepDialOfType(static_cast<int>(a.dial), r.record, r.shadow);
+    keepDialOfType(static_cast<int>(a.dial), r.record, r.shadow);
     return true;
 }
 

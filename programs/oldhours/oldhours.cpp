@@ -4,8 +4,8 @@
 // degrees, its own echo columns in the dial dialogue.
 #include "oldhours.h"
 
-#include "oldhdraw.h"
-#include "oldhinfo.h"
+#include "oldh_drawing.h"
+#include "oldh_help.h"
 #include "text_frame.h"
 
 namespace sundial {

@@ -178,7 +178,7 @@ void PlaneDialProgram::NewCalculation() {
     stampDialRecord(r.record);
     dial.centre = r.centre;
     dial.answers = dialAnswers;
-    KeepDial(dial, r.record, r.shadow);
+    keepDial(dial, r.record, r.shadow);
     EndCalculation();
 }
 

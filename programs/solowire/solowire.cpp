@@ -5,8 +5,8 @@
 
 #include "format.h"
 #include "solo_dialog.h"
-#include "solodraw.h"
-#include "soloinfo.h"
+#include "solo_drawing.h"
+#include "solo_help.h"
 #include "text_frame.h"
 
 namespace sundial {
@@ -66,7 +66,7 @@ void SoloWire::NewCalculation() {
     dial.p2Shadow = r.p2Shadow;
     dial.sizes = r.sizes;
     dial.line = r.line;
-    KeepDial(dial, r.record, r.shadow);
+    keepDial(dial, r.record, r.shadow);
     // The sizes of this dial are the ones law 9 offers next.
     typedSizes = r.sizes;
     colour(Text, Background);

@@ -91,12 +91,12 @@ void SurfaceDialProgram::NewCalculation() {
     EndCalculation();
 }
 
-void SurfaceDialProgram::KeepDialOfType(int type, SundialRecord record, const ShadowTable& shadow) {
+void SurfaceDialProgram::keepDialOfType(int type, SundialRecord record, const ShadowTable& shadow) {
     record[SR_DialType] = static_cast<float>(type);
     record[SR_Surface] = static_cast<float>(surfaceSign(surface_));
     record[SR_DrawingType] = static_cast<float>(view_);
     record[SR_ObserverAngle] = answerRadians(observerDeg_);
-    KeepDial(dial, record, shadow);
+    keepDial(dial, record, shadow);
     type_ = type;
 }
 

@@ -106,7 +106,7 @@ public:
 protected:
     // --- what each surface program adds ---------------------------------------
     // The dialogue and computation of a dial of `type` on surface(): true
-    // when the dial was computed and kept with KeepDialOfType; false on ESC,
+    // when the dial was computed and kept with keepDialOfType; false on ESC,
     // with the dial in force left whole and the answers accepted so far
     // offered again.
     virtual bool CalculateDial(int type) = 0;
@@ -148,7 +148,7 @@ protected:
     // Keeps a computed dial of `type` with the sun data it was computed from;
     // the record takes the type, the surface, the drawing type and the
     // observer's angle in force.
-    void KeepDialOfType(int type, SundialRecord record, const ShadowTable& shadow);
+    void keepDialOfType(int type, SundialRecord record, const ShadowTable& shadow);
     // The dial listing's header (title, user, credit text, place line) and
     // its tables' rows and page header.
     virtual void SundialListingHeader();

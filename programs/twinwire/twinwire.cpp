@@ -6,8 +6,8 @@
 #include "format.h"
 #include "plane_dialog.h"
 #include "text_frame.h"
-#include "twindraw.h"
-#include "twininfo.h"
+#include "twin_drawing.h"
+#include "twin_help.h"
 
 namespace sundial {
 namespace {
@@ -176,7 +176,7 @@ void TwinWire::NewCalculation() {
     if (r.status != BifilarStatus::Computed) return;
     dial.answers = answers;
     dial.wires = {r.wiresHoriz, r.wiresPlane, r.directions};
-    KeepDial(dial, r.record, r.shadow);
+    keepDial(dial, r.record, r.shadow);
     const PlanePoint c = dial.centre();
     colour(Text, Background);
     at(20, 3, Using("Sundial's Centre   #####.##    #####.##    #####.##", {c.x, c.y, 0}));

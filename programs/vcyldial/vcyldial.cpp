@@ -6,7 +6,7 @@
 #include "format.h"
 #include "vcyl_drawing.h"
 #include "vcyl_mapping.h"
-#include "vcylinfo.h"
+#include "vcyl_help.h"
 
 namespace sundial {
 
@@ -87,7 +87,7 @@ bool VcylDial::CalculateDial(int type) {
     MessageLine(21);
     const VcylResult r = computeVcylDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
     dialAnswers_ = a;
-    KeepDialOfType(type, r.record, r.shadow);
+    keepDialOfType(type, r.record, r.shadow);
     return true;
 }
 

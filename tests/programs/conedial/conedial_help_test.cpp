@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "conedial.h"
-#include "coneinfo.h"
+#include "cone_help.h"
 #include "../design/help_machine.h"
 #include "help_pager.h"
 

@@ -11,7 +11,7 @@
 
 #include "dial_fixture.h"
 #include "menu_drawing.h"
-#include "oldhdraw.h"
+#include "oldh_drawing.h"
 #include "plane_drawing.h"
 
 namespace sundial {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../design/help_machine.h"
-#include "eqtginfo.h"
+#include "eqt_help.h"
 #include "eqtgraph.h"
 
 namespace sundial {

@@ -9,7 +9,7 @@
 
 #include "../design/help_machine.h"
 #include "flatdial.h"
-#include "flatinfo.h"
+#include "flat_help.h"
 
 namespace sundial {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hcyldial.h"
-#include "hcylinfo.h"
+#include "hcyl_help.h"
 #include "../design/help_machine.h"
 #include "help_pager.h"
 

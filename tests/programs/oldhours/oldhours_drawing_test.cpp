@@ -11,7 +11,7 @@
 #include "../design/dial_fixture.h"
 #include "hardcopy.h"
 #include "../design/menu_drawing.h"
-#include "oldhdraw.h"
+#include "oldh_drawing.h"
 #include "oldhours.h"
 
 namespace sundial {

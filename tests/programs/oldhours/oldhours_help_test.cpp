@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../design/help_machine.h"
-#include "oldhinfo.h"
+#include "oldh_help.h"
 #include "oldhours.h"
 
 namespace sundial {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../design/help_machine.h"
-#include "soloinfo.h"
+#include "solo_help.h"
 #include "solowire.h"
 
 namespace sundial {

@@ -9,7 +9,7 @@
 
 #include "bifilar.h"
 #include "../design/dial_fixture.h"
-#include "twindraw.h"
+#include "twin_drawing.h"
 #include "twinwire.h"
 
 namespace sundial {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../design/help_machine.h"
-#include "twininfo.h"
+#include "twin_help.h"
 #include "twinwire.h"
 
 namespace sundial {

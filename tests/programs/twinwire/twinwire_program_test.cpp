@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "design_file.h"
-#include "twindraw.h"
+#include "twin_drawing.h"
 #include "flatdial.h"
 #include "format.h"
 #include "../design/textbook_sky.h"

@@ -18,7 +18,7 @@ using namespace testing;
 
 constexpr float kDegToRad = 3.1415926f / 180;
 
-// A cylinder dial computed without the dialogue, as KeepDial keeps it.
+// A cylinder dial computed without the dialogue, as keepDial keeps it.
 struct VcylFixture : DialFixture {
     VcylFixture() { colours = readColourTable(m.platform.folder(), 18); }
     void computeVcyl(const VcylAnswers& a, SurfaceView view = SurfaceView::Whole, float observerDeg = 0) {

@@ -7,7 +7,7 @@
 #include "../design/help_machine.h"
 #include "help_pager.h"
 #include "vcyldial.h"
-#include "vcylinfo.h"
+#include "vcyl_help.h"
 
 namespace sundial {
 namespace {

@@ -1,26 +1,21 @@
-#include "hcylinfo.h"
+#include "vcyl_help.h"
 
 namespace sundial {
 
-const HelpBook& hcylHelp() {
+const HelpBook& vcylHelp() {
     static const HelpBook book = [] {
         HelpBook b;
-        b.fileName = "helphcyl.hin";
-        b.prompt = "    Key   /   ESC   ";
+        b.fileName = "helpvcyl.hin";
+        b.prompt = "    ENT    /    ESC ";
         b.hardCopy = HelpHardCopy::None;  // every key but ESC turns the page
         // Each page: its title on row 1, then its lines from row 3 one after
         // another (a line longer than the row pushes the next ones down).
-        for (int lines : {17, 17, 18, 12}) {
+        for (int lines : {17, 20, 15, 16, 19}) {
             HelpPage page;
-            page.creditCol = 66;
+            page.creditCol = 67;
             page.flow(3, 1, lines, inkOf(Text));
             b.pages.push_back(page);
         }
-        // Page 5 prints its first line on row 3, then starts over it.
-        HelpPage last;
-        last.creditCol = 66;
-        last.flow(3, 1, 1, inkOf(Text)).flow(3, 1, 19, inkOf(Text));
-        b.pages.push_back(last);
         return b;
     }();
     return book;

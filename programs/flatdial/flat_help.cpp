@@ -1,6 +1,6 @@
 // FLATDIAL's help pages: the layout of helpflat.hin on its two pages, beside
 // the plane dial figures.
-#include "flatinfo.h"
+#include "flat_help.h"
 
 #include "plane_help_figures.h"
 

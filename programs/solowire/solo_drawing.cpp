@@ -1,5 +1,5 @@
 // SOLOWIRE's drawing.
-#include "solodraw.h"
+#include "solo_drawing.h"
 
 #include <algorithm>
 #include <cmath>

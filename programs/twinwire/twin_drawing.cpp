@@ -1,5 +1,5 @@
 // The bifilar dial drawing.
-#include "twindraw.h"
+#include "twin_drawing.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SOLOWIRE's help pages and the figure of the monofilar dial.
-#include "soloinfo.h"
+#include "solo_help.h"
 
 #include "plane_help_figures.h"
 

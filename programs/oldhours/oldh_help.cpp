@@ -1,4 +1,4 @@
-#include "oldhinfo.h"
+#include "oldh_help.h"
 
 #include "plane_help_figures.h"
 

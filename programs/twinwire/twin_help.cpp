@@ -1,5 +1,5 @@
 // TWINWIRE's help pages.
-#include "twininfo.h"
+#include "twin_help.h"
 
 #include "plane_help_figures.h"
 

@@ -1,21 +1,26 @@
-#include "vcylinfo.h"
+#include "hcyl_help.h"
 
 namespace sundial {
 
-const HelpBook& vcylHelp() {
+const HelpBook& hcylHelp() {
     static const HelpBook book = [] {
         HelpBook b;
-        b.fileName = "helpvcyl.hin";
-        b.prompt = "    ENT    /    ESC ";
+        b.fileName = "helphcyl.hin";
+        b.prompt = "    Key   /   ESC   ";
         b.hardCopy = HelpHardCopy::None;  // every key but ESC turns the page
         // Each page: its title on row 1, then its lines from row 3 one after
         // another (a line longer than the row pushes the next ones down).
-        for (int lines : {17, 20, 15, 16, 19}) {
+        for (int lines : {17, 17, 18, 12}) {
             HelpPage page;
-            page.creditCol = 67;
+            page.creditCol = 66;
             page.flow(3, 1, lines, inkOf(Text));
             b.pages.push_back(page);
         }
+        // Page 5 prints its first line on row 3, then starts over it.
+        HelpPage last;
+        last.creditCol = 66;
+        last.flow(3, 1, 1, inkOf(Text)).flow(3, 1, 19, inkOf(Text));
+        b.pages.push_back(last);
         return b;
     }();
     return book;

@@ -1,4 +1,4 @@
-#include "coneinfo.h"
+#include "cone_help.h"
 
 #include "pc_names.h"
 

@@ -1,5 +1,5 @@
 // The drawing of OLDHOURS.
-#include "oldhdraw.h"
+#include "oldh_drawing.h"
 
 #include <cmath>
 

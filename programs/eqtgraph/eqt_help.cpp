@@ -1,4 +1,4 @@
-#include "eqtginfo.h"
+#include "eqt_help.h"
 
 #include "pc_names.h"
 

@@ -8,7 +8,7 @@
 #include "../design/dial_fixture.h"
 #include "../design/drawing_keys.h"
 #include "../design/machine.h"
-#include "solodraw.h"
+#include "solo_drawing.h"
 #include "solowire.h"
 
 namespace sundial {
