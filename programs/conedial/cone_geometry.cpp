@@ -217,7 +217,7 @@ std::optional<SurfaceCell> coneHatCell(const ConeFrame& f, ConeRod rod, double a
 }
 
 ConeResult computeConeDial(const ConeAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress) {
+                           const SundialRecord& inForce, const CellProgress& progress) {
     ConeResult res(table.slots() - 4);
     SundialRecord& r = res.record;
     r = inForce;

@@ -1,6 +1,5 @@
 #include "surface_math.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace sundial {
@@ -77,39 +76,19 @@ bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
     return distanceCm >= -radiusCm && distanceCm <= 10000 && distanceCm > surfaceSign(s) * radiusCm;
 }
 
-
-namespace {
-int countWithin(float count, int most) {
-    if (!(count >= 0)) return 0;
-    return count >= static_cast<float>(most) ? most : static_cast<int>(count);
-}
-}  // namespace
-
-int calculationDays(const SunDataRecord& sun, const Table3& table) {
-    return countWithin(sun[SD_DayCount] + 3, table.slots() - 1);
-}
-
-int calculationHours(const SunDataRecord& sun, const Table3& table) {
-    return countWithin(sun[SD_HourCount], std::min(table.rows() - 1, kMaxHours));
-}
-
 void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPointMark& mark, ShadowTable& shadow,
-                     const CellRule& cellOf, const std::function<void(int slot, int hour)>& progress) {
-    const int days = calculationDays(sun, shadow), hours = calculationHours(sun, shadow);
-    for (int i = 1; i <= days; ++i) {
-        for (int h = 1; h <= hours; ++h) {
-            if (progress) progress(i, h);
-            const double az = table(i, h, SunAzimuth), alt = table(i, h, SunAltitude);
-            const std::optional<SurfaceCell> cell = alt > 0 ? cellOf(i, h, az, alt) : std::nullopt;
-            if (!cell) {
-                MarkNoPoint(mark, shadow, i, h);
-                continue;
-            }
-            shadow(i, h, 1) = cell->c1;
-            shadow(i, h, 2) = cell->c2;
-            shadow(i, h, 3) = cell->c3;
+                     const CellRule& cellOf, const CellProgress& progress) {
+    forEachCell(sun, shadow, progress, [&](int slot, int hour) {
+        const double az = table(slot, hour, SunAzimuth), alt = table(slot, hour, SunAltitude);
+        const std::optional<SurfaceCell> cell = alt > 0 ? cellOf(slot, hour, az, alt) : std::nullopt;
+        if (!cell) {
+            MarkNoPoint(mark, shadow, slot, hour);
+            return;
         }
-    }
+        shadow(slot, hour, 1) = cell->c1;
+        shadow(slot, hour, 2) = cell->c2;
+        shadow(slot, hour, 3) = cell->c3;
+    });
 }
 
 bool acrossSeam(float a, float b, float radiusCm) { return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm; }

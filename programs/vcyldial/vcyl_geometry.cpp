@@ -36,7 +36,7 @@ std::optional<SurfaceCell> vcylShepherdCell(double altitudeRad, float dayNumber,
 }
 
 VcylResult computeVcylDial(const VcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress) {
+                           const SundialRecord& inForce, const CellProgress& progress) {
     VcylResult res(table.slots() - 4);
     SundialRecord& r = res.record;
     r = inForce;
