@@ -15,8 +15,6 @@ constexpr float kObliquity = 0.40928f;
 // The column of the title on the scale label's row.
 constexpr int kTitleColumn = 21;
 
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 DrawingLayout coneLayout(const ConeMapping& m) {
     // No title in the legend row while a hard copy is pending: the title
     // stands on the scale label's row at every redraw.
@@ -94,7 +92,7 @@ ConeDrawing::ConeDrawing(const DrawingContext& ctx)
       zG_(ctx.record[CN_GHeight]),
       d_(ctx.record[CN_Distance]),
       a_(ctx.record[CN_GAngle]),
-      theta_(surface::DrawPi * record_.R / record_.L) {
+      theta_(PiSingle * record_.R / record_.L) {
     float w = 2 * record_.R;
     if (record_.rod != ConeRod::Fixed || record_.view == SurfaceView::Whole) w *= 1.7f;
     win_ = {-w, -0.15f * w, w, 1.35f * w};
@@ -175,7 +173,7 @@ void ConeDrawing::DrawSurface() {
 void ConeDrawing::DrawSector() {
     const ConeMapping& m = record_;
     const float L = m.L, th = theta_, inner = m.truncated() ? m.Lin : 0.0f;
-    const float pi = surface::DrawPi;
+    const float pi = PiSingle;
     GraphicsScreen& gs = g();
     colour(C(GnomonLine));
     const WPoint vertex = sectorPoint(0, 0);
@@ -289,7 +287,7 @@ void ConeDrawing::DrawHatShadow() {
     colour(pc::White);
     std::optional<WPoint> previous;
     for (int k = 0; k <= 200; ++k) {
-        const float beta = -surface::DrawPi + static_cast<float>(k) * surface::DrawPi / 100;
+        const float beta = -PiSingle + static_cast<float>(k) * PiSingle / 100;
         const Vec3d brim{-d_ * std::cos(beta), -d_ * std::sin(beta), zG_};
         const std::optional<SurfaceCell> cell = coneCellOfPoint(coneShadowPoint(f, brim, u, surface), surface);
         const std::optional<SurfacePoint> pt = cell ? coneDrawnPoint(fixed, cell->c1, cell->c2, cell->c3) : std::nullopt;

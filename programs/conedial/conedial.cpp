@@ -101,7 +101,7 @@ std::string lengthEcho(float v) { return Using(v >= 100 ? "    #####      " : " 
 constexpr std::string_view kKindEcho[3] = {"CONE - Vertex Up           ", "CONE - Vertex Down         ",
                                            "CONE Truncated             "};
 
-float degrees(float rad) { return static_cast<float>(rad * surface::DegPerRad); }
+float degrees(float rad) { return static_cast<float>(rad * DegPerRadDouble); }
 
 }  // namespace
 

@@ -203,11 +203,11 @@ std::string DrawingCore::boxRow(std::string_view tmpl, float value) const {
 }
 
 std::string DrawingScreen::latitudeRow() const {
-    return boxRow("Lat.=####.#" PC_DEGREE "N", ctx_.record[SR_Latitude] * kDegPerRad);
+    return boxRow("Lat.=####.#" PC_DEGREE "N", ctx_.record[SR_Latitude] * DegPerRadSingle);
 }
 
 std::string DrawingScreen::longitudeRow() const {
-    return boxRow("Lon.=####.#" PC_DEGREE "E", ctx_.record[SR_Longitude] * kDegPerRad);
+    return boxRow("Lon.=####.#" PC_DEGREE "E", ctx_.record[SR_Longitude] * DegPerRadSingle);
 }
 
 std::string DrawingScreen::timeZoneRow() const { return boxRow("TZ  = ###   h", ctx_.record[SR_TimeZone]); }

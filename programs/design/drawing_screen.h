@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers.h"
 #include "pc_names.h"
 #include "platform.h"
 #include "record_slots.h"
@@ -267,8 +268,6 @@ protected:
 
     ScreenContext screen_;
     DrawingLayout layout_;
-    static constexpr float kPi = 3.1415925f;  // the drawing's own constants
-    static constexpr float kDegPerRad = 180.0f / kPi;
 
     // The state of one call.
     Window win_;

@@ -30,7 +30,7 @@ SunSeries loadEqtSeries(const SunSeriesData& data, float Pi, float amplitudeDivi
 
 EqtModel makeEqtModel() {
     EqtModel m;
-    m.DegPerRad = 180.0f / m.Pi;
+    m.DegPerRad = DegPerRadSingle;
     m.EquinoxDay = kEquinoxBeforeOffset - m.DayOffset;
     m.TanObliquity = std::tan(Obliquity / m.DegPerRad);
     m.LemniscateHeightFactor = 4.0f * m.TanObliquity / (1.0f - m.TanObliquity * m.TanObliquity);

@@ -35,7 +35,7 @@ inline constexpr float WinterSolsticeDay = 355.5f;
 
 // The constants and series of the model, all single precision.
 struct EqtModel {
-    float Pi = 3.1415925f;
+    float Pi = PiSingle;
     float DegPerRad = 0;                // 180 / Pi: degrees = radians × DegPerRad
     float MeanMotion = 0.0172027927f;   // radians per day
     float DayOffset = 0.5f;

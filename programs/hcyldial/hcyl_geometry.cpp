@@ -8,7 +8,7 @@ namespace sundial {
 namespace {
 
 // A right angle enlarged by one part in ten million, single precision.
-const float kQ = static_cast<float>(surface::Pi / 2 * 1.0000001);
+const float kQ = static_cast<float>(PiDouble / 2 * 1.0000001);
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 namespace sundial {
 namespace {
 
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 Vec3 plus(Vec3 p, float t, Vec3 u) { return {p.x + t * u.x, p.y + t * u.y, p.z + t * u.z}; }
 
 void setVec(SundialRecord& r, int first, Vec3 v) {
@@ -37,8 +35,8 @@ PlaneDialChoices planeDialChoices(const PlaneDialAnswers& a, float latitude) {
 
 PlaneFrame planeDialFrame(const PlaneDialAnswers& a, float latitude) {
     const PlaneDialChoices c = planeDialChoices(a, latitude);
-    const auto beta = static_cast<float>(c.betaDeg / plane::DegPerRad);
-    const auto alfa = static_cast<float>(a.alfa / plane::DegPerRad);
+    const auto beta = static_cast<float>(c.betaDeg / DegPerRadDouble);
+    const auto alfa = static_cast<float>(a.alfa / DegPerRadDouble);
     return PlaneFrame::fromAngles(beta, alfa);
 }
 
@@ -247,7 +245,7 @@ std::optional<NoonLine> noonLineInPlane(const PlaneFrame& f, Vec3 gPlane) {
 }
 
 bool isVerticalPlane(float betaRad) {
-    const double deg = std::fabs(static_cast<double>(betaRad) * plane::DegPerRad);
+    const double deg = std::fabs(static_cast<double>(betaRad) * DegPerRadDouble);
     return std::fabs(deg - 90.0) < 1e-4;
 }
 

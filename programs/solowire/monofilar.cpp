@@ -13,7 +13,7 @@
 namespace sundial {
 namespace {
 
-float toRadians(float deg) { return deg / static_cast<float>(plane::DegPerRad); }
+float toRadians(float deg) { return deg / static_cast<float>(DegPerRadDouble); }
 
 bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 

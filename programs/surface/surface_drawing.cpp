@@ -60,7 +60,7 @@ std::string SurfaceDrawing::lengthsRow(std::string_view label, float first, floa
 }
 
 std::string SurfaceDrawing::angleRow(std::string_view label, float angleRad) const {
-    return boxRow(std::string(label) + "####.#" PC_DEGREE "E", angleRad * kDegPerRad);
+    return boxRow(std::string(label) + "####.#" PC_DEGREE "E", angleRad * DegPerRadSingle);
 }
 
 void SurfaceDrawing::ScaleLabel() {

@@ -5,29 +5,27 @@
 namespace sundial {
 namespace {
 
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 // Beyond this many turns single-precision subtraction no longer moves the
 // angle reliably; such angles are first reduced in double precision.
-constexpr float kTurnsByStep = 64 * surface::WrapTwoPi;
+constexpr float kTurnsByStep = 64 * TwoPiFull;
 
 }  // namespace
 
 float WrapAngle(float angleRad) {
     if (!std::isfinite(angleRad)) return std::nanf("");
     float a = angleRad;
-    if (std::fabs(a) > kTurnsByStep) a = static_cast<float>(std::fmod(static_cast<double>(a), surface::WrapTwoPi));
-    while (a > surface::WrapTwoPi) a -= surface::WrapTwoPi;
-    while (a < -surface::WrapTwoPi) a += surface::WrapTwoPi;
-    if (a > surface::WrapPi) a -= surface::WrapTwoPi;
-    if (a < -surface::WrapPi) a += surface::WrapTwoPi;
+    if (std::fabs(a) > kTurnsByStep) a = static_cast<float>(std::fmod(static_cast<double>(a), TwoPiFull));
+    while (a > TwoPiFull) a -= TwoPiFull;
+    while (a < -TwoPiFull) a += TwoPiFull;
+    if (a > surface::WrapPi) a -= TwoPiFull;
+    if (a < -surface::WrapPi) a += TwoPiFull;
     return a;
 }
 
 float Atan2(float y, float x) {
     if (std::isnan(x) || std::isnan(y)) return std::nanf("");
-    if (x == 0) return y == 0 ? 0.0f : sgn(y) * surface::AtanPi / 2;
-    return std::atan(y / x) + (1 - sgn(x)) * surface::AtanPi / 2;
+    if (x == 0) return y == 0 ? 0.0f : sgn(y) * PiFull / 2;
+    return std::atan(y / x) + (1 - sgn(x)) * PiFull / 2;
 }
 
 Surface surfaceFromRecord(float element36) {
@@ -49,7 +47,7 @@ double dateAngle(float dayNumber) {
     while (D > 365) D -= 365;
     if (D < 0) D += 365 * std::floor(-D / 365);
     while (D < 0) D += 365;
-    return (D - 1) * 2 * surface::Pi / 365 - surface::Pi;
+    return (D - 1) * 2 * PiDouble / 365 - PiDouble;
 }
 
 Vec3d shadowRay(double azimuthRad, double altitudeRad) {
@@ -68,9 +66,9 @@ std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surf
     return Vec3d{g.x + t * u.x, g.y + t * u.y, g.z + t * u.z};
 }
 
-bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= surface::Pi / 2; }
+bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= PiDouble / 2; }
 
-float answerRadians(float degrees) { return static_cast<float>(degrees / surface::DegPerRad); }
+float answerRadians(float degrees) { return static_cast<float>(degrees / DegPerRadDouble); }
 
 bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
     return distanceCm >= -radiusCm && distanceCm <= 10000 && distanceCm > surfaceSign(s) * radiusCm;

@@ -9,21 +9,16 @@
 #include <optional>
 
 #include "cell_loop.h"
+#include "numbers.h"
 #include "tables.h"
 
 namespace sundial {
 namespace surface {
-// The programs' own pi, held in double precision.
-inline constexpr double Pi = 3.1415926;
-inline constexpr double DegPerRad = 180.0 / Pi;
-// WrapAngle works with its own single-precision turn, Atan2 with its own pi.
-inline constexpr float WrapTwoPi = 6.28318548f;
-inline constexpr float WrapPi = WrapTwoPi / 2;
-inline constexpr float AtanPi = 3.14159274f;
-// The drawings' pi (single precision) and their visibility bound: a right
-// angle enlarged by one part in ten million.
-inline constexpr float DrawPi = 3.1415925f;
-inline constexpr float VisibleLimit = DrawPi * 1.0000001f / 2;
+// WrapAngle's half turn.
+inline constexpr float WrapPi = TwoPiFull / 2;
+// The drawings' visibility bound: a right angle enlarged by one part in ten
+// million.
+inline constexpr float VisibleLimit = PiSingle * 1.0000001f / 2;
 }  // namespace surface
 
 // An angle (radians) brought into [-pi, pi] by whole turns of 6.28318548

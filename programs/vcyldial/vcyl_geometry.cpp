@@ -15,7 +15,7 @@ std::optional<SurfaceCell> vcylFixedRodCell(double azimuthRad, double altitudeRa
     if (!p) return std::nullopt;
     const int sg = surfaceSign(s);
     const float theta = Atan2(static_cast<float>(p->y), static_cast<float>(p->x));
-    const auto turned = static_cast<float>(theta + (sg + 1) * surface::Pi / 2);
+    const auto turned = static_cast<float>(theta + (sg + 1) * PiDouble / 2);
     return SurfaceCell{sg * WrapAngle(turned), static_cast<float>(-p->z), 0};
 }
 
