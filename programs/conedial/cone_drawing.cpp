@@ -8,8 +8,6 @@
 namespace sundial {
 namespace {
 
-// Pixel column of the top-right box's left edge (the header rule ends there).
-constexpr int kBoxLeft = 523;
 // The obliquity of the ecliptic, radians (23.45 degrees).
 constexpr float kObliquity = 0.40928f;
 // The column of the title on the scale label's row.
@@ -115,7 +113,7 @@ void ConeDrawing::ScaleLabel() {
 }
 
 void ConeDrawing::SecondLoopStarts() {
-    g().linePixels(0, positions().headerRule, kBoxLeft, positions().headerRule, C(DrawFrame));
+    g().linePixels(0, positions().headerRule, kHeaderBoxLeft, positions().headerRule, C(DrawFrame));
 }
 
 std::optional<SurfacePoint> ConeDrawing::drawnPoint(int slot, int hour) const {

@@ -47,18 +47,12 @@ DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, 
 
 namespace {
 
-std::string padded(std::string_view s, size_t width) {
-    std::string out(s);
-    if (out.size() < width) out.resize(width, ' ');
-    return out;
-}
-
 // The fixed colours of the shared screen.
 constexpr int kLegendKeyColour = pc::Yellow, kLegendTextColour = pc::LightRed;
 constexpr int kAxesLineColour = pc::Yellow, kAxisLetterColour = pc::LightCyan;
 
-// Pixel columns of the frame's top-right box and of the axes sign's corner.
-constexpr int kHeaderBoxLeft = 523, kAxesCornerX = 600;
+// Pixel column of the axes sign's corner.
+constexpr int kAxesCornerX = 600;
 constexpr int kNoPrinterColumn = 20;
 // The rows of the top-right box stand from column 67.
 const std::string kBoxLead(65, ' ');

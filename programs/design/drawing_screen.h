@@ -117,6 +117,8 @@ inline constexpr std::array<ModePositions, 2> kModePositions = {{
 
 // Header, scale label, legend and shadow labels start in this column.
 inline constexpr int kTextColumn = 2;
+// Pixel column of the left edge of the frame's top-right box.
+inline constexpr int kHeaderBoxLeft = 523;
 
 // One piece of the key legend: the key letters in yellow, the rest in light
 // red.  A piece that is not shown leaves blanks of its width, so the pieces

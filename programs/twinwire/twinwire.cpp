@@ -127,10 +127,9 @@ bool TwinWire::askWires(BifilarAnswers& a, int pointSystem) {
                     float& value = coordinate(point, k);
                     MessageLine();
                     // Blanks up to the field, so a shorter offer leaves nothing of the last.
-                    std::string offer = std::string(names.substr(static_cast<size_t>(2 * (k - 1)), 2)) + "-" +
-                                        label + "  (ENT =" + plainNumber(value) + ") = ";
-                    if (offer.size() < 23) offer.resize(23, ' ');
-                    at(22, 42, offer);
+                    const std::string offer = std::string(names.substr(static_cast<size_t>(2 * (k - 1)), 2)) + "-" +
+                                              label + "  (ENT =" + plainNumber(value) + ") = ";
+                    at(22, 42, padded(offer, 23));
                     if (!askField(*this, 22, 65, -99999, 99999, value)) return false;
                     colour(Text, Background);
                     at(row, 12 * k + 10, Using("#####.##", {value}));
