@@ -36,7 +36,6 @@ const ProgramTraits kConeDialTraits = {
     .soundRule = SoundRule::UnlessNO,
     .maxDays = 75,
     .dialFilePrefix = "GnmCon",
-    .helpFile = "helpcone.hin",
     .nameInTitle = false,
     .menu = kConeMenu,
     .values = &kSurfaceValues,

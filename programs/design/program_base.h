@@ -36,7 +36,6 @@ struct ProgramTraits {
     // files: every program of the same kind loads them.
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
-    std::string_view helpFile;      // "helpflat.hin"
     bool nameInTitle = true;        // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values

@@ -49,7 +49,6 @@ const ProgramTraits kEqtGraphTraits = {
     .listingTitle = "TIME EQUATION - ",
     .paletteCount = 18,
     .soundRule = SoundRule::UnlessNO,
-    .helpFile = "helpeqtg.hin",
     .nameInTitle = false,
     .menu = kMenu,
 };

@@ -22,7 +22,6 @@ const ProgramTraits kHcylDialTraits = {
     .soundRule = SoundRule::UnlessNO,
     .maxDays = 75,
     .dialFilePrefix = "GnmCor",
-    .helpFile = "helphcyl.hin",
     .nameInTitle = false,
     .menu = kSurfaceMenu,
     .values = &kSurfaceValues,
