@@ -178,8 +178,8 @@ protected:
     virtual SunDataPage sunDataPage() const;
     virtual const PrintMenuScreen& printMenuScreen() const { return kPrintMenu; }
     // A dial listing of the program's own, chosen by a print-menu entry of
-    // PrintSelect::OwnListing (its choice is the entry's key).
-    virtual void OwnListing(int /*choice*/) {}
+    // PrintSelect::OwnListing, told by the entry's key.
+    virtual void OwnListing(char /*key*/) {}
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // --- the dial ---------------------------------------------------------------

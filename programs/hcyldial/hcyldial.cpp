@@ -190,8 +190,8 @@ const PrintMenuScreen& HcylProgram::printMenuScreen() const {
     return holes ? kHcylHolePrintMenu : kHcylPrintMenu;
 }
 
-void HcylProgram::OwnListing(int choice) {
-    if (choice == 6) ListHolePositions();
+void HcylProgram::OwnListing(char key) {
+    if (key == kHolesEntry.key) ListHolePositions();
 }
 
 void HcylProgram::ListHolePositions() {

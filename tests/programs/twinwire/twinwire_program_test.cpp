@@ -706,7 +706,7 @@ struct FileProbe : TwinWire {
     using TwinWire::TwinWire;
     void useLoaded() {
         listing.open("lpt1:");
-        listing.select({4, 1, dial.dayCount() + 3, 1, dial.hourCount()});
+        listing.select({PrintSelect::AllDays, 1, dial.dayCount() + 3, 1, dial.hourCount()});
         ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
         DialDataSheet();
         listing.close();
