@@ -10,7 +10,7 @@ void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, con
     shadow = cells;
     sun = from.table;
     place = from.place;
-    zodiacDays = from.answers.fixedDays != 0 && from.answers.fixedChoice == 4;
+    zodiacDays = sundial::zodiacDays(from.answers.daysBy, from.answers.fixedChoice);
 }
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)

@@ -37,8 +37,8 @@ struct ValuesAnswers {
     float firstHour = 6;     // HH.mm as typed
     float lastHour = 18;
     float hourInterval = 1;
-    int fixedDays = 0;       // 1 when the fixed days of each month were chosen
-    int fixedChoice = 0;     // 1..4
+    DaysBy daysBy = DaysBy::Interval;
+    FixedDaysChoice fixedChoice = FixedDaysChoice::None;  // kept when an interval is chosen
 };
 
 // What LOAD found in a design file: whether this program takes it, why

@@ -195,8 +195,8 @@ protected:
     // follow; the interval kept and the count echoed on row 11.
     StepOutcome askDayInterval(const ValuesTexts& texts, float& intervalDays, const DayNumbers& days, int maxDays,
                                int& count);
-    // Fixed days of each month: the choice 1..4.
-    StepOutcome askFixedDays(int& choice);
+    // Fixed days of each month: the choice by its key.
+    StepOutcome askFixedDays(FixedDaysChoice& choice);
     // The echo of an answer in the body of the values screen: a section
     // head at column 3 in Highlight; a value in white, the prompt colours
     // set back after.

@@ -63,7 +63,7 @@ void DesignProgram::SunDataPageHeader(const SunDataPage& page) {
     listing.pageNumber(page.pageLabel);
     ch.write("\n");
     ch.lineEnd();
-    if (listing.selection().zodiacNote(sun.answers.fixedDays && sun.answers.fixedChoice == 4)) {
+    if (listing.selection().zodiacNote(zodiacDays(sun.answers.daysBy, sun.answers.fixedChoice))) {
         ch.write(kZodiacNote);
         ch.write("\n");
         ch.lineEnd();

@@ -184,14 +184,14 @@ ProgramBase::StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, f
     return StepOutcome::Next;
 }
 
-ProgramBase::StepOutcome ProgramBase::askFixedDays(int& choice) {
+ProgramBase::StepOutcome ProgramBase::askFixedDays(FixedDaysChoice& choice) {
     PromptLine();
     p.print("Days in Month  :  1)  1st " + std::string(1, kDoubleBar) + " 2) 1-16 " + std::string(1, kDoubleBar) +
             " 3) 1-11-21 " + std::string(1, kDoubleBar) + " 4) Start Zod.Signs");
     const int code = GetKey(p).code;
     if (code == keycode::Esc) return StepOutcome::Back;
     if (code < '1' || code > '4') return StepOutcome::Again;
-    choice = code - '0';
+    choice = static_cast<FixedDaysChoice>(code - '0');
     return StepOutcome::Next;
 }
 
@@ -223,7 +223,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
             return StepOutcome::Next;
         }
         case ValuesStep::DayInterval: {
-            values.fixedDays = 0;
+            values.daysBy = DaysBy::Interval;
             int count = 0;
             const StepOutcome o = askDayInterval(texts, values.dayInterval, w.days, traits.maxDays, count);
             if (o != StepOutcome::Next) return o;
@@ -233,7 +233,7 @@ DesignProgram::StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesW
         }
         case ValuesStep::FixedDays: {
             const StepOutcome o = askFixedDays(values.fixedChoice);
-            if (o == StepOutcome::Next) values.fixedDays = 1;
+            if (o == StepOutcome::Next) values.daysBy = DaysBy::FixedDays;
             return o;
         }
         case ValuesStep::FirstHour: {
@@ -317,7 +317,7 @@ void DesignProgram::NewValues() {
     p.print("   Day  num.              Hour  ");
 
     int n = 0;
-    if (values.fixedDays) {
+    if (values.daysBy == DaysBy::FixedDays) {
         n = fillFixedDays(sun.table, w.days, values.fixedChoice);
         w.record[SD_DayCount] = static_cast<float>(n);
         w.record[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);

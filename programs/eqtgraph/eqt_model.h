@@ -117,8 +117,8 @@ std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int cou
 
 // How the requested days are chosen.
 struct DayChoice {
-    int interval = 7;    // whole days, used when fixedDays is 0
-    int fixedDays = 0;   // 0 an interval; 1..4 fixed days of each month (FixedDays)
+    int interval = 7;                                  // whole days, used without fixed days
+    FixedDaysChoice fixed = FixedDaysChoice::None;  // fixed days of each month (FixedDays), or None
 };
 
 // The requested days of a range, in order: the interval days (their count
