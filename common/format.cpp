@@ -5,6 +5,12 @@
 
 namespace sundial {
 
+std::string padded(std::string_view s, size_t width) {
+    std::string out(s);
+    if (out.size() < width) out.resize(width, ' ');
+    return out;
+}
+
 std::string roundedDecimal(double v, int decimals) {
     if (std::isnan(v)) return "0";
     const bool negative = v < 0;
@@ -101,9 +107,7 @@ std::string Using(std::string_view t, std::span<const UsingValue> values) {
             const auto* str = std::get_if<std::string_view>(&next->v);
             std::string_view s = str ? *str : std::string_view{};
             ++next;
-            std::string cell(s.substr(0, width));
-            cell.resize(width, ' ');
-            out += cell;
+            out += padded(s.substr(0, width), width);
             i = j;
         } else {
             out += c;

@@ -34,6 +34,9 @@ std::string Using(std::string_view tmpl, std::initializer_list<UsingValue> value
 // The same with values gathered at run time (a line of several columns).
 std::string Using(std::string_view tmpl, std::span<const UsingValue> values);
 
+// s with blanks added up to `width` characters; a longer s stays whole.
+std::string padded(std::string_view s, size_t width);
+
 // A number rounded half away from zero to the given decimals, as digits
 // with a sign when negative ("-3.14", "0.50", "12").
 std::string roundedDecimal(double v, int decimals);

@@ -1,5 +1,6 @@
 #include "text_frame.h"
 
+#include "format.h"
 #include "setup_files.h"
 
 namespace sundial {
@@ -9,9 +10,7 @@ const std::string kFrameSide = "\xBA" + std::string(77, ' ') + "\xBA";
 const std::string kFrameJoin = "\xCC" + std::string(77, '\xCD') + "\xB9";
 
 void TitleBar(Platform& p, std::string_view title) {
-    std::string bar(title);
-    if (bar.size() < 66) bar.resize(66, ' ');
-    p.print(bar);
+    p.print(padded(title, 66));
     p.printLine(kCreditText);
 }
 

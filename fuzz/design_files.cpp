@@ -53,7 +53,7 @@ public:
         w.put(int32_t{s.TimeZoneHours}).put(d.LatitudeRad).put(d.LongitudeRad);
         const ValuesAnswers& v = d.values;
         w.put(v.firstDay).put(v.lastDay).put(v.dayInterval).put(v.firstHour).put(v.lastHour).put(v.hourInterval);
-        w.put(int32_t{v.fixedDays}).put(int32_t{v.fixedChoice});
+        w.put(static_cast<int32_t>(v.daysBy)).put(static_cast<int32_t>(v.fixedChoice));
         w.put(d.sun.record).put(d.sun.table).put(d.sun.place.name).put(int32_t{d.sun.present});
         w.put(static_cast<int32_t>(d.sun.mark.kind)).put(int32_t{d.sun.mark.number});
         w.put(int32_t{d.SundialPresent}).put(static_cast<int32_t>(d.SundialMark.kind)).put(int32_t{d.SundialMark.number});

@@ -20,7 +20,7 @@ inline bool same(const SetupSettings& a, const SetupSettings& b) {
 inline bool same(const ValuesAnswers& a, const ValuesAnswers& b) {
     return a.firstDay == b.firstDay && a.lastDay == b.lastDay && a.dayInterval == b.dayInterval &&
            a.firstHour == b.firstHour && a.lastHour == b.lastHour && a.hourInterval == b.hourInterval &&
-           a.fixedDays == b.fixedDays && a.fixedChoice == b.fixedChoice;
+           a.daysBy == b.daysBy && a.fixedChoice == b.fixedChoice;
 }
 
 inline bool same(const SunData& a, const SunData& b) {

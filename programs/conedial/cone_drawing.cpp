@@ -8,14 +8,10 @@
 namespace sundial {
 namespace {
 
-// Pixel column of the top-right box's left edge (the header rule ends there).
-constexpr int kBoxLeft = 523;
 // The obliquity of the ecliptic, radians (23.45 degrees).
 constexpr float kObliquity = 0.40928f;
 // The column of the title on the scale label's row.
 constexpr int kTitleColumn = 21;
-
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
 DrawingLayout coneLayout(const ConeMapping& m) {
     // No title in the legend row while a hard copy is pending: the title
@@ -94,7 +90,7 @@ ConeDrawing::ConeDrawing(const DrawingContext& ctx)
       zG_(ctx.record[CN_GHeight]),
       d_(ctx.record[CN_Distance]),
       a_(ctx.record[CN_GAngle]),
-      theta_(surface::DrawPi * record_.R / record_.L) {
+      theta_(PiSingle * record_.R / record_.L) {
     float w = 2 * record_.R;
     if (record_.rod != ConeRod::Fixed || record_.view == SurfaceView::Whole) w *= 1.7f;
     win_ = {-w, -0.15f * w, w, 1.35f * w};
@@ -117,7 +113,7 @@ void ConeDrawing::ScaleLabel() {
 }
 
 void ConeDrawing::SecondLoopStarts() {
-    g().linePixels(0, positions().headerRule, kBoxLeft, positions().headerRule, C(DrawFrame));
+    g().linePixels(0, positions().headerRule, kHeaderBoxLeft, positions().headerRule, C(DrawFrame));
 }
 
 std::optional<SurfacePoint> ConeDrawing::drawnPoint(int slot, int hour) const {
@@ -175,7 +171,7 @@ void ConeDrawing::DrawSurface() {
 void ConeDrawing::DrawSector() {
     const ConeMapping& m = record_;
     const float L = m.L, th = theta_, inner = m.truncated() ? m.Lin : 0.0f;
-    const float pi = surface::DrawPi;
+    const float pi = PiSingle;
     GraphicsScreen& gs = g();
     colour(C(GnomonLine));
     const WPoint vertex = sectorPoint(0, 0);
@@ -289,7 +285,7 @@ void ConeDrawing::DrawHatShadow() {
     colour(pc::White);
     std::optional<WPoint> previous;
     for (int k = 0; k <= 200; ++k) {
-        const float beta = -surface::DrawPi + static_cast<float>(k) * surface::DrawPi / 100;
+        const float beta = -PiSingle + static_cast<float>(k) * PiSingle / 100;
         const Vec3d brim{-d_ * std::cos(beta), -d_ * std::sin(beta), zG_};
         const std::optional<SurfaceCell> cell = coneCellOfPoint(coneShadowPoint(f, brim, u, surface), surface);
         const std::optional<SurfacePoint> pt = cell ? coneDrawnPoint(fixed, cell->c1, cell->c2, cell->c3) : std::nullopt;

@@ -173,7 +173,7 @@ std::optional<SurfaceCell> coneCellOfPoint(const std::optional<Vec3d>& p, Surfac
     if (!p) return std::nullopt;
     const int sg = surfaceSign(s);
     const auto px = static_cast<float>(p->x), py = static_cast<float>(p->y);
-    const auto turned = static_cast<float>(Atan2(py, px) + (sg + 1) * surface::Pi / 2);
+    const auto turned = static_cast<float>(Atan2(py, px) + (sg + 1) * PiDouble / 2);
     return SurfaceCell{sg * WrapAngle(turned), std::sqrt(px * px + py * py), static_cast<float>(p->z)};
 }
 
@@ -207,7 +207,7 @@ std::optional<SurfaceCell> coneHatCell(const ConeFrame& f, ConeRod rod, double a
         // On the inner surface the point lies across the axis from the sun;
         // where a steep sun puts it on the near wall instead, it is the far
         // point of the opposite azimuth.
-        c1 = surfaceSign(s) * WrapAngle(static_cast<float>(azimuthRad + surface::Pi));
+        c1 = surfaceSign(s) * WrapAngle(static_cast<float>(azimuthRad + PiDouble));
         r = -r;
     }
     if (!std::isfinite(c1)) return std::nullopt;
@@ -217,7 +217,7 @@ std::optional<SurfaceCell> coneHatCell(const ConeFrame& f, ConeRod rod, double a
 }
 
 ConeResult computeConeDial(const ConeAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress) {
+                           const SundialRecord& inForce, const CellProgress& progress) {
     ConeResult res(table.slots() - 4);
     SundialRecord& r = res.record;
     r = inForce;

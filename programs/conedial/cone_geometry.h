@@ -8,9 +8,9 @@
 // Everything is stored in single precision; the sun's azimuth and altitude
 // and the ray's crossing with the cone are worked in double precision.
 #pragma once
-#include <functional>
 #include <optional>
 
+#include "cell_loop.h"
 #include "surface_math.h"
 #include "tables.h"
 
@@ -128,7 +128,7 @@ struct ConeResult {
 };
 
 ConeResult computeConeDial(const ConeAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress = {});
+                           const SundialRecord& inForce, const CellProgress& progress = {});
 
 // Where the ray from g along u (away from the sun) first reaches the
 // surface ahead of g, between the rims: on the outer surface where it

@@ -79,9 +79,9 @@ std::optional<SurfacePoint> coneDrawnPoint(const ConeMapping& m, float c1, float
 }
 
 float coneTurnObserver(float observerRad, float stepDeg) {
-    const float v = observerRad + stepDeg * surface::DrawPi / 180;
+    const float v = observerRad + stepDeg * PiSingle / 180;
     // The bound in single precision, as the drawing holds its angles.
-    return std::fabs(v) >= static_cast<float>(surface::Pi) ? 0.0f : v;
+    return std::fabs(v) >= static_cast<float>(PiDouble) ? 0.0f : v;
 }
 
 }  // namespace sundial

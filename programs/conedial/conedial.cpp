@@ -32,7 +32,6 @@ const ProgramTraits kConeDialTraits = {
     .soundRule = SoundRule::UnlessNO,
     .maxDays = 75,
     .dialFilePrefix = "GnmCon",
-    .helpFile = "helpcone.hin",
     .nameInTitle = false,
     .menu = kConeMenu,
     .values = &kSurfaceValues,
@@ -87,7 +86,7 @@ void ConeDial::menuEntryTail(const MenuEntry& e) {
     SurfaceDialProgram::menuEntryTail(e);
 }
 
-float coneDegrees(float rad) { return static_cast<float>(rad * surface::DegPerRad); }
+float coneDegrees(float rad) { return static_cast<float>(rad * DegPerRadDouble); }
 
 // --- dial files ---------------------------------------------------------------------------
 

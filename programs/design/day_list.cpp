@@ -78,11 +78,11 @@ std::vector<float> IntervalDays(const DayNumbers& days, int interval, int count,
     return out;
 }
 
-std::vector<float> FixedDays(const DayNumbers& days, int choice) {
+std::vector<float> FixedDays(const DayNumbers& days, FixedDaysChoice choice) {
     std::vector<float> out;
     auto inRange = [&](float d) { return d >= days.first && d <= days.last; };
     for (int m = 1; m <= 12; ++m) {
-        if (choice == 4) {
+        if (choice == FixedDaysChoice::ZodiacSigns) {
             const float d = static_cast<float>(MonthStart[m]) + ZodiacStart[m];
             if (inRange(d)) out.push_back(d);
             continue;
@@ -90,9 +90,9 @@ std::vector<float> FixedDays(const DayNumbers& days, int choice) {
         const float d = static_cast<float>(MonthStart[m] + 1);
         if (!inRange(d)) continue;
         out.push_back(d);
-        if (choice == 2) {
+        if (choice == FixedDaysChoice::FirstAndSixteenth) {
             if (inRange(d + 15)) out.push_back(d + 15);
-        } else if (choice == 3) {
+        } else if (choice == FixedDaysChoice::EveryTenDays) {
             if (!inRange(d + 10)) continue;
             out.push_back(d + 10);
             if (inRange(d + 20)) out.push_back(d + 20);
@@ -101,10 +101,10 @@ std::vector<float> FixedDays(const DayNumbers& days, int choice) {
     return out;
 }
 
-float fixedDaysInterval(int choice) {
+float fixedDaysInterval(FixedDaysChoice choice) {
     switch (choice) {
-        case 2: return 15;
-        case 3: return 10;
+        case FixedDaysChoice::FirstAndSixteenth: return 15;
+        case FixedDaysChoice::EveryTenDays: return 10;
         default: return 30;
     }
 }
@@ -114,7 +114,7 @@ void fillIntervalDays(SunTable& table, const DayNumbers& days, int interval, int
     for (int i = 1; i <= n; ++i) table(i, kDayRow, 1) = list[static_cast<size_t>(i - 1)];
 }
 
-int fillFixedDays(SunTable& table, const DayNumbers& days, int choice) {
+int fillFixedDays(SunTable& table, const DayNumbers& days, FixedDaysChoice choice) {
     const std::vector<float> list = FixedDays(days, choice);
     const int n = static_cast<int>(list.size());
     for (int i = 1; i <= n; ++i) table(i, kDayRow, 1) = list[static_cast<size_t>(i - 1)];

@@ -55,17 +55,33 @@ DayIntervalAnswer DayInterval(const DayNumbers& days, float entry, int maxDays);
 // + EquinoxDay in single precision, i = 1..count.
 std::vector<float> IntervalDays(const DayNumbers& days, int interval, int count, float EquinoxDay);
 
-// Fixed days of each month within first..last: choice 1 the 1st, 2 the 1st
-// and 16th, 3 the 1st, 11th and 21st (a month stops at its first day outside
-// the range), 4 the day the sun enters the month's zodiac sign.
-std::vector<float> FixedDays(const DayNumbers& days, int choice);
+// How the days of a calculation are chosen: by an interval of days or as
+// fixed days of each month (a sun-data file stores 0 and 1).
+enum class DaysBy : int { Interval = 0, FixedDays = 1 };
+// Which fixed days of each month, by the key that chose them (a sun-data
+// file stores the number; None before any was chosen).
+enum class FixedDaysChoice : int {
+    None = 0,
+    FirstDay = 1,           // the 1st
+    FirstAndSixteenth = 2,  // the 1st and the 16th
+    EveryTenDays = 3,       // the 1st, 11th and 21st
+    ZodiacSigns = 4,        // the day the sun enters the month's zodiac sign
+};
+// Whether days so chosen are the beginnings of the zodiac signs.
+constexpr bool zodiacDays(DaysBy by, FixedDaysChoice choice) {
+    return by == DaysBy::FixedDays && choice == FixedDaysChoice::ZodiacSigns;
+}
+
+// Fixed days of each month within first..last (a month of the 1st, 11th and
+// 21st stops at its first day outside the range).
+std::vector<float> FixedDays(const DayNumbers& days, FixedDaysChoice choice);
 // The day interval recorded for a fixed-days choice: 30, 15, 10, 30.
-float fixedDaysInterval(int choice);
+float fixedDaysInterval(FixedDaysChoice choice);
 
 // Writes the days into row 25, component 1, of slots 1..n.
 void fillIntervalDays(SunTable& table, const DayNumbers& days, int interval, int n, float EquinoxDay);
 // Writes the fixed days into slots 1..; returns their count.
-int fillFixedDays(SunTable& table, const DayNumbers& days, int choice);
+int fillFixedDays(SunTable& table, const DayNumbers& days, FixedDaysChoice choice);
 // Slots n+1, n+2, n+3: the March equinox, the summer and the winter solstice.
 void fillSpecialDays(SunTable& table, int n, float EquinoxDay);
 

@@ -1,6 +1,7 @@
 #include "design_file.h"
 
 #include "checksum.h"
+#include "format.h"
 
 #include <array>
 #include <cmath>
@@ -25,11 +26,8 @@ uint32_t getU32(std::string_view in, size_t at) {
     return v;
 }
 
-std::string padded(std::string_view s, size_t n) {
-    std::string r(s.substr(0, n));
-    r.resize(n, ' ');
-    return r;
-}
+// A program's or a kind's name in its 8-byte header field.
+std::string nameField(std::string_view name) { return padded(name.substr(0, 8), 8); }
 
 }  // namespace
 
@@ -145,8 +143,8 @@ std::optional<DesignHeader> readDesignHeader(std::string_view bytes) {
 std::string encodeDesignFile(std::string_view program, std::string_view kind, std::string_view payload,
                              uint32_t version) {
     std::string out(kMagic);
-    out += padded(program, 8);
-    out += padded(kind, 8);
+    out += nameField(program);
+    out += nameField(kind);
     putU32(out, version);
     putU32(out, static_cast<uint32_t>(payload.size()));
     putU32(out, crc32(payload));
@@ -159,7 +157,7 @@ std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_
                                             uint32_t version) {
     if (bytes.size() < kHeaderSize || bytes.substr(0, kMagic.size()) != kMagic) return std::nullopt;
     size_t at = kMagic.size();
-    if (bytes.substr(at, 8) != padded(program, 8) || bytes.substr(at + 8, 8) != padded(kind, 8)) return std::nullopt;
+    if (bytes.substr(at, 8) != nameField(program) || bytes.substr(at + 8, 8) != nameField(kind)) return std::nullopt;
     at += 16;
     if (getU32(bytes, at) != version) return std::nullopt;
     uint32_t length = getU32(bytes, at + 4), crc = getU32(bytes, at + 8);

@@ -20,7 +20,7 @@ namespace {
 class DialTables {
 public:
     DialTables(Listing& listing, const DialTableSpec& spec, const DialTableDays& days)
-        : l_(listing), ch_(listing.out()), spec_(spec), days_(days), choice_(listing.choice()) {}
+        : l_(listing), ch_(listing.out()), spec_(spec), days_(days), select_(listing.selection()) {}
 
     void run() {
         const ListingSelection s = l_.selection();
@@ -31,7 +31,7 @@ public:
         blockEnd_ = 0;
         while (true) {
             // The daily line runs its blocks on; the others start a page each.
-            if (blockEnd_ == 0 || choice_ == 2) ch_.lineEnd();
+            if (blockEnd_ == 0 || dailyLine()) ch_.lineEnd();
             else l_.nextPage();
             blockStart_ += 8;
             blockEnd_ = std::min(blockStart_ + 7, s.lastHour);
@@ -54,20 +54,22 @@ public:
     }
 
 private:
+    bool dailyLine() const { return select_.select == PrintSelect::OneDay; }
+
     // The date/hour header; for the daily line after the first only an
     // empty line before the hour heads.
     void head() {
         const DialTableHead& h = spec_.head;
-        if (choice_ == 2 && headerPrinted_) {
+        if (dailyLine() && headerPrinted_) {
             ch_.write("\n");
             ch_.lineEnd();
         } else {
             headerPrinted_ = true;
             ch_.write(h.title);
-            if (choice_ != 2) l_.pageNumber(h.pageLabel);
+            if (!dailyLine()) l_.pageNumber(h.pageLabel);
             ch_.lineEnd();
             if (!h.creditLine.empty()) ch_.writeLine(h.creditLine);
-            if (days_.zodiacDays && choice_ != 3) {
+            if (select_.zodiacNote(days_.zodiacDays)) {
                 ch_.lineEnd();
                 ch_.writeLine(kZodiacNote);
             }
@@ -90,7 +92,7 @@ private:
         const int special = slot - days_.dayCount;  // 1..3 for the special slots
         float d = days_.sun(slot, kDayRow, 1);
         if (special >= 1 && special <= 3) {
-            if (special == 1 && (choice_ == 1 || choice_ == 4)) ch_.writeLine("----------------------------");
+            if (special == 1 && select_.ruleBeforeSpecialDays()) ch_.writeLine("----------------------------");
             d = kSpecialDays[special - 1];
         }
         const Date date = DayToDate(d);
@@ -110,7 +112,7 @@ private:
     Channel& ch_;
     const DialTableSpec& spec_;
     const DialTableDays& days_;
-    const int choice_;
+    const ListingSelection select_;
     bool headerPrinted_ = false;
     int blockStart_ = 0, blockEnd_ = 0;
 };

@@ -42,7 +42,7 @@ std::string DesignProgram::sunPayload() const {
     w.put(at.latitudeRad).put(at.longitudeRad);
     w.put(v.firstDay).put(v.lastDay).put(v.dayInterval);
     w.put(v.firstHour).put(v.lastHour).put(v.hourInterval);
-    w.put(static_cast<int32_t>(v.fixedDays)).put(static_cast<int32_t>(v.fixedChoice));
+    w.put(static_cast<int32_t>(v.daysBy)).put(static_cast<int32_t>(v.fixedChoice));
     w.put(sun.record).put(sun.table);
     return w.bytes();
 }
@@ -81,8 +81,7 @@ std::optional<SunFileContents> parseSunPayload(std::string_view payload, const S
     v.firstHour = r.getFloat();
     v.lastHour = r.getFloat();
     v.hourInterval = r.getFloat();
-    v.fixedDays = r.getInt();
-    v.fixedChoice = r.getInt();
+    const int32_t daysBy = r.getInt(), fixedChoice = r.getInt();
     r.get(c.record);
     // As many day slots as the file holds: whether its days fit is the
     // loading program's question, answered by its own capacity.
@@ -102,8 +101,10 @@ std::optional<SunFileContents> parseSunPayload(std::string_view payload, const S
     if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 ||
         days != static_cast<float>(static_cast<int>(days)) || days + 3 >= static_cast<float>(c.table.slots()) ||
         hours < 1 || hours > kMaxHours || hours != static_cast<float>(static_cast<int>(hours)) ||
-        (v.fixedDays != 0 && v.fixedDays != 1) || v.fixedChoice < 0 || v.fixedChoice > 4)
+        (daysBy != 0 && daysBy != 1) || fixedChoice < 0 || fixedChoice > 4)
         return std::nullopt;
+    v.daysBy = static_cast<DaysBy>(daysBy);
+    v.fixedChoice = static_cast<FixedDaysChoice>(fixedChoice);
     c.settings.TimeZoneHours = static_cast<int16_t>(tz);
     c.days = static_cast<int>(days);
     return c;

@@ -47,18 +47,12 @@ DrawingContext drawingContext(DesignProgram& prog, const SundialRecord& record, 
 
 namespace {
 
-std::string padded(std::string_view s, size_t width) {
-    std::string out(s);
-    if (out.size() < width) out.resize(width, ' ');
-    return out;
-}
-
 // The fixed colours of the shared screen.
 constexpr int kLegendKeyColour = pc::Yellow, kLegendTextColour = pc::LightRed;
 constexpr int kAxesLineColour = pc::Yellow, kAxisLetterColour = pc::LightCyan;
 
-// Pixel columns of the frame's top-right box and of the axes sign's corner.
-constexpr int kHeaderBoxLeft = 523, kAxesCornerX = 600;
+// Pixel column of the axes sign's corner.
+constexpr int kAxesCornerX = 600;
 constexpr int kNoPrinterColumn = 20;
 // The rows of the top-right box stand from column 67.
 const std::string kBoxLead(65, ' ');
@@ -203,11 +197,11 @@ std::string DrawingCore::boxRow(std::string_view tmpl, float value) const {
 }
 
 std::string DrawingScreen::latitudeRow() const {
-    return boxRow("Lat.=####.#" PC_DEGREE "N", ctx_.record[SR_Latitude] * kDegPerRad);
+    return boxRow("Lat.=####.#" PC_DEGREE "N", ctx_.record[SR_Latitude] * DegPerRadSingle);
 }
 
 std::string DrawingScreen::longitudeRow() const {
-    return boxRow("Lon.=####.#" PC_DEGREE "E", ctx_.record[SR_Longitude] * kDegPerRad);
+    return boxRow("Lon.=####.#" PC_DEGREE "E", ctx_.record[SR_Longitude] * DegPerRadSingle);
 }
 
 std::string DrawingScreen::timeZoneRow() const { return boxRow("TZ  = ###   h", ctx_.record[SR_TimeZone]); }

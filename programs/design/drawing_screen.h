@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers.h"
 #include "pc_names.h"
 #include "platform.h"
 #include "record_slots.h"
@@ -116,6 +117,8 @@ inline constexpr std::array<ModePositions, 2> kModePositions = {{
 
 // Header, scale label, legend and shadow labels start in this column.
 inline constexpr int kTextColumn = 2;
+// Pixel column of the left edge of the frame's top-right box.
+inline constexpr int kHeaderBoxLeft = 523;
 
 // One piece of the key legend: the key letters in yellow, the rest in light
 // red.  A piece that is not shown leaves blanks of its width, so the pieces
@@ -267,8 +270,6 @@ protected:
 
     ScreenContext screen_;
     DrawingLayout layout_;
-    static constexpr float kPi = 3.1415925f;  // the drawing's own constants
-    static constexpr float kDegPerRad = 180.0f / kPi;
 
     // The state of one call.
     Window win_;

@@ -16,11 +16,35 @@ namespace sundial {
 
 struct Place;
 
-// What the print menu selected: its choice, the day slots and hour rows.
+// What an entry of the print menu selects.
+enum class PrintSelect {
+    Leave,        // back to the main menu
+    OneHour,      // one hour of every day, picked on the hour screen
+    OneDay,       // every hour of one day, picked by its date
+    SpecialDays,  // every hour of the equinox and the two solstices
+    AllDays,      // every hour of every day, the special days last
+    ChoiceOnly,   // the choice alone: the dial's data sheet, a program's own listing
+    OwnListing,   // the choice alone, listed by the program (DesignProgram::OwnListing)
+    // EQTGRAPH's: the equation of time in minutes and seconds, or in minutes
+    // and decimals; the values to draw the graph.
+    MinutesAndSeconds,
+    MinutesAndDecimals,
+    GraphValues,
+};
+
+// What the print menu selected: the entry's listing, the day slots and hour
+// rows, and the entry's key (a program tells its own entries by it).
 struct ListingSelection {
-    int choice = 0;  // the print menu's key, 1..5 (a program's own beyond)
+    PrintSelect select = PrintSelect::Leave;
     int firstSlot = 1, lastSlot = 1;
     int firstHour = 1, lastHour = 1;
+    char key = 0;
+
+    // The hour line and all days set the special days apart by a rule.
+    bool ruleBeforeSpecialDays() const { return select == PrintSelect::OneHour || select == PrintSelect::AllDays; }
+    // Days that began the zodiac signs say so above every listing but the
+    // special days'.
+    bool zodiacNote(bool zodiacDays) const { return zodiacDays && select != PrintSelect::SpecialDays; }
 };
 
 // When a page is full: its line counter has passed `screenLines` on the
@@ -97,7 +121,6 @@ public:
         firstPage_ = true;
     }
     const ListingSelection& selection() const { return selection_; }
-    int choice() const { return selection_.choice; }
     int page() const { return page_; }
 
     // --- writing ---------------------------------------------------------------

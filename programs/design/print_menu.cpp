@@ -40,7 +40,8 @@ const PrintMenuEntry* printMenuEntry(const PrintMenuScreen& menu, ListingKind ki
 
 ListingSelection printSelection(const PrintMenuEntry& entry, int dayCount, int hourCount, int hour, int slot) {
     ListingSelection s;
-    s.choice = entry.key - '0';
+    s.select = entry.select;
+    s.key = entry.key;
     s.firstHour = 1;
     s.lastHour = hourCount;
     s.firstSlot = 1;

@@ -14,22 +14,6 @@ namespace sundial {
 // The listing a print menu serves.
 enum class ListingKind { SunData, Dial };
 
-// What an entry selects.
-enum class PrintSelect {
-    Leave,        // back to the main menu
-    OneHour,      // one hour of every day, picked on the hour screen
-    OneDay,       // every hour of one day, picked by its date
-    SpecialDays,  // every hour of the equinox and the two solstices
-    AllDays,      // every hour of every day, the special days last
-    ChoiceOnly,   // the choice alone: the dial's data sheet, a program's own listing
-    OwnListing,   // the choice alone, listed by the program (DesignProgram::OwnListing)
-    // EQTGRAPH's: the equation of time in minutes and seconds, or in minutes
-    // and decimals; the values to draw the graph.
-    MinutesAndSeconds,
-    MinutesAndDecimals,
-    GraphValues,
-};
-
 // Which listings offer an entry.
 enum class PrintOffer { Every, DialOnly };
 

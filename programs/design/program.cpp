@@ -10,7 +10,7 @@ void DialCopy::take(const SundialRecord& computed, const ShadowTable& cells, con
     shadow = cells;
     sun = from.table;
     place = from.place;
-    zodiacDays = from.answers.fixedDays != 0 && from.answers.fixedChoice == 4;
+    zodiacDays = sundial::zodiacDays(from.answers.daysBy, from.answers.fixedChoice);
 }
 
 DesignProgram::DesignProgram(Platform& platform, const ProgramTraits& t)
@@ -112,12 +112,11 @@ void DesignProgram::SundialListing() {
     const DialCopy& dial = keptDial();
     const DialTableDays days{dial.sun, dial.dayCount(), dial.zodiacDays};
     while (PrintMenu(ListingKind::Dial, dial.sun, dial.dayCount(), dial.hourCount())) {
-        const PrintMenuEntry* entry =
-            printMenuEntry(printMenuScreen(), ListingKind::Dial, '0' + listing.choice());
-        if (listing.choice() == 5)
+        const ListingSelection& s = listing.selection();
+        if (s.select == PrintSelect::ChoiceOnly)
             DialDataSheet();
-        else if (entry != nullptr && entry->select == PrintSelect::OwnListing)
-            OwnListing(listing.choice());
+        else if (s.select == PrintSelect::OwnListing)
+            OwnListing(s.key);
         else
             ListDialTables(listing, dialTableSpec(), days);
     }

@@ -37,8 +37,8 @@ struct ValuesAnswers {
     float firstHour = 6;     // HH.mm as typed
     float lastHour = 18;
     float hourInterval = 1;
-    int fixedDays = 0;       // 1 when the fixed days of each month were chosen
-    int fixedChoice = 0;     // 1..4
+    DaysBy daysBy = DaysBy::Interval;
+    FixedDaysChoice fixedChoice = FixedDaysChoice::None;  // kept when an interval is chosen
 };
 
 // What LOAD found in a design file: whether this program takes it, why
@@ -178,8 +178,8 @@ protected:
     virtual SunDataPage sunDataPage() const;
     virtual const PrintMenuScreen& printMenuScreen() const { return kPrintMenu; }
     // A dial listing of the program's own, chosen by a print-menu entry of
-    // PrintSelect::OwnListing (its choice is the entry's key).
-    virtual void OwnListing(int /*choice*/) {}
+    // PrintSelect::OwnListing, told by the entry's key.
+    virtual void OwnListing(char /*key*/) {}
     // Menu 9, after DrawOptions.
     virtual void DrawSundial() {}
     // --- the dial ---------------------------------------------------------------

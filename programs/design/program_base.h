@@ -38,7 +38,6 @@ struct ProgramTraits {
     // files: every program of the same kind loads them.
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
-    std::string_view helpFile;      // "helpflat.hin"
     bool nameInTitle = true;        // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
@@ -204,8 +203,8 @@ protected:
     // follow; the interval kept and the count echoed on row 11.
     StepOutcome askDayInterval(const ValuesTexts& texts, float& intervalDays, const DayNumbers& days, int maxDays,
                                int& count);
-    // Fixed days of each month: the choice 1..4.
-    StepOutcome askFixedDays(int& choice);
+    // Fixed days of each month: the choice by its key.
+    StepOutcome askFixedDays(FixedDaysChoice& choice);
     // The echo of an answer in the body of the values screen: a section
     // head at column 3 in Highlight; a value in white, the prompt colours
     // set back after.

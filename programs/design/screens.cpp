@@ -8,13 +8,6 @@
 #include "text_frame.h"
 
 namespace sundial {
-namespace {
-std::string padTo(std::string s, size_t width) {
-    if (s.size() < width) s.resize(width, ' ');
-    return s;
-}
-}  // namespace
-
 void ProgramBase::PrintCredit() { p.printLine(kCreditText); }
 
 // Clears the whole screen black, as the launcher's is: the frame covers
@@ -54,7 +47,7 @@ void ProgramBase::TitleFrameInput() {
     colour(Text, Background);
 }
 
-void ProgramBase::inputTitleBar() { p.printLine(padTo(std::string(title()), 79)); }
+void ProgramBase::inputTitleBar() { p.printLine(padded(title(), 79)); }
 
 void ProgramBase::PromptLine(int row) {
     PromptBox(p, row, C(FrameKey), C(Background));

@@ -56,7 +56,7 @@ void DesignProgram::SunDataPageHeader(const SunDataPage& page) {
     listing.pageNumber(page.pageLabel);
     ch.write("\n");
     ch.lineEnd();
-    if (sun.answers.fixedDays && sun.answers.fixedChoice == 4 && listing.choice() != 3) {
+    if (listing.selection().zodiacNote(zodiacDays(sun.answers.daysBy, sun.answers.fixedChoice))) {
         ch.write(kZodiacNote);
         ch.write("\n");
         ch.lineEnd();
@@ -104,7 +104,7 @@ void DesignProgram::SunDataListing() {
         header();
         const int n = dayCount();
         for (int i = s.firstSlot; i <= s.lastSlot; ++i) {
-            if (i == n + 1 && (s.choice == 1 || s.choice == 4)) ch.writeLine("-------------------");
+            if (i == n + 1 && s.ruleBeforeSpecialDays()) ch.writeLine("-------------------");
             Date date = DayToDate(sun.table(i, kDayRow, 1));
             const float ra = rightAscensionHours(page.singlePrecision ? degrees(sun.table(i, kSunRow, SunRightAscension)) / 15
                                                                 : static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));

@@ -12,8 +12,6 @@ constexpr double kAzimuthSnapY = static_cast<double>(0.9999995f);
 constexpr double kHourAngleFactor = static_cast<double>(0.99727f);
 constexpr double kSeriesDayShift = static_cast<double>(0.2f);
 
-double sgn(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
-
 }  // namespace
 
 SunSeries loadSunSeries(const SunSeriesData& data, double Pi, double amplitudeDivisor) {
@@ -28,8 +26,8 @@ SunSeries loadSunSeries(const SunSeriesData& data, double Pi, double amplitudeDi
 
 SunModel makeSunModel() {
     SunModel m;
-    m.Pi = 3.1415926;
-    m.DegPerRad = 180.0 / m.Pi;
+    m.Pi = PiDouble;
+    m.DegPerRad = DegPerRadDouble;
     m.TwoPi = 2.0 * m.Pi;
     m.MeanMotion = 0.017202792;
     m.SiderealFactor = 1.00273791;

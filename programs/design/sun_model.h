@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+#include "numbers.h"
 #include "tables.h"
 
 namespace sundial {
@@ -51,9 +52,9 @@ SunSeries loadSunSeries(const SunSeriesData& data, double Pi, double amplitudeDi
 
 // The constants and series of the design programs' sun model.
 struct SunModel {
-    double Pi = 3.1415926;
-    double DegPerRad = 180.0 / 3.1415926;
-    double TwoPi = 2.0 * 3.1415926;
+    double Pi = PiDouble;
+    double DegPerRad = DegPerRadDouble;
+    double TwoPi = 2.0 * PiDouble;
     double MeanMotion = 0.017202792;  // radians per day
     double SiderealFactor = 1.00273791;
     float DayOffset = 0.5f;

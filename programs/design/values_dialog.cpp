@@ -184,13 +184,13 @@ StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& interva
     return StepOutcome::Next;
 }
 
-StepOutcome ProgramBase::askFixedDays(int& choice) {
+StepOutcome ProgramBase::askFixedDays(FixedDaysChoice& choice) {
     const std::string bar(1, kDoubleBar);
     const std::optional<int> key = askChoice({.prompt = "Days in Month  :  1)  1st " + bar + " 2) 1-16 " + bar +
                                                           " 3) 1-11-21 " + bar + " 4) Start Zod.Signs",
                                               .lo = 1, .hi = 4, .enter = -1});
     if (!key) return StepOutcome::Escape;
-    choice = *key;
+    choice = static_cast<FixedDaysChoice>(*key);
     return StepOutcome::Next;
 }
 
@@ -222,7 +222,7 @@ StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
             return StepOutcome::Next;
         }
         case ValuesStep::DayInterval: {
-            values.fixedDays = 0;
+            values.daysBy = DaysBy::Interval;
             int count = 0;
             const StepOutcome o = askDayInterval(texts, values.dayInterval, w.days, traits.maxDays, count);
             if (o != StepOutcome::Next) return o;
@@ -232,7 +232,7 @@ StepOutcome DesignProgram::runValuesStep(ValuesStep step, ValuesWork& w) {
         }
         case ValuesStep::FixedDays: {
             const StepOutcome o = askFixedDays(values.fixedChoice);
-            if (o == StepOutcome::Next) values.fixedDays = 1;
+            if (o == StepOutcome::Next) values.daysBy = DaysBy::FixedDays;
             return o;
         }
         case ValuesStep::FirstHour: {
@@ -299,7 +299,7 @@ void DesignProgram::NewValues() {
     p.print("   Day  num.              Hour  ");
 
     int n = 0;
-    if (values.fixedDays) {
+    if (values.daysBy == DaysBy::FixedDays) {
         n = fillFixedDays(sun.table, w.days, values.fixedChoice);
         w.record[SD_DayCount] = static_cast<float>(n);
         w.record[SD_DayInterval] = fixedDaysInterval(values.fixedChoice);

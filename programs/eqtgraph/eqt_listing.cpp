@@ -186,7 +186,7 @@ PrintSelect EqtGraph::EqtPrintMenu() {
     const PrintMenuEntry* entry = askPrintMenuKey(kPrintMenuScreen, ListingKind::SunData);
     if (entry == nullptr) return PrintSelect::Leave;
     PromptLine();
-    listing.select(ListingSelection{.choice = entry->key - '0'});
+    listing.select(ListingSelection{.select = entry->select, .key = entry->key});
     return entry->select;
 }
 

@@ -30,7 +30,7 @@ SunSeries loadEqtSeries(const SunSeriesData& data, float Pi, float amplitudeDivi
 
 EqtModel makeEqtModel() {
     EqtModel m;
-    m.DegPerRad = 180.0f / m.Pi;
+    m.DegPerRad = DegPerRadSingle;
     m.EquinoxDay = kEquinoxBeforeOffset - m.DayOffset;
     m.TanObliquity = std::tan(Obliquity / m.DegPerRad);
     m.LemniscateHeightFactor = 4.0f * m.TanObliquity / (1.0f - m.TanObliquity * m.TanObliquity);
@@ -95,7 +95,7 @@ std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int cou
 }
 
 std::vector<float> RequestedDays(const EqtModel& m, const DayNumbers& days, const DayChoice& choice) {
-    if (choice.fixedDays != 0) return FixedDays(days, choice.fixedDays);
+    if (choice.fixed != FixedDaysChoice::None) return FixedDays(days, choice.fixed);
     const int interval = choice.interval <= 0 ? 1 : choice.interval;
     return EqtIntervalDays(days, interval, intervalDayCount(days, interval), m.EquinoxDay);
 }

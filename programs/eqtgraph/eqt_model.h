@@ -35,7 +35,7 @@ inline constexpr float WinterSolsticeDay = 355.5f;
 
 // The constants and series of the model, all single precision.
 struct EqtModel {
-    float Pi = 3.1415925f;
+    float Pi = PiSingle;
     float DegPerRad = 0;                // 180 / Pi: degrees = radians × DegPerRad
     float MeanMotion = 0.0172027927f;   // radians per day
     float DayOffset = 0.5f;
@@ -117,8 +117,8 @@ std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int cou
 
 // How the requested days are chosen.
 struct DayChoice {
-    int interval = 7;    // whole days, used when fixedDays is 0
-    int fixedDays = 0;   // 0 an interval; 1..4 fixed days of each month (FixedDays)
+    int interval = 7;                                  // whole days, used without fixed days
+    FixedDaysChoice fixed = FixedDaysChoice::None;  // fixed days of each month (FixedDays), or None
 };
 
 // The requested days of a range, in order: the interval days (their count

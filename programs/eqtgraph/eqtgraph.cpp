@@ -49,7 +49,6 @@ const ProgramTraits kEqtGraphTraits = {
     .listingTitle = "TIME EQUATION - ",
     .paletteCount = 18,
     .soundRule = SoundRule::UnlessNO,
-    .helpFile = "helpeqtg.hin",
     .nameInTitle = false,
     .menu = kMenu,
 };
@@ -137,11 +136,11 @@ StepOutcome EqtGraph::askCalculationStep(ValuesStep step, DayNumbers& range, int
         case ValuesStep::FirstDay: return askFirstDay(days.firstDay, texts.firstDayMax);
         case ValuesStep::LastDay: return askLastDay(days.lastDay, days.firstDay, texts.lastDayMax, range);
         case ValuesStep::DayInterval:
-            days.fixedDays = 0;
+            days.daysBy = DaysBy::Interval;
             return askDayInterval(texts, days.dayInterval, range, MaxRows, count);
         case ValuesStep::FixedDays: {
             const StepOutcome o = askFixedDays(days.fixedChoice);
-            if (o == StepOutcome::Next) days.fixedDays = 1;
+            if (o == StepOutcome::Next) days.daysBy = DaysBy::FixedDays;
             return o;
         }
         default: return StepOutcome::Next;
@@ -166,10 +165,11 @@ void EqtGraph::CalculateRows(const DayNumbers& range) {
     p.print("giorno n.                  ");
     p.color(pc::LightRed);
 
-    const DayChoice choice{static_cast<int>(days.dayInterval), days.fixedDays ? days.fixedChoice : 0};
+    const DayChoice choice{static_cast<int>(days.dayInterval),
+                           days.daysBy == DaysBy::FixedDays ? days.fixedChoice : FixedDaysChoice::None};
     const std::vector<float> requested = RequestedDays(model, range, choice);
     const int n = static_cast<int>(requested.size());
-    if (days.fixedDays) {
+    if (days.daysBy == DaysBy::FixedDays) {
         p.color(pc::White);
         at(11, 3, Using("Fixed Days                           Num. of Days  =  ## ", {n}));
         p.color(pc::LightRed);
@@ -179,7 +179,7 @@ void EqtGraph::CalculateRows(const DayNumbers& range) {
         else at(19, kProgressCol, row == n + 1 ? "Equinox" : (row == n + 2 ? "Summer Solst." : "Winter Solst."));
     };
     results.dayCount = CalculateDayTable(model, range, requested, results.table, results.marks, progress);
-    results.zodiacDays = days.fixedDays && days.fixedChoice == 4;
+    results.zodiacDays = zodiacDays(days.daysBy, days.fixedChoice);
     // The record takes the days only now: an ESC in the dialogue leaves the
     // record and the table of the last calculation together.
     recordDays(record, range, results.dayCount);

@@ -29,8 +29,8 @@ struct EqtDayAnswers {
     float firstDay = 101;    // MMDD
     float lastDay = 1231;    // MMDD
     float dayInterval = 7;   // whole days
-    int fixedDays = 0;       // 1 when the fixed days of each month were chosen
-    int fixedChoice = 0;     // 1..4
+    DaysBy daysBy = DaysBy::Interval;
+    FixedDaysChoice fixedChoice = FixedDaysChoice::None;  // kept when an interval is chosen
 };
 
 // What the last calculation produced: the rows, the month marks and what

@@ -14,7 +14,6 @@ const ProgramTraits kFlatDialTraits = {
     .paletteCount = 16,
     .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 75,
-    .helpFile = "helpflat.hin",
 };
 
 FlatDial::FlatDial(Platform& p) : PlaneDialProgram(p, kFlatDialTraits) {}

@@ -53,7 +53,7 @@ constexpr int kSketchRight = 140;
 constexpr float kSketchX = 42, kSectionX = 99.5f, kUnit = 23;
 
 // A right angle enlarged by one part in ten million, single precision.
-const float kQ = surface::DrawPi * 1.0000001f / 2;
+const float kQ = PiSingle * 1.0000001f / 2;
 
 }  // namespace
 
@@ -78,7 +78,7 @@ DrawingScreen::Header HcylDrawing::header() const {
     Header h;
     h.firstRow = lengthsRow("RCyl=", radius_, distance_);
     h.boxRows = {Using(std::string(53, ' ') + "aCyl=###.#  a-G =####.#" PC_DEGREE "E",
-                       {rotation_ * kDegPerRad, angle_ * kDegPerRad}),
+                       {rotation_ * DegPerRadSingle, angle_ * DegPerRadSingle}),
                  latitudeRow(), longitudeRow()};
     if (view() == SurfaceView::Visible) h.boxRows.push_back(angleRow("a-V =", observer()));
     return h;
@@ -112,7 +112,7 @@ float HcylDrawing::turnedObserver(float observerRad, float stepDeg) const {
 
 void HcylDrawing::DrawSurface() {
     const float W = win_.x2 - win_.x1;
-    const float H = view() == SurfaceView::Whole ? surface::DrawPi * radius_ : radius_;
+    const float H = view() == SurfaceView::Whole ? PiSingle * radius_ : radius_;
     DrawPlanSketch();
 
     // The outline of the developed surface.
@@ -187,8 +187,8 @@ void HcylDrawing::DrawHoles() {
 void HcylDrawing::DrawMonthMarks() {
     const float y = -std::fabs(win_.y2 - win_.y1) / 50;
     for (int m = 1; m <= 12; ++m) {
-        const float x = radius_ * (2 * surface::DrawPi * static_cast<float>(MonthStart[static_cast<size_t>(m)]) / 365 -
-                                   surface::DrawPi);
+        const float x = radius_ * (2 * PiSingle * static_cast<float>(MonthStart[static_cast<size_t>(m)]) / 365 -
+                                   PiSingle);
         g().pset(x, y, pc::White);
         PlotRoman(m, x, y, C(GnomonLine));
     }
@@ -206,7 +206,7 @@ void HcylDrawing::DrawGnomon() {
     } else if (record_.dial == HcylDial::Cylinder) {
         gs.circle(0, -s * R * angle_, markRadius());
     } else if (record_.dial == HcylDial::FixedHole) {
-        gs.circle(0, -(surface::DrawPi * R - R * angle_), markRadius());
+        gs.circle(0, -(PiSingle * R - R * angle_), markRadius());
     }
 }
 

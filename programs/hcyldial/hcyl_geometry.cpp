@@ -8,7 +8,7 @@ namespace sundial {
 namespace {
 
 // A right angle enlarged by one part in ten million, single precision.
-const float kQ = static_cast<float>(surface::Pi / 2 * 1.0000001);
+const float kQ = static_cast<float>(PiDouble / 2 * 1.0000001);
 
 }  // namespace
 
@@ -46,7 +46,7 @@ std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, doubl
 
 HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
                            const SundialRecord& inForce, const std::vector<float>& holesInForce,
-                           const std::function<void(int slot, int hour)>& progress) {
+                           const CellProgress& progress) {
     HcylResult res(table.slots() - 4);
     for (size_t j = 0; j < res.holes.size() && j < holesInForce.size(); ++j) res.holes[j] = holesInForce[j];
     SundialRecord& r = res.record;

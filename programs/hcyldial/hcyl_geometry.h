@@ -3,10 +3,10 @@
 // the spot of light that a small hole in a vertical ring throws on the
 // ring's inner surface, the hole fixed or moved with the date.
 #pragma once
-#include <functional>
 #include <optional>
 #include <vector>
 
+#include "cell_loop.h"
 #include "surface_math.h"
 #include "tables.h"
 
@@ -62,7 +62,7 @@ struct HcylResult {
 
 HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
                            const SundialRecord& inForce, const std::vector<float>& holesInForce,
-                           const std::function<void(int slot, int hour)>& progress = {});
+                           const CellProgress& progress = {});
 
 // The movable hole's angle on the ring for a day (radians):
 // 2 (q - latitude + declination - a / 2), q a right angle enlarged by one

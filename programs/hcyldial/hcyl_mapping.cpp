@@ -32,7 +32,7 @@ bool hcylJoined(const HcylMapping& m, float y1, float y2) { return !acrossSeam(y
 std::optional<HolePosition> hcylHolePosition(float radiusCm, float holeRad) {
     const double distance = static_cast<double>(holeRad) * radiusCm;
     if (!std::isfinite(distance) || std::fabs(distance) > 999999) return std::nullopt;
-    return HolePosition{static_cast<float>(distance), static_cast<float>(holeRad * surface::DegPerRad)};
+    return HolePosition{static_cast<float>(distance), static_cast<float>(holeRad * DegPerRadDouble)};
 }
 
 }  // namespace sundial

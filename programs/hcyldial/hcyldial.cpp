@@ -21,7 +21,6 @@ const ProgramTraits kHcylDialTraits = {
     .soundRule = SoundRule::UnlessNO,
     .maxDays = 75,
     .dialFilePrefix = "GnmCor",
-    .helpFile = "helphcyl.hin",
     .nameInTitle = false,
     .menu = kSurfaceMenu,
     .values = &kSurfaceValues,
@@ -158,8 +157,8 @@ const PrintMenuScreen& HcylProgram::printMenuScreen() const {
     return holes ? kHcylHolePrintMenu : kHcylPrintMenu;
 }
 
-void HcylProgram::OwnListing(int choice) {
-    if (choice == 6) ListHolePositions();
+void HcylProgram::OwnListing(char key) {
+    if (key == kHolesEntry.key) ListHolePositions();
 }
 
 void HcylProgram::ListHolePositions() {

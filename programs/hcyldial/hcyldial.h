@@ -33,7 +33,7 @@ protected:
     void SundialListingHeader() override;
     DialTableSpec dialTableSpec() const override;
     const PrintMenuScreen& printMenuScreen() const override;
-    void OwnListing(int choice) override;
+    void OwnListing(char key) override;
     void DrawSundial() override;
     void HelpPages() override;
 

@@ -86,7 +86,6 @@ const ProgramTraits kOldHoursTraits = {
     .maxDays = 75,
     .sunDataKind = "ITALIAN",
     .dialFilePrefix = "gnmiit",
-    .helpFile = "helpoldh.hin",
     .nameInTitle = false,
     .menu = kOldHoursMenu,
     .values = &kOldHoursValues,

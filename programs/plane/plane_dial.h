@@ -2,9 +2,9 @@
 // marked by the shadow of a point G.  The answers of its dialogue and the
 // computation of its shadow points from the sun table.
 #pragma once
-#include <functional>
 #include <optional>
 
+#include "cell_loop.h"
 #include "plane_frame.h"
 #include "tables.h"
 
@@ -105,7 +105,7 @@ struct PlaneDialResult {
 // of G for every day slot and hour of the sun table.  progress(slot, hour)
 // is called before each shadow point.
 PlaneDialResult computePlaneDial(const PlaneDialAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                                 const std::function<void(int slot, int hour)>& progress = {});
+                                 const CellProgress& progress = {});
 
 // The noon line of a dial in the plane system: where the meridian plane
 // through G (the vertical North-South plane) cuts the dial plane.  Every

@@ -11,7 +11,6 @@ namespace sundial {
 
 namespace {
 float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 int pixelOf(double v) { return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(std::floor(v + 0.5)) : -100000; }
 }  // namespace
 
@@ -47,7 +46,7 @@ DrawingScreen::Header PlaneDialDrawing::header() const {
     const SundialRecord& r = ctx_.record;
     Header h;
     h.firstRow = daysAndHours() + Using(std::string("Incl=###.#") + kDegreeSign + " Azmt=####.#" + kDegreeSign + ' ',
-                                        {r[PD_Beta] * kDegPerRad, r[PD_Alfa] * kDegPerRad});
+                                        {r[PD_Beta] * DegPerRadSingle, r[PD_Alfa] * DegPerRadSingle});
     h.boxRows = {latitudeRow(), longitudeRow()};
     if (planeLayout_.timeZoneRow) h.boxRows.push_back(timeZoneRow());
     return h;
@@ -58,7 +57,7 @@ void PlaneDialDrawing::ScaleLabel() {
     if (!(scaleValue() <= 999)) return;
     text(positions().labelRow, kTextColumn,
          Using("Persp. #### ###",
-               {std::floor(viewAzimuth_ * kDegPerRad + 0.1f), std::floor(viewElevation_ * kDegPerRad + 0.1f)}));
+               {std::floor(viewAzimuth_ * DegPerRadSingle + 0.1f), std::floor(viewElevation_ * DegPerRadSingle + 0.1f)}));
 }
 
 void PlaneDialDrawing::DrawView() {
@@ -88,12 +87,12 @@ bool PlaneDialDrawing::PanWindow(int code) {
     if (!perspective_) return DrawingScreen::PanWindow(code);
     const float d = (code == keycode::Up || code == keycode::Left) ? 1.0f : -1.0f;
     if (code == keycode::Up || code == keycode::Down) {
-        viewElevation_ += d * 10 / kDegPerRad;
-        if (viewElevation_ * kDegPerRad > 90.1f) viewElevation_ = 90 / kDegPerRad;
+        viewElevation_ += d * 10 / DegPerRadSingle;
+        if (viewElevation_ * DegPerRadSingle > 90.1f) viewElevation_ = 90 / DegPerRadSingle;
         if (viewElevation_ < 0) viewElevation_ = 0;
     } else {
-        viewAzimuth_ += d * 15 / kDegPerRad;
-        if (std::fabs(viewAzimuth_ * kDegPerRad) > 360.1f) viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / kDegPerRad;
+        viewAzimuth_ += d * 15 / DegPerRadSingle;
+        if (std::fabs(viewAzimuth_ * DegPerRadSingle) > 360.1f) viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / DegPerRadSingle;
     }
     return true;
 }

@@ -156,7 +156,7 @@ protected:
     bool polar_ = false;  // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results
     bool perspective_ = false;
-    float viewAzimuth_ = -30.0f / kDegPerRad, viewElevation_ = 20.0f / kDegPerRad;  // radians
+    float viewAzimuth_ = -30.0f / DegPerRadSingle, viewElevation_ = 20.0f / DegPerRadSingle;  // radians
     float gx_ = 0, gy_ = 0, gz_ = 0;  // G's foot and height in the result system
     float cx_ = 0, cy_ = 0;           // the centre C
     ViewAngles view_;

@@ -10,7 +10,7 @@ PlaneFrame PlaneFrame::fromAngles(float betaRad, float alfaRad) {
     f.beta = betaRad;
     if (betaRad == 0) {
         f.horizontal = true;
-        f.alfa = static_cast<float>(plane::Pi / 2);
+        f.alfa = static_cast<float>(PiDouble / 2);
         f.nx = 0;
         f.ny = 0;
         f.nz = 1;

@@ -4,13 +4,9 @@
 // greatest slope and z' along the normal, out of the dial face.  Both share
 // the origin: the conversions are rotations.
 #pragma once
+#include "numbers.h"
 
 namespace sundial {
-namespace plane {
-// The constants of the design programs' angle arithmetic.
-inline constexpr double Pi = 3.1415926;
-inline constexpr double DegPerRad = 180.0 / Pi;
-}  // namespace plane
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;

@@ -31,10 +31,10 @@ PolarPoint polarForm(double x, double y) {
     if (r2 <= 0) r2 = 1e-10;
     double angle;
     if (x == 0) {
-        angle = (y > 0 ? 1 : (y < 0 ? -1 : 0)) * plane::Pi / 2;
+        angle = sgn(y) * PiDouble / 2;
     } else {
         angle = std::atan(y / x);
-        if (x < 0) angle += plane::Pi;
+        if (x < 0) angle += PiDouble;
     }
     return {static_cast<float>(std::sqrt(r2)), static_cast<float>(angle)};
 }

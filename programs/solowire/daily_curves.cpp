@@ -11,7 +11,7 @@
 namespace sundial {
 namespace {
 
-float degPerRadSingle() { return static_cast<float>(plane::DegPerRad); }
+float degPerRadSingle() { return static_cast<float>(DegPerRadDouble); }
 
 bool slopeType(int type) { return type == 1 || type == 5 || type == 6; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cell_loop.h"
 #include "plane_geometry.h"
 #include "plane_transforms.h"
 #include "record_slots.h"
@@ -12,7 +13,7 @@
 namespace sundial {
 namespace {
 
-float toRadians(float deg) { return deg / static_cast<float>(plane::DegPerRad); }
+float toRadians(float deg) { return deg / static_cast<float>(DegPerRadDouble); }
 
 bool finite(float x, float y) { return std::isfinite(x) && std::isfinite(y); }
 
@@ -69,7 +70,7 @@ MonofilarStatus checkMonofilarAnswers(const MonofilarAnswers& a, int dayCount) {
 
 MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
                                      const CurveSizeTable& typedSizes,
-                                     const std::function<void(int slot, int hour)>& progress) {
+                                     const CellProgress& progress) {
     MonofilarResult res(table.slots() - 4);
     const int dayCount = static_cast<int>(sun[SD_DayCount]);
     res.status = checkMonofilarAnswers(a, dayCount);
@@ -89,52 +90,47 @@ MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRec
     for (int i = 1; i < std::min(res.sizes.slots(), typedSizes.slots()); ++i) res.sizes(i) = typedSizes(i);
     fillCurveSizes(a.curve.law, a.sizes, table, dayCount, res.sizes);
 
-    const int slots = dayCount + 3;
-    const int hours = static_cast<int>(sun[SD_HourCount]);
-    for (int i = 1; i <= slots; ++i) {
-        for (int j = 1; j <= hours; ++j) {
-            if (progress) progress(i, j);
-            PlanePoint pt{kNoPoint, kNoPoint}, sh1 = pt, sh2 = pt;
-            const double A = table(i, j, SunAzimuth), h = table(i, j, SunAltitude);
-            // The sun above the horizon and in front of the dial face, and a
-            // ray not along the line.
-            const Vec3 u = h > 0 ? HorizToPlane(f, sunRay(A, h)) : Vec3{};
-            const ShadowLine sl = shadowLineOf(line.p1, line.g, u);
-            if (u.z < 0 && !sl.degenerate()) {
-                ShadowTrack tr{line.xC, line.yC, sl.a, sl.b, std::sqrt(sl.a * sl.a + sl.b * sl.b)};
-                if (!line.crossesPlane) {
-                    // The base point moves each hour to the shadow line's intercept.
-                    tr.x0 = sl.b != 0 ? 0 : sl.c / sl.a;
-                    tr.y0 = sl.b != 0 ? sl.c / sl.b : 0;
+    forEachCell(sun, res.shadow, progress, [&](int slot, int hour) {
+        PlanePoint pt{kNoPoint, kNoPoint}, sh1 = pt, sh2 = pt;
+        const double A = table(slot, hour, SunAzimuth), h = table(slot, hour, SunAltitude);
+        // The sun above the horizon and in front of the dial face, and a
+        // ray not along the line.
+        const Vec3 u = h > 0 ? HorizToPlane(f, sunRay(A, h)) : Vec3{};
+        const ShadowLine sl = shadowLineOf(line.p1, line.g, u);
+        if (u.z < 0 && !sl.degenerate()) {
+            ShadowTrack tr{line.xC, line.yC, sl.a, sl.b, std::sqrt(sl.a * sl.a + sl.b * sl.b)};
+            if (!line.crossesPlane) {
+                // The base point moves each hour to the shadow line's intercept.
+                tr.x0 = sl.b != 0 ? 0 : sl.c / sl.a;
+                tr.y0 = sl.b != 0 ? sl.c / sl.b : 0;
+            }
+            const CrossingRule rule = line.crossesPlane ? CrossingRule::FartherFromCentre
+                                      : A > 0           ? CrossingRule::Nearer
+                                                        : CrossingRule::Farther;
+            const std::optional<float> t = crossDailyCurve(a.curve, res.sizes(slot), tr, rule);
+            if (t && !(*t < 0 && line.crossesPlane)) {
+                PlanePoint p{tr.x0 + *t * tr.b / tr.L, tr.y0 - *t * tr.a / tr.L};
+                if (std::fabs(tr.a) <= 0.000001f) {
+                    p.y = sl.c / sl.b;  // a shadow line along x'
+                } else if (std::fabs(tr.b) <= 0.000001f) {
+                    p.x = sl.c / sl.a;  // a shadow line along y'
                 }
-                const CrossingRule rule = line.crossesPlane ? CrossingRule::FartherFromCentre
-                                          : A > 0           ? CrossingRule::Nearer
-                                                            : CrossingRule::Farther;
-                const std::optional<float> t = crossDailyCurve(a.curve, res.sizes(i), tr, rule);
-                if (t && !(*t < 0 && line.crossesPlane)) {
-                    PlanePoint p{tr.x0 + *t * tr.b / tr.L, tr.y0 - *t * tr.a / tr.L};
-                    if (std::fabs(tr.a) <= 0.000001f) {
-                        p.y = sl.c / sl.b;  // a shadow line along x'
-                    } else if (std::fabs(tr.b) <= 0.000001f) {
-                        p.x = sl.c / sl.a;  // a shadow line along y'
-                    }
-                    const PlanePoint s1 = shadowOfPoint(line.p1, u), s2 = shadowOfPoint(line.p2, u);
-                    if (finite(p.x, p.y) && finite(s1.x, s1.y) && finite(s2.x, s2.y)) {
-                        pt = p;
-                        sh1 = s1;
-                        sh2 = s2;
-                    }
+                const PlanePoint s1 = shadowOfPoint(line.p1, u), s2 = shadowOfPoint(line.p2, u);
+                if (finite(p.x, p.y) && finite(s1.x, s1.y) && finite(s2.x, s2.y)) {
+                    pt = p;
+                    sh1 = s1;
+                    sh2 = s2;
                 }
             }
-            res.shadow(i, j, 1) = pt.x;
-            res.shadow(i, j, 2) = pt.y;
-            res.shadow(i, j, 3) = 0;
-            res.p1Shadow(i, j, 1) = sh1.x;
-            res.p1Shadow(i, j, 2) = sh1.y;
-            res.p2Shadow(i, j, 1) = sh2.x;
-            res.p2Shadow(i, j, 2) = sh2.y;
         }
-    }
+        res.shadow(slot, hour, 1) = pt.x;
+        res.shadow(slot, hour, 2) = pt.y;
+        res.shadow(slot, hour, 3) = 0;
+        res.p1Shadow(slot, hour, 1) = sh1.x;
+        res.p1Shadow(slot, hour, 2) = sh1.y;
+        res.p2Shadow(slot, hour, 1) = sh2.x;
+        res.p2Shadow(slot, hour, 2) = sh2.y;
+    });
 
     const Vec3 c{line.xC, line.yC, 0};
     const Vec3 ch = centreToHoriz(f, c);
@@ -147,7 +143,8 @@ MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRec
 
     if (a.form != 0) {
         const bool aboutC = r[MD_PolarCentre] != 0 && line.crossesPlane;
-        toPolarForm(res.shadow, slots, hours, aboutC ? line.xC : 0.0, aboutC ? line.yC : 0.0);
+        toPolarForm(res.shadow, calculationDays(sun, res.shadow), calculationHours(sun, res.shadow),
+                    aboutC ? line.xC : 0.0, aboutC ? line.yC : 0.0);
     }
     return res;
 }

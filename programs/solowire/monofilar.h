@@ -4,9 +4,9 @@
 // line, its centre C) and the computation of the time points from the sun
 // table.  Pure functions over plain data; all results in O'x'y'z'.
 #pragma once
-#include <functional>
 
 #include "daily_curves.h"
+#include "cell_loop.h"
 #include "plane_frame.h"
 #include "tables.h"
 
@@ -107,6 +107,6 @@ struct MonofilarResult {
 // before each cell.
 MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
                                      const CurveSizeTable& typedSizes,
-                                     const std::function<void(int slot, int hour)>& progress = {});
+                                     const CellProgress& progress = {});
 
 }  // namespace sundial

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "format.h"
+#include "numbers.h"
 #include "solo_names.h"
 #include "solowire.h"
 
 namespace sundial {
 namespace {
 
-constexpr float kDegree = 3.1415926f / 180;
+constexpr float kDegree = PiSingle / 180;
 
 // The plane dial's screen with the scale label on row 3 (the row above the
 // legend holds the points of the line) and the wire dials' plotting limit.
@@ -212,7 +213,7 @@ void MonofilarDrawing::drawCurve(float s) {
         case CurveType::Hyperbolas: {
             // Both branches in polar form, from just past the asymptotes.
             const float A = s, B = s / k;
-            const float start = 1.05f * std::atan(B / A), end = 3.1415926f - start;
+            const float start = 1.05f * std::atan(B / A), end = PiSingle - start;
             if (!(start < end)) return;
             const int steps = static_cast<int>((end - start) / (2 * kDegree));
             auto radius = [&](float phi) {

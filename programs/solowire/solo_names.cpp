@@ -4,20 +4,15 @@
 #include <array>
 
 #include "pc_names.h"
+#include "format.h"
 
 namespace sundial {
 namespace {
 
-std::string cell(std::string_view text, size_t width) {
-    std::string s(text);
-    if (s.size() < width) s.resize(width, ' ');
-    return s;
-}
-
 template <size_t N>
 std::string pick(const std::array<std::string_view, N>& names, int n, size_t width) {
     if (n < 1 || n > static_cast<int>(N)) return std::string(width, ' ');
-    return cell(names[static_cast<size_t>(n - 1)], width);
+    return padded(names[static_cast<size_t>(n - 1)], width);
 }
 
 constexpr std::array<std::string_view, 8> kCurveTypeNames = {
@@ -42,15 +37,15 @@ std::string curveSizeMinName(int type) { return pick(kCurveSizeMinNames, type, k
 std::string curveSizeMaxName(int type) { return pick(kCurveSizeMaxNames, type, kSizeNameCell); }
 
 std::string sizeMinName(const DailyCurveRecord& curve) {
-    return curve.slopeNinety() ? cell("X0-Min", kSizeNameCell) : curveSizeMinName(curve.type);
+    return curve.slopeNinety() ? padded("X0-Min", kSizeNameCell) : curveSizeMinName(curve.type);
 }
 std::string sizeMaxName(const DailyCurveRecord& curve) {
-    return curve.slopeNinety() ? cell("X0-Max", kSizeNameCell) : curveSizeMaxName(curve.type);
+    return curve.slopeNinety() ? padded("X0-Max", kSizeNameCell) : curveSizeMaxName(curve.type);
 }
 
 std::string drawingCurveName(int type) {
-    if (type == 7) return cell("Conc. Rhombs", kCurveNameCell);
-    if (type == 8) return cell("Hiperbola", kCurveNameCell);
+    if (type == 7) return padded("Conc. Rhombs", kCurveNameCell);
+    if (type == 8) return padded("Hiperbola", kCurveNameCell);
     return curveTypeName(type);
 }
 

@@ -35,7 +35,6 @@ const ProgramTraits kSoloWireTraits = {
     .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 50,
     .dialFilePrefix = "gnmim",
-    .helpFile = "helpsolo.hin",
     .menu = kSoloWireMenu,
     .values = &kSoloWireValues,
     .storedMarks = true,  // a stored design is marked by its number, a saved dial "Saved"

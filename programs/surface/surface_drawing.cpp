@@ -15,9 +15,6 @@ constexpr std::array<ModePositions, 2> surfacePositions() {
     return p;
 }
 
-// Pixel column of the top-right box's left edge.
-constexpr int kBoxLeft = 523;
-
 // The plan inset, in pixels: its box, the centre and radius of the surface
 // seen from above, the row of the "S"; by video mode (EGA, VGA).
 struct Inset {
@@ -43,7 +40,7 @@ DrawingLayout surfaceLayout(std::string_view hardCopyTitle, bool largeScale) {
     l.axesSign = false;
     l.presetScales = largeScale ? std::array<float, 4>{500, 200, 50, 20} : std::array<float, 4>{50, 20, 5, 2};
     l.romanWrap = false;
-    l.headerRuleRight = kBoxLeft;
+    l.headerRuleRight = kHeaderBoxLeft;
     l.boxFromTop = true;
     return l;
 }
@@ -60,7 +57,7 @@ std::string SurfaceDrawing::lengthsRow(std::string_view label, float first, floa
 }
 
 std::string SurfaceDrawing::angleRow(std::string_view label, float angleRad) const {
-    return boxRow(std::string(label) + "####.#" PC_DEGREE "E", angleRad * kDegPerRad);
+    return boxRow(std::string(label) + "####.#" PC_DEGREE "E", angleRad * DegPerRadSingle);
 }
 
 void SurfaceDrawing::ScaleLabel() {
@@ -75,10 +72,10 @@ void SurfaceDrawing::DrawScreenFrame(int) {
     const int c = 4 * cell + 1, e = 5 * cell;
     GraphicsScreen& gs = g();
     const int frame = C(DrawFrame);
-    gs.linePixels(kBoxLeft, c / 2, 639, c / 2, frame);  // under the row of G's angle
+    gs.linePixels(kHeaderBoxLeft, c / 2, 639, c / 2, frame);  // under the row of G's angle
     if (view() == SurfaceView::Visible) {
-        gs.linePixels(kBoxLeft, c, kBoxLeft, e, frame);  // around the observer's row
-        gs.linePixels(kBoxLeft, e, 639, e, frame);
+        gs.linePixels(kHeaderBoxLeft, c, kHeaderBoxLeft, e, frame);  // around the observer's row
+        gs.linePixels(kHeaderBoxLeft, e, 639, e, frame);
     }
 }
 

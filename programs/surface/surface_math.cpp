@@ -1,34 +1,31 @@
 #include "surface_math.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace sundial {
 namespace {
 
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 // Beyond this many turns single-precision subtraction no longer moves the
 // angle reliably; such angles are first reduced in double precision.
-constexpr float kTurnsByStep = 64 * surface::WrapTwoPi;
+constexpr float kTurnsByStep = 64 * TwoPiFull;
 
 }  // namespace
 
 float WrapAngle(float angleRad) {
     if (!std::isfinite(angleRad)) return std::nanf("");
     float a = angleRad;
-    if (std::fabs(a) > kTurnsByStep) a = static_cast<float>(std::fmod(static_cast<double>(a), surface::WrapTwoPi));
-    while (a > surface::WrapTwoPi) a -= surface::WrapTwoPi;
-    while (a < -surface::WrapTwoPi) a += surface::WrapTwoPi;
-    if (a > surface::WrapPi) a -= surface::WrapTwoPi;
-    if (a < -surface::WrapPi) a += surface::WrapTwoPi;
+    if (std::fabs(a) > kTurnsByStep) a = static_cast<float>(std::fmod(static_cast<double>(a), TwoPiFull));
+    while (a > TwoPiFull) a -= TwoPiFull;
+    while (a < -TwoPiFull) a += TwoPiFull;
+    if (a > surface::WrapPi) a -= TwoPiFull;
+    if (a < -surface::WrapPi) a += TwoPiFull;
     return a;
 }
 
 float Atan2(float y, float x) {
     if (std::isnan(x) || std::isnan(y)) return std::nanf("");
-    if (x == 0) return y == 0 ? 0.0f : sgn(y) * surface::AtanPi / 2;
-    return std::atan(y / x) + (1 - sgn(x)) * surface::AtanPi / 2;
+    if (x == 0) return y == 0 ? 0.0f : sgn(y) * PiFull / 2;
+    return std::atan(y / x) + (1 - sgn(x)) * PiFull / 2;
 }
 
 Surface surfaceFromRecord(float element36) {
@@ -50,7 +47,7 @@ double dateAngle(float dayNumber) {
     while (D > 365) D -= 365;
     if (D < 0) D += 365 * std::floor(-D / 365);
     while (D < 0) D += 365;
-    return (D - 1) * 2 * surface::Pi / 365 - surface::Pi;
+    return (D - 1) * 2 * PiDouble / 365 - PiDouble;
 }
 
 Vec3d shadowRay(double azimuthRad, double altitudeRad) {
@@ -69,47 +66,27 @@ std::optional<Vec3d> cylinderShadowPoint(Vec3d g, Vec3d u, double radiusCm, Surf
     return Vec3d{g.x + t * u.x, g.y + t * u.y, g.z + t * u.z};
 }
 
-bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= surface::Pi / 2; }
+bool sunAtZenith(double altitudeRad) { return std::fabs(altitudeRad) >= PiDouble / 2; }
 
-float answerRadians(float degrees) { return static_cast<float>(degrees / surface::DegPerRad); }
+float answerRadians(float degrees) { return static_cast<float>(degrees / DegPerRadDouble); }
 
 bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm) {
     return distanceCm >= -radiusCm && distanceCm <= 10000 && distanceCm > surfaceSign(s) * radiusCm;
 }
 
-
-namespace {
-int countWithin(float count, int most) {
-    if (!(count >= 0)) return 0;
-    return count >= static_cast<float>(most) ? most : static_cast<int>(count);
-}
-}  // namespace
-
-int calculationDays(const SunDataRecord& sun, const Table3& table) {
-    return countWithin(sun[SD_DayCount] + 3, table.slots() - 1);
-}
-
-int calculationHours(const SunDataRecord& sun, const Table3& table) {
-    return countWithin(sun[SD_HourCount], std::min(table.rows() - 1, kMaxHours));
-}
-
 void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPointMark& mark, ShadowTable& shadow,
-                     const CellRule& cellOf, const std::function<void(int slot, int hour)>& progress) {
-    const int days = calculationDays(sun, shadow), hours = calculationHours(sun, shadow);
-    for (int i = 1; i <= days; ++i) {
-        for (int h = 1; h <= hours; ++h) {
-            if (progress) progress(i, h);
-            const double az = table(i, h, SunAzimuth), alt = table(i, h, SunAltitude);
-            const std::optional<SurfaceCell> cell = alt > 0 ? cellOf(i, h, az, alt) : std::nullopt;
-            if (!cell) {
-                MarkNoPoint(mark, shadow, i, h);
-                continue;
-            }
-            shadow(i, h, 1) = cell->c1;
-            shadow(i, h, 2) = cell->c2;
-            shadow(i, h, 3) = cell->c3;
+                     const CellRule& cellOf, const CellProgress& progress) {
+    forEachCell(sun, shadow, progress, [&](int slot, int hour) {
+        const double az = table(slot, hour, SunAzimuth), alt = table(slot, hour, SunAltitude);
+        const std::optional<SurfaceCell> cell = alt > 0 ? cellOf(slot, hour, az, alt) : std::nullopt;
+        if (!cell) {
+            MarkNoPoint(mark, shadow, slot, hour);
+            return;
         }
-    }
+        shadow(slot, hour, 1) = cell->c1;
+        shadow(slot, hour, 2) = cell->c2;
+        shadow(slot, hour, 3) = cell->c3;
+    });
 }
 
 bool acrossSeam(float a, float b, float radiusCm) { return sgn(a) * sgn(b) < 0 && std::fabs(a - b) >= radiusCm; }

@@ -1,28 +1,24 @@
 // What the three surface programs (vertical cylinder, horizontal cylinder,
 // cone) share in their geometry: the angle routines, the surface sign, the
 // mark of a shadow-table cell without a point, the date angle of the
-// shepherd's and ring dials and the loop over the sun table's cells.
+// shepherd's and ring dials and the filling of the shadow table's cells.
 // Pure functions over plain data.
 #pragma once
 #include <array>
 #include <functional>
 #include <optional>
 
+#include "cell_loop.h"
+#include "numbers.h"
 #include "tables.h"
 
 namespace sundial {
 namespace surface {
-// The programs' own pi, held in double precision.
-inline constexpr double Pi = 3.1415926;
-inline constexpr double DegPerRad = 180.0 / Pi;
-// WrapAngle works with its own single-precision turn, Atan2 with its own pi.
-inline constexpr float WrapTwoPi = 6.28318548f;
-inline constexpr float WrapPi = WrapTwoPi / 2;
-inline constexpr float AtanPi = 3.14159274f;
-// The drawings' pi (single precision) and their visibility bound: a right
-// angle enlarged by one part in ten million.
-inline constexpr float DrawPi = 3.1415925f;
-inline constexpr float VisibleLimit = DrawPi * 1.0000001f / 2;
+// WrapAngle's half turn.
+inline constexpr float WrapPi = TwoPiFull / 2;
+// The drawings' visibility bound: a right angle enlarged by one part in ten
+// million.
+inline constexpr float VisibleLimit = PiSingle * 1.0000001f / 2;
 }  // namespace surface
 
 // An angle (radians) brought into [-pi, pi] by whole turns of 6.28318548
@@ -102,20 +98,13 @@ float answerRadians(float degrees);
 // the surface seen from G, d > s R (outer d > R, inner d > -R).
 bool cylinderDistanceAccepted(Surface s, float radiusCm, float distanceCm);
 
-// The day slots of a calculation (day count + 3) and its hours, read from
-// the sun data and kept within the tables' room (a count that is not a
-// number, negative or too large cannot run outside them).
-int calculationDays(const SunDataRecord& sun, const Table3& table);
-int calculationHours(const SunDataRecord& sun, const Table3& table);
-
-// Runs over the cells of a calculation: day slots 1..day count + 3 (the
-// chosen days, the March equinox and the two solstices) and hours 1..hour
-// count.  A cell whose sun is not above the horizon gets the mark; every
-// other gets what cellOf(slot, hour, azimuth, altitude) returns, or the mark
-// when it returns no cell.  progress(slot, hour) is called before each cell.
+// Fills the cells of a calculation (forEachCell): a cell whose sun is not
+// above the horizon gets the mark; every other gets what cellOf(slot, hour,
+// azimuth, altitude) returns, or the mark when it returns no cell.
+// progress(slot, hour) is called before each cell.
 using CellRule = std::function<std::optional<SurfaceCell>(int slot, int hour, double azimuthRad, double altitudeRad)>;
 void fillShadowTable(const SunDataRecord& sun, const SunTable& table, const NoPointMark& mark, ShadowTable& shadow,
-                     const CellRule& cellOf, const std::function<void(int slot, int hour)>& progress = {});
+                     const CellRule& cellOf, const CellProgress& progress = {});
 
 // Two successive points of a developed line lie on either side of the
 // seam when their coordinates across the seam differ in sign and by R or

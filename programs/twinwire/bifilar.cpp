@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cell_loop.h"
 #include "plane_dial.h"
 #include "plane_geometry.h"
 #include "plane_transforms.h"
@@ -154,7 +155,7 @@ PlanePoint bifilarCentre(const std::array<Wire, 2>& wires, const std::array<Vec3
 }
 
 BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                                 const std::function<void(int slot, int hour)>& progress) {
+                                 const CellProgress& progress) {
     BifilarResult res(table.slots() - 4);
     res.fault = checkWires(a.wires);
     if (res.fault != WireFault::None) {
@@ -182,25 +183,20 @@ BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& s
     const bool inPlane = c.resultSystem == 0;
     const std::array<Wire, 2>& wires = bw.inSystem(c.resultSystem);
 
-    const int slots = static_cast<int>(sun[SD_DayCount]) + 3;
-    const int hours = static_cast<int>(sun[SD_HourCount]);
     ShadowTable& st = res.shadow;
-    for (int j = 1; j <= slots; ++j) {
-        for (int i = 1; i <= hours; ++i) {
-            if (progress) progress(j, i);
-            PlanePoint pt;
-            const float alt = table(j, i, SunAltitude);
-            if (alt > 0) {
-                Vec3 s = sunRay(table(j, i, SunAzimuth), alt);
-                if (inPlane) s = HorizToPlane(f, s);
-                // Light that does not fall on the face of the plane casts nothing.
-                if (s.z < 0) pt = wireShadowCrossing(wires, res.directions, s);
-            }
-            st(j, i, 1) = pt.x;
-            st(j, i, 2) = pt.y;
-            st(j, i, 3) = 0;
+    forEachCell(sun, st, progress, [&](int slot, int hour) {
+        PlanePoint pt;
+        const float alt = table(slot, hour, SunAltitude);
+        if (alt > 0) {
+            Vec3 s = sunRay(table(slot, hour, SunAzimuth), alt);
+            if (inPlane) s = HorizToPlane(f, s);
+            // Light that does not fall on the face of the plane casts nothing.
+            if (s.z < 0) pt = wireShadowCrossing(wires, res.directions, s);
         }
-    }
+        st(slot, hour, 1) = pt.x;
+        st(slot, hour, 2) = pt.y;
+        st(slot, hour, 3) = 0;
+    });
 
     // The dial centre, in the result system and converted into the other.
     Vec3 pole = polarAxis(phi);
@@ -216,7 +212,7 @@ BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& s
             xc = inPlane ? r[BD_CentrePlaneX] : r[BD_CentreX];
             yc = inPlane ? r[BD_CentrePlaneX + 1] : r[BD_CentreX + 1];
         }
-        toPolarForm(st, slots, hours, xc, yc);
+        toPolarForm(st, calculationDays(sun, st), calculationHours(sun, st), xc, yc);
     }
     return res;
 }

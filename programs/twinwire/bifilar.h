@@ -5,8 +5,8 @@
 // table.  Pure functions over plain data.
 #pragma once
 #include <array>
-#include <functional>
 
+#include "cell_loop.h"
 #include "plane_frame.h"
 #include "plane_geometry.h"
 #include "tables.h"
@@ -144,6 +144,6 @@ struct BifilarResult {
 // table).  Wires that the dialogue would refuse give status Refused and
 // nothing else.  progress(slot, hour) is called before each cell.
 BifilarResult computeBifilarDial(const BifilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                                 const std::function<void(int slot, int hour)>& progress = {});
+                                 const CellProgress& progress = {});
 
 }  // namespace sundial

@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint16_t kDashed = 0xAAAA, kDotted = 0x0101;
 
-double sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 }  // namespace
 
 PlaneDrawingLayout bifilarDrawingLayout() {

@@ -64,7 +64,6 @@ const ProgramTraits kTwinWireTraits = {
     .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 75,
     .dialFilePrefix = "gnmib",
-    .helpFile = "helptwin.hin",
     .menu = kTwinWireMenu,
     .values = &kTwinWireValues,
     .place = &kTwinWirePlace,

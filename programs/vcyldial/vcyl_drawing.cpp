@@ -29,8 +29,6 @@ SurfaceDrawing::Setup setupOf(const VcylMapping& m) {
     return s;
 }
 
-float sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
-
 // The obliquity of the ecliptic, radians (23.45 degrees).
 constexpr float kObliquity = 0.40928f;
 
@@ -63,7 +61,7 @@ std::optional<SurfacePoint> VcylDrawing::drawnPoint(int slot, int hour) const {
 }
 
 bool VcylDrawing::joins(const WPoint& a, const WPoint& b) const {
-    return view() == SurfaceView::Visible || !acrossSeam(a.x, b.x, surface::DrawPi * radius_);
+    return view() == SurfaceView::Visible || !acrossSeam(a.x, b.x, PiSingle * radius_);
 }
 
 float VcylDrawing::turnedObserver(float observerRad, float stepDeg) const {
@@ -80,7 +78,7 @@ void VcylDrawing::DrawSurface() {
     // the visible part, R) from the Y axis.
     GraphicsScreen& gs = g();
     colour(C(GnomonLine));
-    const float H = whole ? surface::DrawPi * R : R, bottom = 0.9f * win_.y2;
+    const float H = whole ? PiSingle * R : R, bottom = 0.9f * win_.y2;
     gs.line(-H, 0, H, 0, -1, 0xAAAA);
     gs.line(-H, 0, -H, bottom, -1, 0xAAAA);
     gs.line(H, 0, H, bottom, -1, 0xAAAA);
@@ -104,8 +102,8 @@ void VcylDrawing::DrawSurface() {
 void VcylDrawing::DrawMonthMarks() {
     const float y = -std::fabs(win_.y2 - win_.y1) / 50;
     for (int m = 1; m <= 12; ++m) {
-        const float x = radius_ * (static_cast<float>(MonthStart[static_cast<size_t>(m)]) * 2 * surface::DrawPi / 365 -
-                                   surface::DrawPi);
+        const float x = radius_ * (static_cast<float>(MonthStart[static_cast<size_t>(m)]) * 2 * PiSingle / 365 -
+                                   PiSingle);
         g().pset(x, y, pc::White);
         PlotRoman(m, x, y, C(GnomonLine));
     }
@@ -140,13 +138,13 @@ void VcylDrawing::DrawHatShadow() {
     // The brim: the horizontal circle of radius d around the axis at G's level.
     std::optional<WPoint> previous;
     for (int k = 0; k <= 200; ++k) {
-        const float psi = -surface::DrawPi + static_cast<float>(k) * surface::DrawPi / 100;
+        const float psi = -PiSingle + static_cast<float>(k) * PiSingle / 100;
         const Vec3d brim{-distance_ * std::cos(psi), -distance_ * std::sin(psi), 0};
         const std::optional<Vec3d> p = cylinderShadowPoint(brim, u, radius_, surface);
         std::optional<SurfacePoint> pt;
         if (p) {
             const float around = WrapAngle(Atan2(static_cast<float>(p->y), static_cast<float>(p->x)) +
-                                           static_cast<float>(s + 1) * surface::DrawPi / 2);
+                                           static_cast<float>(s + 1) * PiSingle / 2);
             pt = finitePoint(static_cast<double>(s) * radius_ * around, -p->z);
         }
         // A brim point whose ray misses the surface, or lands beyond the

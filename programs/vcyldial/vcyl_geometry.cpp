@@ -15,7 +15,7 @@ std::optional<SurfaceCell> vcylFixedRodCell(double azimuthRad, double altitudeRa
     if (!p) return std::nullopt;
     const int sg = surfaceSign(s);
     const float theta = Atan2(static_cast<float>(p->y), static_cast<float>(p->x));
-    const auto turned = static_cast<float>(theta + (sg + 1) * surface::Pi / 2);
+    const auto turned = static_cast<float>(theta + (sg + 1) * PiDouble / 2);
     return SurfaceCell{sg * WrapAngle(turned), static_cast<float>(-p->z), 0};
 }
 
@@ -36,7 +36,7 @@ std::optional<SurfaceCell> vcylShepherdCell(double altitudeRad, float dayNumber,
 }
 
 VcylResult computeVcylDial(const VcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress) {
+                           const SundialRecord& inForce, const CellProgress& progress) {
     VcylResult res(table.slots() - 4);
     SundialRecord& r = res.record;
     r = inForce;

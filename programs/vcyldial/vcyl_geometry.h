@@ -3,9 +3,9 @@
 // a fixed rod, a movable rod (hat sundial) and the shepherd's sundial.
 // G lies in the horizontal plane z = 0; x North, y West, z Zenith.
 #pragma once
-#include <functional>
 #include <optional>
 
+#include "cell_loop.h"
 #include "surface_math.h"
 #include "tables.h"
 
@@ -58,7 +58,7 @@ struct VcylResult {
 // and the shadow cells of day slots 1..day count + 3 and hours 1..hour count.
 // progress(slot, hour) is called before each cell.
 VcylResult computeVcylDial(const VcylAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                           const SundialRecord& inForce, const std::function<void(int slot, int hour)>& progress = {});
+                           const SundialRecord& inForce, const CellProgress& progress = {});
 
 // The cells of one sun position (azimuth and altitude in radians), or none.
 // Fixed rod: 1 angle around the axis in [-pi, pi] (0 on the South line of

@@ -31,7 +31,7 @@ std::optional<SurfacePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float
 }
 
 float vcylTurnObserver(float observerRad, float stepDeg) {
-    return WrapAngle(observerRad + stepDeg * surface::DrawPi / 180);
+    return WrapAngle(observerRad + stepDeg * PiSingle / 180);
 }
 
 }  // namespace sundial

@@ -18,7 +18,6 @@ const ProgramTraits kVcylDialTraits = {
     .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 75,
     .dialFilePrefix = "GnmCol",
-    .helpFile = "helpvcyl.hin",
     .nameInTitle = false,
     .menu = kSurfaceMenu,
     .values = &kSurfaceValues,

@@ -107,5 +107,17 @@ TEST(DayToDate, DayNumbersFarOutsideTheYearEnd) {
     }
 }
 
+TEST(Padded, BlanksUpToTheWidthAndALongerTextWhole) {
+    struct Case {
+        std::string_view text;
+        size_t width;
+        std::string_view want;
+    } cases[] = {{"", 3, "   "}, {"ab", 5, "ab   "}, {"abc", 3, "abc"}, {"abcdef", 4, "abcdef"}, {"x", 0, "x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" " << c.width);
+        EXPECT_EQ(padded(c.text, c.width), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace sundial

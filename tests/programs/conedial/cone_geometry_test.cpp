@@ -383,14 +383,14 @@ TEST(ConeChecks, HatUnderTheZenithSunFallsAtDistanceD) {
     for (const auto& c : cases) {
         const ConeFrame f = *coneFrame(wholeCone(c.kind, 200, 50));
         SCOPED_TRACE(testing::Message() << "case " << f.caseCode << " s " << surfaceSign(c.s));
-        const auto zenith = coneHatCell(f, ConeRod::Movable, 0.3, surface::Pi / 2, 0, 100, c.d, c.s);
+        const auto zenith = coneHatCell(f, ConeRod::Movable, 0.3, PiDouble / 2, 0, 100, c.d, c.s);
         const auto near = coneHatCell(f, ConeRod::Movable, 0.3, rad(89.999), 0, 100, c.d, c.s);
         ASSERT_EQ(zenith.has_value(), c.point);
         ASSERT_EQ(near.has_value(), c.point);
         if (!c.point) continue;
         EXPECT_FLOAT_EQ(zenith->c2, c.d);
         EXPECT_NEAR(std::fabs(near->c2), c.d, 0.05) << "nearly overhead the shadow is nearly the rod's foot";
-        EXPECT_FALSE(coneHatCell(f, ConeRod::Shepherd, 0.3, surface::Pi / 2, 0, 100, c.d, c.s));
+        EXPECT_FALSE(coneHatCell(f, ConeRod::Shepherd, 0.3, PiDouble / 2, 0, 100, c.d, c.s));
     }
 }
 

@@ -103,7 +103,7 @@ TEST(DayList, IntervalDaysCountedFromTheEquinox) {
 struct FixedCase {
     const char* what;
     float firstMMDD, lastMMDD;
-    int choice;
+    int choice;  // the key typed
     std::vector<float> days;
     float interval;
 };
@@ -125,23 +125,39 @@ TEST(DayList, FixedDays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const DayNumbers d = dayNumbers(c.firstMMDD, c.lastMMDD);
-        EXPECT_EQ(FixedDays(d, c.choice), c.days);
-        EXPECT_EQ(fixedDaysInterval(c.choice), c.interval);
+        const auto choice = static_cast<FixedDaysChoice>(c.choice);
+        EXPECT_EQ(FixedDays(d, choice), c.days);
+        EXPECT_EQ(fixedDaysInterval(choice), c.interval);
 
         SunTable t;
-        const int n = fillFixedDays(t, d, c.choice);
+        const int n = fillFixedDays(t, d, choice);
         ASSERT_EQ(n, static_cast<int>(c.days.size()));
         for (int i = 1; i <= n; ++i) EXPECT_EQ(t(i, kDayRow, 1), c.days[static_cast<size_t>(i - 1)]);
         EXPECT_EQ(t(n + 1, kDayRow, 1), 0.0f);
     }
 }
 
+// Only fixed days of the zodiac choice are the signs' beginnings; the choice
+// kept from an earlier dialogue does not count once an interval is chosen.
+TEST(DayList, ZodiacDaysAreFixedDaysOfTheSigns) {
+    struct Case {
+        DaysBy by;
+        int key;
+        bool zodiac;
+    } cases[] = {{DaysBy::FixedDays, 4, true},  {DaysBy::Interval, 4, false}, {DaysBy::FixedDays, 1, false},
+                 {DaysBy::FixedDays, 3, false}, {DaysBy::FixedDays, 0, false}, {DaysBy::Interval, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "by " << static_cast<int>(c.by) << " key " << c.key);
+        EXPECT_EQ(zodiacDays(c.by, static_cast<FixedDaysChoice>(c.key)), c.zodiac);
+    }
+}
+
 TEST(DayList, FixedDaysWholeYearCounts) {
     const DayNumbers year = dayNumbers(101, 1231);
-    EXPECT_EQ(FixedDays(year, 1).size(), 12u);
-    EXPECT_EQ(FixedDays(year, 2).size(), 24u);
-    EXPECT_EQ(FixedDays(year, 3).size(), 36u);
-    EXPECT_EQ(FixedDays(year, 4).size(), 12u);
+    EXPECT_EQ(FixedDays(year, FixedDaysChoice::FirstDay).size(), 12u);
+    EXPECT_EQ(FixedDays(year, FixedDaysChoice::FirstAndSixteenth).size(), 24u);
+    EXPECT_EQ(FixedDays(year, FixedDaysChoice::EveryTenDays).size(), 36u);
+    EXPECT_EQ(FixedDays(year, FixedDaysChoice::ZodiacSigns).size(), 12u);
 }
 
 struct HHmmCase {

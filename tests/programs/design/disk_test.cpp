@@ -168,7 +168,6 @@ const ProgramTraits kSmallTraits = {
     .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 50,
     .dialFilePrefix = "gnmsm",
-    .helpFile = "helpflat.hin",
 };
 // A second design program that holds at most 50 days, as some do.
 struct SmallDial : PlaneDialProgram {

@@ -277,13 +277,17 @@ TEST(PrintMenuTable, SelectionOfEachEntry) {
         int hour, slot;
         ListingSelection want;
     } cases[] = {
-        {'1', 5, 1, {1, 1, 6, 5, 5}},  {'2', 1, 2, {2, 2, 2, 1, 13}}, {'3', 1, 1, {3, 4, 6, 1, 13}},
-        {'4', 1, 1, {4, 1, 6, 1, 13}}, {'5', 1, 1, {5, 1, 6, 1, 13}},
+        {'1', 5, 1, {PrintSelect::OneHour, 1, 6, 5, 5}},
+        {'2', 1, 2, {PrintSelect::OneDay, 2, 2, 1, 13}},
+        {'3', 1, 1, {PrintSelect::SpecialDays, 4, 6, 1, 13}},
+        {'4', 1, 1, {PrintSelect::AllDays, 1, 6, 1, 13}},
+        {'5', 1, 1, {PrintSelect::ChoiceOnly, 1, 6, 1, 13}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "entry " << c.key);
         const ListingSelection s = printSelection(*printMenuEntry(kPrintMenu, ListingKind::Dial, c.key), 3, 13, c.hour, c.slot);
-        EXPECT_EQ(s.choice, c.want.choice);
+        EXPECT_EQ(s.select, c.want.select);
+        EXPECT_EQ(s.key, c.key);
         EXPECT_EQ(s.firstSlot, c.want.firstSlot);
         EXPECT_EQ(s.lastSlot, c.want.lastSlot);
         EXPECT_EQ(s.firstHour, c.want.firstHour);
@@ -545,7 +549,7 @@ struct OtherDial {
 
 TEST(DialTableData, TextsRowsAndHourHeadsAreTheProgramsOwn) {
     OtherDial d(1, 9);
-    const std::string out = d.list({4, 1, 4, 1, 9}, true);
+    const std::string out = d.list({PrintSelect::AllDays, 1, 4, 1, 9}, true);
     const std::string first = "\r\nOTHER DIAL " + std::string(58, ' ') + " pag.  1 \r\nSUNDIAL DESIGN\r\n\r\n" +
                               std::string(kZodiacNote) + "\r\n\r\nTHE PLACE\r\n" +
                               "Date / Hour   7h 0m   8h 0m   9h 0m  10h 0m  11h 0m  12h 0m  13h 0m  14h 0m\r\n" +
@@ -564,7 +568,7 @@ TEST(DialTableData, TextsRowsAndHourHeadsAreTheProgramsOwn) {
 TEST(DialTableData, ADayCountsTheLinesTheProgramSays) {
     // Four lines a day: the page passes 48 lines with the 13th day.
     OtherDial d(20, 2);
-    const std::string out = d.list({4, 1, 23, 1, 2});
+    const std::string out = d.list({PrintSelect::AllDays, 1, 23, 1, 2});
     const size_t feed = out.find('\f');
     ASSERT_NE(feed, std::string::npos);
     EXPECT_NE(out.rfind("JAN 13  ", feed), std::string::npos);

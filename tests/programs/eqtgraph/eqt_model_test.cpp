@@ -247,14 +247,16 @@ struct DayTableCase {
 
 TEST(DayTable, RequestedRows) {
     const DayTableCase cases[] = {
-        {"defaults", 101, 1231, {7, 0}, 365, 53, {1, 8, 15}, 365},
-        {"every day of the year", 101, 1231, {1, 0}, 365, 365, {1, 2, 3}, 365},
-        {"into January of the next year", 101, 1331, {1, 0}, 396, 396, {1, 2}, 396},
-        {"December into January", 1201, 131, {7, 0}, 396, 9, {335, 342}, 391},
-        {"interval 0 is 1", 101, 110, {0, 0}, 10, 10, {1, 2}, 10},
-        {"one interval over the year", 101, 1231, {365, 0}, 365, 1, {1}, 1},
-        {"fixed 1st, 11th, 21st from 5 January", 105, 1231, {7, 3}, 365, 33, {32, 42, 52}, 355},
-        {"fixed zodiac days", 101, 1231, {7, 4}, 365, 12, {19.9052f, 49.5f, 79.20575f}, 355.5f},
+        {"defaults", 101, 1231, {7}, 365, 53, {1, 8, 15}, 365},
+        {"every day of the year", 101, 1231, {1}, 365, 365, {1, 2, 3}, 365},
+        {"into January of the next year", 101, 1331, {1}, 396, 396, {1, 2}, 396},
+        {"December into January", 1201, 131, {7}, 396, 9, {335, 342}, 391},
+        {"interval 0 is 1", 101, 110, {0}, 10, 10, {1, 2}, 10},
+        {"one interval over the year", 101, 1231, {365}, 365, 1, {1}, 1},
+        {"fixed 1st, 11th, 21st from 5 January", 105, 1231, {7, FixedDaysChoice::EveryTenDays}, 365, 33, {32, 42, 52},
+         355},
+        {"fixed zodiac days", 101, 1231, {7, FixedDaysChoice::ZodiacSigns}, 365, 12, {19.9052f, 49.5f, 79.20575f},
+         355.5f},
     };
     DayTable table;
     MonthMarks marks;
@@ -262,7 +264,7 @@ TEST(DayTable, RequestedRows) {
         SCOPED_TRACE(c.what);
         const DayNumbers days = dayNumbers(c.firstMMDD, c.lastMMDD);
         EXPECT_EQ(days.last, c.lastDay);
-        if (c.choice.fixedDays == 0) {
+        if (c.choice.fixed == FixedDaysChoice::None) {
             // As NEW Calculation counts the days (it refuses more than MaxRows).
             const int count = intervalDayCount(days, std::max(1, c.choice.interval));
             EXPECT_LE(count, MaxRows);
@@ -354,7 +356,7 @@ TEST(MonthMarks, KeptApartFromTheRequestedRows) {
     DayTable table;
     MonthMarks marks;
     const DayNumbers days = dayNumbers(101, 1331);
-    const int n = CalculateDayTable(kModel, days, RequestedDays(kModel, days, {1, 0}), table, marks);
+    const int n = CalculateDayTable(kModel, days, RequestedDays(kModel, days, {1}), table, marks);
     ASSERT_EQ(n, 396);
     for (int r = 1; r <= n; ++r) ASSERT_EQ(table.day(r), static_cast<float>(r)) << r;
     EXPECT_EQ(table.day(397), kModel.EquinoxDay);

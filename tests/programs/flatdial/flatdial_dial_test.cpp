@@ -150,14 +150,14 @@ int installedMain(Platform& p) {
 void install(PlaneDialProgram& d, int days, int hours, std::function<float(int slot, int hour, int comp)> value,
              float system = 0, float form = 0, float betaDeg = 90) {
     SundialRecord r{};
-    r[SD_Latitude] = static_cast<float>(45 / plane::DegPerRad);
+    r[SD_Latitude] = static_cast<float>(45 / DegPerRadDouble);
     r[SD_FirstDay] = 1;
     r[SD_LastDay] = 1 + 30.0f * static_cast<float>(days - 1);
     r[SD_DayInterval] = 30;
     r[SD_FirstHour] = 6;
     r[SD_LastHour] = static_cast<float>(5 + hours);
     r[SD_HourInterval] = 1;
-    r[PD_Beta] = static_cast<float>(betaDeg / plane::DegPerRad);
+    r[PD_Beta] = static_cast<float>(betaDeg / DegPerRadDouble);
     r[PD_System] = system;
     r[PD_Form] = form;
     r[PD_GMode] = 1;

@@ -11,7 +11,7 @@ namespace sundial {
 namespace {
 
 constexpr double kTruePi = 3.14159265358979323846;
-float rad(double deg) { return static_cast<float>(deg / plane::DegPerRad); }
+float rad(double deg) { return static_cast<float>(deg / DegPerRadDouble); }
 
 // Sun positions from the textbook sky, apart from the program's sun model.
 using SunSky = testsky::Sky;

@@ -7,7 +7,7 @@
 namespace sundial {
 namespace {
 
-float rad(double deg) { return static_cast<float>(deg / plane::DegPerRad); }
+float rad(double deg) { return static_cast<float>(deg / DegPerRadDouble); }
 
 PlaneFrame frame(double betaDeg, double alfaDeg) { return PlaneFrame::fromAngles(rad(betaDeg), rad(alfaDeg)); }
 

@@ -13,8 +13,8 @@ namespace {
 using namespace testsky;
 
 PlaneFrame frame(double betaDeg, double alfaDeg) {
-    return PlaneFrame::fromAngles(static_cast<float>(betaDeg / plane::DegPerRad),
-                                  static_cast<float>(alfaDeg / plane::DegPerRad));
+    return PlaneFrame::fromAngles(static_cast<float>(betaDeg / DegPerRadDouble),
+                                  static_cast<float>(alfaDeg / DegPerRadDouble));
 }
 
 std::string planeName(double beta, double alfa) {

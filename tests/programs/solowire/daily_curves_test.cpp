@@ -197,7 +197,7 @@ TEST(SizeLaws, FilledPerSlotAndTypedSizesForTheExtraSlots) {
 }
 
 TEST(CurveRecord, ChoosingATypeSetsItsParameters) {
-    const float degPerRad = static_cast<float>(plane::DegPerRad);
+    const float degPerRad = static_cast<float>(DegPerRadDouble);
     DailyCurveRecord r;  // the start: 1, 1, 20, concentric circles
     EXPECT_EQ(r.type, 2);
     chooseCurveType(r, 6);
@@ -223,7 +223,7 @@ TEST(CurveRecord, ChoosingATypeSetsItsParameters) {
 }
 
 TEST(CurveRecord, SlopeOfNinetyTypedOrKept) {
-    const float degPerRad = static_cast<float>(plane::DegPerRad);
+    const float degPerRad = static_cast<float>(DegPerRadDouble);
     DailyCurveRecord r;
     chooseCurveType(r, 1);
     setFirstParameter(r, 90);

@@ -37,7 +37,7 @@ TEST(WrapAngle, WholeTurnsIntoOneTurn) {
         SCOPED_TRACE(testing::Message() << "angle " << a);
         const float w = WrapAngle(static_cast<float>(a));
         ASSERT_LE(std::fabs(w), surface::WrapPi);
-        const double turn = static_cast<double>(surface::WrapTwoPi);
+        const double turn = static_cast<double>(TwoPiFull);
         const double d = std::remainder(static_cast<double>(static_cast<float>(a)) - w, turn);
         worst = std::max(worst, std::fabs(d));
     }

@@ -65,8 +65,8 @@ TEST(BifilarAnswers, ChoicesFromThePlaneAndTheLatitude) {
 
         Sky sky = testsky::sky(c.lat, {10, 0, 20, -20}, {0});
         const BifilarResult r = computeBifilarDial(a, sky.data, sky.table);
-        EXPECT_EQ(r.record[BD_Beta], static_cast<float>(c.betaDeg / plane::DegPerRad));
-        EXPECT_EQ(r.record[BD_Alfa], c.horizontal ? static_cast<float>(plane::Pi / 2) : static_cast<float>(20 / plane::DegPerRad));
+        EXPECT_EQ(r.record[BD_Beta], static_cast<float>(c.betaDeg / DegPerRadDouble));
+        EXPECT_EQ(r.record[BD_Alfa], c.horizontal ? static_cast<float>(PiDouble / 2) : static_cast<float>(20 / DegPerRadDouble));
         EXPECT_EQ(r.record[BD_ResultSystem], c.result);
         EXPECT_EQ(r.record[BD_PolarForm], c.form);
         EXPECT_EQ(r.record[BD_PolarCentre], c.form == 1 ? c.centre : 0) << "written for polar results only";

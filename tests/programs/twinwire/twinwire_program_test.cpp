@@ -414,14 +414,14 @@ void install(TwinWire& d, int days, int hours, const std::function<float(int slo
              float system = 0, float form = 0, float betaDeg = 90,
              const std::function<float(int hour)>& clock = [](int h) { return static_cast<float>(5 + h); }) {
     SundialRecord r{};
-    r[SD_Latitude] = static_cast<float>(45 / plane::DegPerRad);
+    r[SD_Latitude] = static_cast<float>(45 / DegPerRadDouble);
     r[SD_FirstDay] = 1;
     r[SD_LastDay] = 1 + 30.0f * static_cast<float>(days - 1);
     r[SD_DayInterval] = 30;
     r[SD_FirstHour] = clock(1);
     r[SD_LastHour] = clock(hours);
     r[SD_HourInterval] = 1;
-    r[BD_Beta] = static_cast<float>(betaDeg / plane::DegPerRad);
+    r[BD_Beta] = static_cast<float>(betaDeg / DegPerRadDouble);
     r[BD_ResultSystem] = system;
     r[BD_PolarForm] = form;
     r[SR_DayCount] = static_cast<float>(days);
@@ -706,7 +706,7 @@ struct FileProbe : TwinWire {
     using TwinWire::TwinWire;
     void useLoaded() {
         listing.open("lpt1:");
-        listing.select({4, 1, dial.dayCount() + 3, 1, dial.hourCount()});
+        listing.select({PrintSelect::AllDays, 1, dial.dayCount() + 3, 1, dial.hourCount()});
         ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
         DialDataSheet();
         listing.close();

@@ -119,7 +119,7 @@ TEST(VcylMovableRod, SameColumnOuterAndMirroredInner) {
         EXPECT_NEAR(outer->c2, 40 * std::tan(rad(30)), 1e-4);
         EXPECT_NEAR(inner->c2, 80 * std::tan(rad(30)), 1e-4);
     }
-    EXPECT_FALSE(vcylMovableRodCell(0, surface::Pi / 2, 20, 60, Surface::Outer));
+    EXPECT_FALSE(vcylMovableRodCell(0, PiDouble / 2, 20, 60, Surface::Outer));
 }
 
 TEST(VcylShepherd, DateColumnsAroundTheCylinder) {
@@ -138,7 +138,7 @@ TEST(VcylShepherd, DateColumnsAroundTheCylinder) {
         ASSERT_TRUE(cell);
         EXPECT_NEAR(cell->c1, c.c1, 2e-5);
     }
-    EXPECT_FALSE(vcylShepherdCell(surface::Pi / 2, 100, 20, 60));
+    EXPECT_FALSE(vcylShepherdCell(PiDouble / 2, 100, 20, 60));
     EXPECT_FALSE(vcylRodAllowed(Surface::Inner, VcylRod::Shepherd));
     EXPECT_TRUE(vcylRodAllowed(Surface::Outer, VcylRod::Shepherd));
     EXPECT_TRUE(vcylRodAllowed(Surface::Inner, VcylRod::Movable));
