@@ -32,7 +32,7 @@ void BM_DaySeries(benchmark::State& state) {
     const SunModel model = makeSunModel();
     float D = 1.0f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SunSeriesForDay(model, D));
+        benchmark::DoNotOptimize(sunSeriesForDay(model, D));
         D = D < 365.0f ? D + 1.0f : 1.0f;
     }
 }

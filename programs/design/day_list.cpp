@@ -45,7 +45,7 @@ HourMinute splitHHmm(float v) {
     return hm;
 }
 
-float HourHHmmToDecimal(float v) {
+float hourHHmmToDecimal(float v) {
     const HourMinute hm = splitHHmm(v);
     return static_cast<float>(hm.hours) + static_cast<float>(hm.minutes) / 60.0f;
 }
@@ -59,15 +59,7 @@ int intervalDayCount(const DayNumbers& days, int interval) {
     return INT((days.last - days.first) / static_cast<float>(interval)) + 1;
 }
 
-DayIntervalAnswer DayInterval(const DayNumbers& days, float entry, int maxDays) {
-    DayIntervalAnswer a;
-    a.interval = dayIntervalFromEntry(entry);
-    a.count = intervalDayCount(days, a.interval);
-    a.tooMany = a.count > maxDays;
-    return a;
-}
-
-std::vector<float> IntervalDays(const DayNumbers& days, int interval, int count, float EquinoxDay) {
+std::vector<float> intervalDayNumbers(const DayNumbers& days, int interval, int count, float EquinoxDay) {
     std::vector<float> out;
     out.reserve(static_cast<size_t>(count > 0 ? count : 0));
     const float fromEquinox = days.first - EquinoxDay;
@@ -110,7 +102,7 @@ float fixedDaysInterval(FixedDaysChoice choice) {
 }
 
 void fillIntervalDays(SunTable& table, const DayNumbers& days, int interval, int n, float EquinoxDay) {
-    const std::vector<float> list = IntervalDays(days, interval, n, EquinoxDay);
+    const std::vector<float> list = intervalDayNumbers(days, interval, n, EquinoxDay);
     for (int i = 1; i <= n; ++i) table(i, kDayRow, 1) = list[static_cast<size_t>(i - 1)];
 }
 
@@ -129,11 +121,11 @@ void fillSpecialDays(SunTable& table, int n, float EquinoxDay) {
 
 HourRange hourRange(float firstTyped, float lastTyped, float intervalTyped, int maxHours) {
     HourRange r;
-    r.first = HourHHmmToDecimal(firstTyped);
-    r.last = HourHHmmToDecimal(lastTyped == 0 ? 24.0f : lastTyped);
+    r.first = hourHHmmToDecimal(firstTyped);
+    r.last = hourHHmmToDecimal(lastTyped == 0 ? 24.0f : lastTyped);
     if (r.last < r.first) std::swap(r.first, r.last);
     r.typedInterval = intervalTyped < kSmallestInterval ? 1.0f : intervalTyped;
-    r.interval = HourHHmmToDecimal(r.typedInterval);
+    r.interval = hourHHmmToDecimal(r.typedInterval);
     if (r.interval < kSmallestInterval) {
         r.interval = 1.0f;
         r.typedInterval = 1.0f;

@@ -37,23 +37,16 @@ struct HourMinute {
 };
 HourMinute splitHHmm(float v);
 // h + m / 60.
-float HourHHmmToDecimal(float v);
+float hourHHmmToDecimal(float v);
 
 // The day interval as entered: whole days, 0 or less taken as 1.
 int dayIntervalFromEntry(float entry);
 // INT((last - first) / interval) + 1.
 int intervalDayCount(const DayNumbers& days, int interval);
 
-struct DayIntervalAnswer {
-    int interval = 1;
-    int count = 0;
-    bool tooMany = false;  // count above maxDays: the dialogue says "TOO LITTLE" and asks again
-};
-DayIntervalAnswer DayInterval(const DayNumbers& days, float entry, int maxDays);
-
 // Day numbers of the interval list: (first - EquinoxDay) + (i - 1) × interval
 // + EquinoxDay in single precision, i = 1..count.
-std::vector<float> IntervalDays(const DayNumbers& days, int interval, int count, float EquinoxDay);
+std::vector<float> intervalDayNumbers(const DayNumbers& days, int interval, int count, float EquinoxDay);
 
 // How the days of a calculation are chosen: by an interval of days or as
 // fixed days of each month (a sun-data file stores 0 and 1).

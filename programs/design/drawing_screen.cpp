@@ -18,7 +18,7 @@ const std::array<RomanGlyph, 4> RomanGlyphs = {{
     {9, 5, {0, 1, 2, 3, 4, 0, 1, 3, 4}, {0, 1, 2, 3, 4, 4, 3, 1, 0}},  // X
 }};
 
-std::string BuildRomanCodes() {
+std::string buildRomanCodes() {
     static constexpr std::array<std::string_view, 24> cells = {
         "    1", "   11", "  111", "   12", "    2", "   21", "  211", " 2111", "   13", "    3", "   31", "  311",
         " 3111", "  312", "   32", "  321", " 3211", "32111", "  313", "   33", "  331", " 3311", "33111", " 3312"};
@@ -60,7 +60,7 @@ const std::string kBoxLead(65, ' ');
 }  // namespace
 
 DrawingCore::DrawingCore(const ScreenContext& screen, const DrawingLayout& layout)
-    : screen_(screen), layout_(layout), romanCodes_(BuildRomanCodes()) {
+    : screen_(screen), layout_(layout), romanCodes_(buildRomanCodes()) {
     mode_ = screen_.videoCard == 1 ? VideoMode::Ega : VideoMode::Vga;
     cmFactor_ = screen_.printerKind == 1 ? 1.1773f : 1.228f;
 }
@@ -105,7 +105,7 @@ void DrawingCore::run() {
                 break;
             }
             Beep(p, screen_.soundOn);
-            KeyAction a = DispatchKey(DrawGetKey());
+            KeyAction a = dispatchKey(DrawGetKey());
             if (a == KeyAction::Redraw) break;
             if (a == KeyAction::Escape) {
                 if (loop == Loop::First) {
@@ -321,7 +321,7 @@ void DrawingScreen::DrawDayLines() {
 
 // --- keys -----------------------------------------------------------------------
 
-KeyAction DrawingScreen::DispatchKey(int code) {
+KeyAction DrawingScreen::dispatchKey(int code) {
     using namespace keycode;
     switch (code) {
         case PgUp:
@@ -342,11 +342,11 @@ KeyAction DrawingScreen::DispatchKey(int code) {
             shadowHour_ = startHour();
             shadowMode_ = !shadowMode_;
             return KeyAction::Redraw;
-        default: return DrawingCore::DispatchKey(code);
+        default: return DrawingCore::dispatchKey(code);
     }
 }
 
-KeyAction DrawingCore::DispatchKey(int code) {
+KeyAction DrawingCore::dispatchKey(int code) {
     using namespace keycode;
     if (code == Up || code == Left || code == Right || code == Down)
         return PanWindow(code) ? KeyAction::Redraw : KeyAction::None;

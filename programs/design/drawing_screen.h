@@ -51,7 +51,7 @@ extern const std::array<RomanGlyph, 4> RomanGlyphs;
 
 // 24 cells of five characters: the numeral of hour h (cell h) right-aligned
 // with the digits 1 = I, 2 = V, 3 = X and blanks before it.
-std::string BuildRomanCodes();
+std::string buildRomanCodes();
 
 // --- what a drawing is given ----------------------------------------------------
 
@@ -216,7 +216,7 @@ protected:
     // The border, the rules and the box around the header's boxRows rows.
     virtual void DrawScreenFrame(int boxRows);
     // One key of either loop.
-    virtual KeyAction DispatchKey(int code);
+    virtual KeyAction dispatchKey(int code);
     // Arrow keys; false when the key changed nothing (no redraw).
     virtual bool PanWindow(int code);
     // Each time the second key loop is entered: after the day lines, or at
@@ -321,7 +321,7 @@ protected:
     void SecondPhase() override { DrawDayLines(); }
     bool inShadowMode() const override { return shadowMode_; }
     // The shadow keys, then the shared ones.
-    KeyAction DispatchKey(int code) override;
+    KeyAction dispatchKey(int code) override;
     virtual void DrawDayLines();
 
     // --- pieces for the hooks ---------------------------------------------------

@@ -39,7 +39,7 @@ SunModel makeSunModel() {
     return m;
 }
 
-DaySun SunSeriesForDay(const SunModel& m, float D) {
+DaySun sunSeriesForDay(const SunModel& m, float D) {
     const float d = D - m.EquinoxDay;
     const double M = static_cast<double>(d) * m.MeanMotion;
 
@@ -69,7 +69,7 @@ DaySun SunSeriesForDay(const SunModel& m, float D) {
     return r;
 }
 
-double HourAngleFlat(const SunModel& m, float T, int timeZone, float longitude, float timeEquationFlag, double E) {
+double hourAngleFlat(const SunModel& m, float T, int timeZone, float longitude, float timeEquationFlag, double E) {
     // The longitude is scaled like the clock time, so that the final factor
     // 0.99727 undoes both alike: H is 0 whenever T - 12 + time zone equals
     // the longitude in hours.
@@ -83,7 +83,7 @@ double HourAngleFlat(const SunModel& m, float T, int timeZone, float longitude, 
     return H * kHourAngleFactor;
 }
 
-AltAz SunAltAz(const SunModel& m, double H, float latitude, double declination) {
+AltAz sunAltAz(const SunModel& m, double H, float latitude, double declination) {
     const double phi = latitude;
     const double sinPhi = std::sin(phi), cosPhi = std::cos(phi);
     const double sinD = std::sin(declination), cosD = std::cos(declination);
@@ -117,7 +117,7 @@ AltAz SunAltAz(const SunModel& m, double H, float latitude, double declination) 
 void SunPositionForDay(const SunModel& m, const SunPlace& place, const HourRange& hours, SunTable& table, int slot,
                        const std::function<void(int hour)>& progress) {
     const float D = table(slot, kDayRow, 1);
-    const DaySun day = SunSeriesForDay(m, D);
+    const DaySun day = sunSeriesForDay(m, D);
     table(slot, kSunRow, SunEquationOfTime) = static_cast<float>(day.equationOfTime);
     table(slot, kSunRow, SunDeclination) = static_cast<float>(day.declination);
     table(slot, kSunRow, SunRightAscension) = static_cast<float>(day.rightAscension);
@@ -127,9 +127,9 @@ void SunPositionForDay(const SunModel& m, const SunPlace& place, const HourRange
         if (h > 1) T = T + hours.interval;
         if (progress) progress(h);
         table(slot, h, SunClockHour) = T;
-        const double H = HourAngleFlat(m, T, place.timeZone, place.longitude, place.timeEquationFlag,
+        const double H = hourAngleFlat(m, T, place.timeZone, place.longitude, place.timeEquationFlag,
                                        day.equationOfTime);
-        const AltAz p = SunAltAz(m, H, place.latitude, day.declination);
+        const AltAz p = sunAltAz(m, H, place.latitude, day.declination);
         table(slot, h, SunAzimuth) = static_cast<float>(p.azimuth);
         table(slot, h, SunAltitude) = static_cast<float>(p.altitude);
     }

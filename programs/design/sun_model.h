@@ -96,7 +96,7 @@ struct DaySun {
 
 // Right ascension, declination and equation of time for day number D (day 1
 // is 1 January; fractions and days beyond 365 allowed).
-DaySun SunSeriesForDay(const SunModel& model, float D);
+DaySun sunSeriesForDay(const SunModel& model, float D);
 
 // Hour angle (radians, negative before noon) of the plane-dial programs for
 // clock hour T: time zone and longitude (both scaled by the sidereal factor,
@@ -104,7 +104,7 @@ DaySun SunSeriesForDay(const SunModel& model, float D);
 // in hours), optionally the equation of time E, the 0.001 snaps to the
 // meridian and the factor 0.99727.  OLDHOURS counts
 // its hours differently and replaces only this step.
-double HourAngleFlat(const SunModel& model, float T, int timeZone, float longitude, float timeEquationFlag,
+double hourAngleFlat(const SunModel& model, float T, int timeZone, float longitude, float timeEquationFlag,
                      double E);
 
 struct AltAz {
@@ -115,7 +115,7 @@ struct AltAz {
 // Altitude and azimuth for hour angle H at latitude phi with declination
 // delta.  Within 0.0009 of the meridian (sine of the azimuth) the sun is put
 // on it.
-AltAz SunAltAz(const SunModel& model, double H, float latitude, double declination);
+AltAz sunAltAz(const SunModel& model, double H, float latitude, double declination);
 
 // Fills slot `slot` of the sun table: row 26 (right ascension, declination,
 // equation of time) from the day number in row 25, and rows 1..count with

@@ -171,7 +171,7 @@ StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& interva
                                                      const DayNumbers& days, int maxDays, int& count) {
     const FieldAnswer a = askField({texts.dayInterval, 66, 0, 365, "   ESC=Fixed Days)  "}, intervalDays);
     if (a.escaped()) return StepOutcome::Escape;
-    const int interval = std::max(1, static_cast<int>(std::floor(a.valueOr(intervalDays))));
+    const int interval = dayIntervalFromEntry(a.valueOr(intervalDays));
     count = intervalDayCount(days, interval);
     if (count > maxDays) {
         MessageLine();

@@ -237,7 +237,7 @@ void EqtDrawing::DrawView() {
 
 // --- keys -------------------------------------------------------------------------
 
-KeyAction EqtDrawing::DispatchKey(int code) {
+KeyAction EqtDrawing::dispatchKey(int code) {
     switch (code) {
         case keycode::PgUp:
             markedRow_ = markedRow_ >= n_ ? 1 : markedRow_ + 1;
@@ -252,7 +252,7 @@ KeyAction EqtDrawing::DispatchKey(int code) {
             return KeyAction::Redraw;
         default: break;
     }
-    const KeyAction shared = DrawingCore::DispatchKey(code);
+    const KeyAction shared = DrawingCore::dispatchKey(code);
     if (shared != KeyAction::None) return shared;
     const bool polar = g_.type == GraphType::Polar;
     GraphOptions& o = options_;

@@ -62,7 +62,7 @@ protected:
     void DrawHeader(const Header&) override;
     void DrawScreenFrame(int boxRows) override;
     void DrawView() override;
-    KeyAction DispatchKey(int code) override;
+    KeyAction dispatchKey(int code) override;
 
 private:
     // The screen's pieces around the graph.

@@ -59,7 +59,7 @@ float eqtMinutes(const EqtModel& m, float equationOfTimeRad) { return equationOf
 
 float degrees(const EqtModel& m, float radians) { return radians * m.DegPerRad; }
 
-MonthMarks MonthMarkDays(const DayNumbers& days) {
+MonthMarks monthMarkDays(const DayNumbers& days) {
     MonthMarks marks;
     for (int month = 1; month <= 12; ++month) {
         float d = static_cast<float>(MonthStart[static_cast<size_t>(month)] + 1);
@@ -82,7 +82,7 @@ std::optional<MonthMark> findMonthMark(const MonthMarks& marks, int month, int t
     return std::nullopt;
 }
 
-std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int count, float EquinoxDay) {
+std::vector<float> eqtIntervalDayNumbers(const DayNumbers& days, int interval, int count, float EquinoxDay) {
     std::vector<float> out;
     out.reserve(static_cast<size_t>(count > 0 ? count : 0));
     const float step = static_cast<float>(interval);
@@ -94,13 +94,13 @@ std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int cou
     return out;
 }
 
-std::vector<float> RequestedDays(const EqtModel& m, const DayNumbers& days, const DayChoice& choice) {
+std::vector<float> requestedDayNumbers(const EqtModel& m, const DayNumbers& days, const DayChoice& choice) {
     if (choice.fixed != FixedDaysChoice::None) return FixedDays(days, choice.fixed);
-    const int interval = choice.interval <= 0 ? 1 : choice.interval;
-    return EqtIntervalDays(days, interval, intervalDayCount(days, interval), m.EquinoxDay);
+    const int interval = dayIntervalFromEntry(static_cast<float>(choice.interval));
+    return eqtIntervalDayNumbers(days, interval, intervalDayCount(days, interval), m.EquinoxDay);
 }
 
-int CalculateDayTable(const EqtModel& m, const DayNumbers& days, const std::vector<float>& requestedDays,
+int calculateDayTable(const EqtModel& m, const DayNumbers& days, const std::vector<float>& requestedDays,
                       DayTable& table, MonthMarks& marks, const std::function<void(int row)>& progress) {
     if (requestedDays.size() > static_cast<size_t>(MaxRows)) throw std::length_error("more requested days than rows");
     const int n = static_cast<int>(requestedDays.size());
@@ -115,7 +115,7 @@ int CalculateDayTable(const EqtModel& m, const DayNumbers& days, const std::vect
         table(r, DayTable::kSunSubRow, SunDeclination) = sun.declination;
         table(r, DayTable::kSunSubRow, SunEquationOfTime) = sun.equationOfTime;
     }
-    marks = MonthMarkDays(days);
+    marks = monthMarkDays(days);
     for (int i = 0; i < marks.count; ++i) {
         MonthMark& k = marks.mark[static_cast<size_t>(i)];
         k.sun = DeclinationAndEqtForDay(m, k.day);

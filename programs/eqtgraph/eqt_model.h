@@ -1,7 +1,7 @@
 // The equation-of-time program's model: its constants, the sun's declination
 // and equation of time in single precision, the day table of a calculation
 // and the month marks its graphs carry.  Pure functions over plain data; the
-// calculation dialogue asks for the days and calls CalculateDayTable.
+// calculation dialogue asks for the days and calls calculateDayTable.
 //
 // Precision: every value is single precision and every assignment rounds to
 // single, unlike the design programs' double-precision day series beside it
@@ -104,7 +104,7 @@ struct MonthMarks {
 // The mark days of a range: for each month 1..12 of the year (days 1..365),
 // the 1st, then the 11th and the 21st, each while it lies in first..last;
 // the first outside the range ends the month.  The sun values are left 0.
-MonthMarks MonthMarkDays(const DayNumbers& days);
+MonthMarks monthMarkDays(const DayNumbers& days);
 
 // The mark of month `month` (1..12) and its tenDay (0..2), when the range
 // has it.
@@ -113,7 +113,7 @@ std::optional<MonthMark> findMonthMark(const MonthMarks& marks, int month, int t
 // The requested days of an interval: first + (i − 1) × interval as a running
 // sum, (first − EquinoxDay) − interval with the interval added once per row,
 // plus EquinoxDay, each step in single precision; i = 1..count.
-std::vector<float> EqtIntervalDays(const DayNumbers& days, int interval, int count, float EquinoxDay);
+std::vector<float> eqtIntervalDayNumbers(const DayNumbers& days, int interval, int count, float EquinoxDay);
 
 // How the requested days are chosen.
 struct DayChoice {
@@ -123,14 +123,14 @@ struct DayChoice {
 
 // The requested days of a range, in order: the interval days (their count
 // from DayInterval) or the fixed days of the choice.
-std::vector<float> RequestedDays(const EqtModel& model, const DayNumbers& days, const DayChoice& choice);
+std::vector<float> requestedDayNumbers(const EqtModel& model, const DayNumbers& days, const DayChoice& choice);
 
 // One calculation: clears the table and the marks, writes the requested days
 // into rows 1..n and the equinox and the solstices into rows n+1..n+3,
 // computes the sun for each row (progress(row) is called before it) and
 // then for the month marks of the range.  Returns n.  More than MaxRows
 // requested days throw std::length_error (the dialogue refuses them first).
-int CalculateDayTable(const EqtModel& model, const DayNumbers& days, const std::vector<float>& requestedDays,
+int calculateDayTable(const EqtModel& model, const DayNumbers& days, const std::vector<float>& requestedDays,
                       DayTable& table, MonthMarks& marks, const std::function<void(int row)>& progress = {});
 
 // The parameters of the chosen graph that the listings and the drawing read

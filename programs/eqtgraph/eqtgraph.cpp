@@ -167,7 +167,7 @@ void EqtGraph::CalculateRows(const DayNumbers& range) {
 
     const DayChoice choice{static_cast<int>(days.dayInterval),
                            days.daysBy == DaysBy::FixedDays ? days.fixedChoice : FixedDaysChoice::None};
-    const std::vector<float> requested = RequestedDays(model, range, choice);
+    const std::vector<float> requested = requestedDayNumbers(model, range, choice);
     const int n = static_cast<int>(requested.size());
     if (days.daysBy == DaysBy::FixedDays) {
         p.color(pc::White);
@@ -178,7 +178,7 @@ void EqtGraph::CalculateRows(const DayNumbers& range) {
         if (row <= n) at(19, kProgressCol, plainNumber(static_cast<float>(row)));
         else at(19, kProgressCol, row == n + 1 ? "Equinox" : (row == n + 2 ? "Summer Solst." : "Winter Solst."));
     };
-    results.dayCount = CalculateDayTable(model, range, requested, results.table, results.marks, progress);
+    results.dayCount = calculateDayTable(model, range, requested, results.table, results.marks, progress);
     results.zodiacDays = zodiacDays(days.daysBy, days.fixedChoice);
     // The record takes the days only now: an ESC in the dialogue leaves the
     // record and the table of the last calculation together.

@@ -87,7 +87,7 @@ double oldHoursHourAngle(const SunModel& model, const OldHoursDay& day, float la
 
 void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, const HourRange& hours,
                        SunTable& table, int slot, const std::function<void(int row)>& progress) {
-    const DaySun sun = SunSeriesForDay(model, table(slot, kDayRow, 1));
+    const DaySun sun = sunSeriesForDay(model, table(slot, kDayRow, 1));
     table(slot, kSunRow, SunRightAscension) = static_cast<float>(sun.rightAscension);
     table(slot, kSunRow, SunDeclination) = static_cast<float>(sun.declination);
     table(slot, kSunRow, SunEquationOfTime) = static_cast<float>(sun.equationOfTime);
@@ -100,7 +100,7 @@ void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, 
         if (progress) progress(row);
         label = label + hours.interval;
         table(slot, row, SunClockHour) = label;
-        const AltAz p = SunAltAz(model, oldHoursHourAngle(model, day, label, hours.interval), latitudeRad,
+        const AltAz p = sunAltAz(model, oldHoursHourAngle(model, day, label, hours.interval), latitudeRad,
                                  sun.declination);
         table(slot, row, SunAzimuth) = static_cast<float>(p.azimuth);
         table(slot, row, SunAltitude) = static_cast<float>(p.altitude);

@@ -73,12 +73,12 @@ void PlaneDialDrawing::DrawGnomonBar() {
     g().line(x, y, x + ctx_.record[PD_GPlaneX + 2], y);
 }
 
-KeyAction PlaneDialDrawing::DispatchKey(int code) {
+KeyAction PlaneDialDrawing::dispatchKey(int code) {
     if ((code == 'p' || code == 'P') && perspectiveOffered()) {
         perspective_ = !perspective_;
         return KeyAction::Redraw;
     }
-    return DrawingScreen::DispatchKey(code);
+    return DrawingScreen::dispatchKey(code);
 }
 
 // In the perspective the arrows turn the view: Up and Down the elevation by

@@ -87,7 +87,7 @@ protected:
     bool dayLinesOffered() const override { return !perspective_; }
     bool pieceOffered(const LegendPiece&) const override { return perspectiveOffered(); }
     void ScaleLabel() override;
-    KeyAction DispatchKey(int code) override;
+    KeyAction dispatchKey(int code) override;
     bool PanWindow(int code) override;
 
     // Whether P switches to the perspective view (rectangular results only).

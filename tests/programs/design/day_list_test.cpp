@@ -83,7 +83,7 @@ TEST(DayList, IntervalDaysAndSpecialSlots) {
 TEST(DayList, IntervalDaysRunIntoTheNextYear) {
     const DayNumbers d = dayNumbers(1201, 131);
     const int n = intervalDayCount(d, 10);
-    const std::vector<float> days = IntervalDays(d, 10, n, kEquinox);
+    const std::vector<float> days = intervalDayNumbers(d, 10, n, kEquinox);
     const std::vector<float> expected = {335, 345, 355, 365, 375, 385, 395};
     EXPECT_EQ(days, expected);
 }
@@ -92,7 +92,7 @@ TEST(DayList, IntervalDaysCountedFromTheEquinox) {
     // A fractional first day is carried through (first - EquinoxDay) in
     // single precision: day 1.3 comes back as 1.30000305.
     const DayNumbers d{1.3f, 300.0f};
-    const std::vector<float> days = IntervalDays(d, 100, 3, kEquinox);
+    const std::vector<float> days = intervalDayNumbers(d, 100, 3, kEquinox);
     ASSERT_EQ(days.size(), 3u);
     EXPECT_EQ(days[0], (1.3f - kEquinox) + kEquinox);
     EXPECT_NE(days[0], 1.3f);
@@ -178,7 +178,7 @@ TEST(HourList, HHmmConversion) {
         const HourMinute hm = splitHHmm(c.entry);
         EXPECT_EQ(hm.hours, c.hours);
         EXPECT_EQ(hm.minutes, c.minutes);
-        EXPECT_EQ(HourHHmmToDecimal(c.entry), c.decimal);
+        EXPECT_EQ(hourHHmmToDecimal(c.entry), c.decimal);
     }
 }
 

@@ -51,7 +51,7 @@ struct DeclinationCase {
     double degrees;  // to 4 decimals
 };
 
-TEST(SunSeriesForDay, DeclinationAtTheSolstices) {
+TEST(sunSeriesForDay, DeclinationAtTheSolstices) {
     const DeclinationCase cases[] = {
         {172.0f, 23.4388},
         {355.5f, -23.4412},
@@ -63,11 +63,11 @@ TEST(SunSeriesForDay, DeclinationAtTheSolstices) {
     }
 }
 
-TEST(SunSeriesForDay, RoundedToSingleWhenStored) {
+TEST(sunSeriesForDay, RoundedToSingleWhenStored) {
     const float days[] = {1.0f, 79.2f, 172.0f, 307.0f, 355.5f, 396.0f};
     for (float D : days) {
         SCOPED_TRACE(D);
-        const DaySun s = SunSeriesForDay(kModel, D);
+        const DaySun s = sunSeriesForDay(kModel, D);
         SunTable t = computeDay(D, SunPlace{}, HourRange{});
         EXPECT_EQ(t(1, kSunRow, SunRightAscension), static_cast<float>(s.rightAscension));
         EXPECT_EQ(t(1, kSunRow, SunDeclination), static_cast<float>(s.declination));
@@ -86,7 +86,7 @@ struct SeasonCase {
     double eotLoMinutes, eotHiMinutes;
 };
 
-TEST(SunSeriesForDay, SeasonsOfTheYear) {
+TEST(sunSeriesForDay, SeasonsOfTheYear) {
     const SeasonCase cases[] = {
         {79.2f, -0.5, 0.5, 6, 9},            // March equinox: sun slow
         {266.0f, -0.6, 0.6, -9, -6},          // September equinox: sun fast
@@ -96,7 +96,7 @@ TEST(SunSeriesForDay, SeasonsOfTheYear) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);
-        const DaySun s = SunSeriesForDay(kModel, c.day);
+        const DaySun s = sunSeriesForDay(kModel, c.day);
         EXPECT_GE(deg(s.declination), c.declinationLo);
         EXPECT_LE(deg(s.declination), c.declinationHi);
         const double minutes = s.equationOfTime * 720.0 / kModel.Pi;
@@ -105,16 +105,16 @@ TEST(SunSeriesForDay, SeasonsOfTheYear) {
     }
     double last = -1e9;
     for (int D = 80; D <= 440; D += 10) {
-        const double ra = SunSeriesForDay(kModel, static_cast<float>(D)).rightAscension;
+        const double ra = sunSeriesForDay(kModel, static_cast<float>(D)).rightAscension;
         EXPECT_GT(ra, last) << D;
         last = ra;
     }
 }
 
-TEST(SunSeriesForDay, NextYearRepeatsWithoutReduction) {
+TEST(sunSeriesForDay, NextYearRepeatsWithoutReduction) {
     // Day 396 is 31 January of the next year: the cosine terms repeat after
     // 365.2422 days, so it is close to day 31 but not equal.
-    const DaySun a = SunSeriesForDay(kModel, 31.0f), b = SunSeriesForDay(kModel, 396.0f);
+    const DaySun a = sunSeriesForDay(kModel, 31.0f), b = sunSeriesForDay(kModel, 396.0f);
     EXPECT_NEAR(deg(a.declination), deg(b.declination), 0.2);
     EXPECT_NE(static_cast<float>(a.declination), static_cast<float>(b.declination));
     // The right ascension keeps growing by one turn.
@@ -132,7 +132,7 @@ struct HourAngleCase {
     double tolerance;
 };
 
-TEST(HourAngleFlat, MeridianAndSigns) {
+TEST(hourAngleFlat, MeridianAndSigns) {
     const double perHour = kModel.SiderealFactor * 15.0 / kModel.DegPerRad * static_cast<double>(0.99727f);
     const HourAngleCase cases[] = {
         {"noon at Greenwich", 12.0f, 0, 0, 0, 0, 0.0, 0},
@@ -155,7 +155,7 @@ TEST(HourAngleFlat, MeridianAndSigns) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const float lon = static_cast<float>(c.longitudeDeg / kModel.DegPerRad);
-        const double H = HourAngleFlat(kModel, c.T, c.timeZone, lon, c.flag, c.E);
+        const double H = hourAngleFlat(kModel, c.T, c.timeZone, lon, c.flag, c.E);
         if (c.tolerance == 0)
             EXPECT_EQ(H, c.expected);
         else
@@ -163,14 +163,14 @@ TEST(HourAngleFlat, MeridianAndSigns) {
     }
 }
 
-TEST(HourAngleFlat, MeridianCrossingWithTheEquationOfTime) {
+TEST(hourAngleFlat, MeridianCrossingWithTheEquationOfTime) {
     // The clock hour that makes H - E x 1.00273791 vanish: the sun on the
     // meridian, azimuth exactly 0.
     const float lat = latitudeDegMin(45.0f);
     const float days[] = {42.0f, 120.0f, 200.0f, 307.0f};
     for (float D : days) {
         SCOPED_TRACE(D);
-        const DaySun s = SunSeriesForDay(kModel, D);
+        const DaySun s = sunSeriesForDay(kModel, D);
         const float T = static_cast<float>(12.0 + s.equationOfTime * kModel.DegPerRad / 15.0);
         SunTable t = computeDay(D, SunPlace{lat, 0, 0, 1}, singleHour(T));
         EXPECT_EQ(t(1, 1, SunAzimuth), 0.0f);
@@ -178,7 +178,7 @@ TEST(HourAngleFlat, MeridianCrossingWithTheEquationOfTime) {
     }
 }
 
-TEST(HourAngleFlat, LongitudeAndTimeZoneCancelAtLocalNoon) {
+TEST(hourAngleFlat, LongitudeAndTimeZoneCancelAtLocalNoon) {
     // Wherever the zone's meridian is the place's own, the sun is due South
     // at clock noon (equation of time off), to the last bit.
     const float lat = latitudeDegMin(45.0f);
@@ -291,7 +291,7 @@ TEST(SunPositionForDay, SymmetricAboutNoonAndNegativeAtNight) {
 // sin a = sin phi sin delta + cos phi cos delta cos H, and the azimuth from
 // the South, West positive, atan2(cos delta sin H, sin phi cos delta cos H -
 // cos phi sin delta).
-TEST(SunAltAz, AgreesWithSphericalAstronomy) {
+TEST(sunAltAz, AgreesWithSphericalAstronomy) {
     int checked = 0;
     for (double phiDeg = 0; phiDeg <= 80; phiDeg += 8) {
         for (double deltaDeg = -23.4; deltaDeg <= 23.5; deltaDeg += 3.9) {
@@ -302,7 +302,7 @@ TEST(SunAltAz, AgreesWithSphericalAstronomy) {
                 const testsky::AzAlt sun = testsky::sunAt(p, delta, H);
                 const double alt = sun.alt, az = sun.az;
                 if (std::fabs(alt) > 89.0 * M_PI / 180) continue;  // azimuth undefined at the zenith
-                const AltAz r = SunAltAz(kModel, H, phi, delta);
+                const AltAz r = sunAltAz(kModel, H, phi, delta);
                 SCOPED_TRACE(testing::Message() << "phi " << phiDeg << " delta " << deltaDeg << " H " << H);
                 EXPECT_NEAR(r.altitude, alt, 1e-12);
                 double diff = std::remainder(r.azimuth - az, 2 * M_PI);
@@ -325,7 +325,7 @@ struct ZenithCase {
     double altitude;  // radians
 };
 
-TEST(SunAltAz, ZenithAndNadir) {
+TEST(sunAltAz, ZenithAndNadir) {
     const ZenithCase cases[] = {
         {"sun at the zenith", 0.0, 20.0f, 20.0, M_PI / 2},
         {"sun at the nadir", M_PI, 20.0f, -20.0, -M_PI / 2},
@@ -334,7 +334,7 @@ TEST(SunAltAz, ZenithAndNadir) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const float phi = static_cast<float>(c.latitudeDeg / kModel.DegPerRad);
-        const AltAz r = SunAltAz(kModel, c.H, phi, c.declinationDeg / kModel.DegPerRad);
+        const AltAz r = sunAltAz(kModel, c.H, phi, c.declinationDeg / kModel.DegPerRad);
         EXPECT_NEAR(r.altitude, c.altitude, 1e-3);
         EXPECT_TRUE(std::isfinite(r.azimuth));
         EXPECT_GT(r.azimuth, -M_PI);
@@ -342,11 +342,11 @@ TEST(SunAltAz, ZenithAndNadir) {
     }
 }
 
-TEST(SunAltAz, DueEastAndWestAtTheEquinoxOnTheEquator) {
+TEST(sunAltAz, DueEastAndWestAtTheEquinoxOnTheEquator) {
     // On the equator with the sun on the equator, six hours before noon the
     // sun rises due East (azimuth -90) and sets due West (+90).
-    const AltAz east = SunAltAz(kModel, -kModel.Pi / 2, 0.0f, 0.0);
-    const AltAz west = SunAltAz(kModel, kModel.Pi / 2, 0.0f, 0.0);
+    const AltAz east = sunAltAz(kModel, -kModel.Pi / 2, 0.0f, 0.0);
+    const AltAz west = sunAltAz(kModel, kModel.Pi / 2, 0.0f, 0.0);
     EXPECT_NEAR(east.azimuth, -kModel.Pi / 2, 1e-9);
     EXPECT_NEAR(west.azimuth, kModel.Pi / 2, 1e-9);
     EXPECT_NEAR(east.altitude, 0.0, 1e-7);

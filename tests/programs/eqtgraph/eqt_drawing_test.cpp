@@ -34,7 +34,7 @@ struct GraphFixture {
         m.folder.write("palette.std", readSource("data/palette.std"));
         colours = readColourTable(m.platform.folder(), 18);
         const DayNumbers days = dayNumbers(firstMMDD, lastMMDD);
-        const int n = CalculateDayTable(model, days, RequestedDays(model, days, {interval}), table, marks);
+        const int n = calculateDayTable(model, days, requestedDayNumbers(model, days, {interval}), table, marks);
         record = makeGraphRecord(model);
         recordDays(record, days, n);
         GraphSizeAnswers a;

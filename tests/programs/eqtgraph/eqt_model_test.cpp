@@ -89,7 +89,7 @@ TEST(DeclinationAndEqtForDay, SinglePrecisionFollowsTheDoubleSeries) {
     for (float D = 0; D <= 400; D += 0.25f) {
         SCOPED_TRACE(D);
         const EqtDay s = DeclinationAndEqtForDay(kModel, D);
-        const DaySun w = SunSeriesForDay(d, D);
+        const DaySun w = sunSeriesForDay(d, D);
         const double dDeg = std::fabs(s.declination - w.declination) * 180.0 / M_PI;
         const double dMin = std::fabs(s.equationOfTime - w.equationOfTime) * 720.0 / M_PI;
         EXPECT_LT(dDeg, 1e-4);
@@ -270,8 +270,8 @@ TEST(DayTable, RequestedRows) {
             EXPECT_LE(count, MaxRows);
             EXPECT_EQ(count, c.rows);
         }
-        const std::vector<float> requested = RequestedDays(kModel, days, c.choice);
-        const int n = CalculateDayTable(kModel, days, requested, table, marks);
+        const std::vector<float> requested = requestedDayNumbers(kModel, days, c.choice);
+        const int n = calculateDayTable(kModel, days, requested, table, marks);
         ASSERT_EQ(n, c.rows);
         // Within the running sum's rounding (see IntervalDaysAreARunningSum).
         for (size_t i = 0; i < c.someDays.size(); ++i) EXPECT_NEAR(table.day(static_cast<int>(i) + 1), c.someDays[i], 1e-4);
@@ -290,26 +290,26 @@ TEST(DayTable, RequestedRows) {
 
 TEST(DayTable, IntervalDaysAreARunningSum) {
     // Whole days from a whole first day stay whole, up to the next year.
-    const std::vector<float> days = EqtIntervalDays(dayNumbers(101, 1331), 1, 396, kModel.EquinoxDay);
+    const std::vector<float> days = eqtIntervalDayNumbers(dayNumbers(101, 1331), 1, 396, kModel.EquinoxDay);
     ASSERT_EQ(days.size(), 396u);
     for (size_t i = 0; i < days.size(); ++i) ASSERT_EQ(days[i], static_cast<float>(i + 1)) << i;
     // The sum is carried from the equinox: a first day with a fraction keeps
     // within a rounding of first + (i - 1) × interval.
     const DayNumbers half{10.5f, 400};
-    const std::vector<float> h = EqtIntervalDays(half, 3, 130, kModel.EquinoxDay);
+    const std::vector<float> h = eqtIntervalDayNumbers(half, 3, 130, kModel.EquinoxDay);
     for (size_t i = 0; i < h.size(); ++i) EXPECT_NEAR(h[i], 10.5 + 3.0 * static_cast<double>(i), 1e-4) << i;
     // A long first step from the equinox drops the last bits of its fraction:
     // (1 - 79.2) - 365 is rounded at a coarser step than 1 - 79.2.
-    EXPECT_EQ(EqtIntervalDays(dayNumbers(101, 1231), 365, 1, kModel.EquinoxDay)[0], 0.99998474f);
+    EXPECT_EQ(eqtIntervalDayNumbers(dayNumbers(101, 1231), 365, 1, kModel.EquinoxDay)[0], 0.99998474f);
 }
 
 TEST(DayTable, MoreRowsThanTheCapacityAreRefused) {
     DayTable table;
     MonthMarks marks;
     const std::vector<float> tooMany(MaxRows + 1, 5.0f);
-    EXPECT_THROW(CalculateDayTable(kModel, dayNumbers(101, 1231), tooMany, table, marks), std::length_error);
+    EXPECT_THROW(calculateDayTable(kModel, dayNumbers(101, 1231), tooMany, table, marks), std::length_error);
     const std::vector<float> full(MaxRows, 5.0f);
-    EXPECT_EQ(CalculateDayTable(kModel, dayNumbers(101, 1231), full, table, marks), MaxRows);
+    EXPECT_EQ(calculateDayTable(kModel, dayNumbers(101, 1231), full, table, marks), MaxRows);
     EXPECT_EQ(table.day(MaxRows + 3), 355.5f);
 }
 
@@ -335,7 +335,7 @@ TEST(MonthMarks, OfTheRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const MonthMarks m = MonthMarkDays(dayNumbers(c.firstMMDD, c.lastMMDD));
+        const MonthMarks m = monthMarkDays(dayNumbers(c.firstMMDD, c.lastMMDD));
         ASSERT_EQ(m.count, static_cast<int>(c.months.size()));
         for (int i = 0; i < m.count; ++i) {
             const MonthMark& k = m.mark[static_cast<size_t>(i)];
@@ -356,7 +356,7 @@ TEST(MonthMarks, KeptApartFromTheRequestedRows) {
     DayTable table;
     MonthMarks marks;
     const DayNumbers days = dayNumbers(101, 1331);
-    const int n = CalculateDayTable(kModel, days, RequestedDays(kModel, days, {1}), table, marks);
+    const int n = calculateDayTable(kModel, days, requestedDayNumbers(kModel, days, {1}), table, marks);
     ASSERT_EQ(n, 396);
     for (int r = 1; r <= n; ++r) ASSERT_EQ(table.day(r), static_cast<float>(r)) << r;
     EXPECT_EQ(table.day(397), kModel.EquinoxDay);
@@ -375,10 +375,10 @@ TEST(MonthMarks, ClearedAtEveryCalculation) {
     DayTable table;
     MonthMarks marks;
     const DayNumbers year = dayNumbers(101, 1231);
-    CalculateDayTable(kModel, year, RequestedDays(kModel, year, {}), table, marks);
+    calculateDayTable(kModel, year, requestedDayNumbers(kModel, year, {}), table, marks);
     ASSERT_EQ(marks.count, 36);
     const DayNumbers december = dayNumbers(1201, 131);
-    const int n = CalculateDayTable(kModel, december, RequestedDays(kModel, december, {}), table, marks);
+    const int n = calculateDayTable(kModel, december, requestedDayNumbers(kModel, december, {}), table, marks);
     ASSERT_EQ(marks.count, 3);
     for (size_t i = 3; i < marks.mark.size(); ++i) EXPECT_EQ(marks.mark[i].day, 0.0f) << i;
     EXPECT_EQ(marks.mark[0].month, 12);  // its own numeral, not January's
@@ -388,12 +388,12 @@ TEST(MonthMarks, ClearedAtEveryCalculation) {
 }
 
 TEST(MonthMarks, FindTheMarkOfAMonth) {
-    const MonthMarks year = MonthMarkDays(dayNumbers(101, 1231));
+    const MonthMarks year = monthMarkDays(dayNumbers(101, 1231));
     const auto march21 = findMonthMark(year, 3, 2);
     ASSERT_TRUE(march21.has_value());
     EXPECT_EQ(march21->day, 80.0f);
     // A range without it: the lemniscate's declination-0 line has no mark.
-    EXPECT_FALSE(findMonthMark(MonthMarkDays(dayNumbers(401, 1231)), 3, 2).has_value());
+    EXPECT_FALSE(findMonthMark(monthMarkDays(dayNumbers(401, 1231)), 3, 2).has_value());
     EXPECT_FALSE(findMonthMark(year, 13, 0).has_value());
 }
 

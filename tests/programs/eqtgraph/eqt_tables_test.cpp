@@ -110,7 +110,7 @@ const Computed& defaults() {
     static const Computed c = [] {
         Computed r;
         const DayNumbers days = dayNumbers(101, 1231);
-        r.n = CalculateDayTable(kModel, days, RequestedDays(kModel, days, {}), r.table, r.marks);
+        r.n = calculateDayTable(kModel, days, requestedDayNumbers(kModel, days, {}), r.table, r.marks);
         return r;
     }();
     return c;

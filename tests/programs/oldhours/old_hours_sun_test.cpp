@@ -218,7 +218,7 @@ TEST(SunsetHourAngle, ArcCosAgreesWithAcos) {
 TEST(SunsetHourAngle, OnTheEquatorAlwaysHalfATurn) {
     for (float D : daysOfTheYear()) {
         SCOPED_TRACE(D);
-        const float x = sunsetArgument(0.0f, SunSeriesForDay(kModel, D).declination);
+        const float x = sunsetArgument(0.0f, sunSeriesForDay(kModel, D).declination);
         EXPECT_EQ(x, 0.0f);
         EXPECT_EQ(sunsetHourAngle(x, kModel.Pi), static_cast<float>(kModel.Pi / 2));
     }
@@ -236,7 +236,7 @@ TEST(SunPositionForDayOldHours, MidnightSunAndPolarNight) {
         for (HourKind kind : kinds) {
             for (float D : {172.0f, 355.5f}) {
                 SCOPED_TRACE(testing::Message() << kindName(kind) << " lat " << latDeg << " day " << D);
-                const double delta = SunSeriesForDay(kModel, D).declination;
+                const double delta = sunSeriesForDay(kModel, D).declination;
                 const double x = -std::tan(static_cast<double>(lat)) * std::tan(delta);
                 ASSERT_GT(std::fabs(x), 1.0);
                 const SunTable t = computeDay(kind, lat, D, hours);
@@ -256,7 +256,7 @@ TEST(SunPositionForDayOldHours, MidnightSunAndPolarNight) {
     // At 70 N in June the Babylonian and temporary hour 0 are midnight (the
     // sun low in the North, at delta - (90 - lat)), temporary hour 6 noon.
     const float lat = radians(70.0);
-    const double delta = SunSeriesForDay(kModel, 172.0f).declination;
+    const double delta = sunSeriesForDay(kModel, 172.0f).declination;
     const SunTable bab = computeDay(HourKind::Babylonian, lat, 172.0f, hours);
     EXPECT_NEAR(bab(1, 1, SunAltitude), delta - (kPi / 2 - lat), 1e-6);
     EXPECT_NEAR(std::fabs(bab(1, 1, SunAzimuth)), kPi, 1e-6);
@@ -342,7 +342,7 @@ TEST(SunPositionForDayOldHours, RowsFollowTheirLabels) {
             for (float D : daysOfTheYear()) {
                 SCOPED_TRACE(testing::Message() << c.what << ", lat " << latDeg << ", day " << D);
                 const SunTable t = computeDay(c.kind, lat, D, hours);
-                const double delta = SunSeriesForDay(kModel, D).declination;
+                const double delta = sunSeriesForDay(kModel, D).declination;
                 const double H0 = textbookSunset(lat, delta);
                 for (int row = 1; row <= c.rows; ++row) {
                     const double label = c.first + (row - 1) * static_cast<double>(hours.interval);
@@ -379,7 +379,7 @@ TEST(OldHoursGeometry, EquinoxHoursFallOnSolarTime) {
             for (int n = 0; n <= 12; ++n) {
                 SCOPED_TRACE(testing::Message() << kindName(kind) << " lat " << latDeg << " n " << n);
                 const float label = static_cast<float>(kind == HourKind::Italian ? n + 12 : n);
-                const AltAz p = SunAltAz(kModel, oldHoursHourAngle(kModel, day, label, 1.0f), lat, 0.0);
+                const AltAz p = sunAltAz(kModel, oldHoursHourAngle(kModel, day, label, 1.0f), lat, 0.0);
                 const double solarTime = 6 + n;
                 const Vec want = textbookSun(lat, 0.0, (solarTime - 12) * kPi / 12);
                 const double err = angleBetween(storedSun(p.azimuth, p.altitude), want);
@@ -394,7 +394,7 @@ TEST(OldHoursGeometry, EquinoxHoursFallOnSolarTime) {
 // Italian hour 18 and Babylonian hour 6 near noon, temporary hour 6 on it.
 TEST(OldHoursGeometry, NoonHoursOnTheEquinoxDay) {
     const HourRange hours = hourRange(0.0f, 24.0f, 1.0f);
-    const double delta = SunSeriesForDay(kModel, kModel.EquinoxDay).declination;
+    const double delta = sunSeriesForDay(kModel, kModel.EquinoxDay).declination;
     for (double latDeg = 0; latDeg <= 66; latDeg += 6) {
         SCOPED_TRACE(testing::Message() << "lat " << latDeg);
         const float lat = radians(latDeg);
@@ -418,7 +418,7 @@ TEST(OldHoursGeometry, TemporaryHourSixIsNoon) {
         const float lat = radians(latDeg);
         for (float D : daysOfTheYear()) {
             SCOPED_TRACE(testing::Message() << "lat " << latDeg << " day " << D);
-            const double delta = SunSeriesForDay(kModel, D).declination;
+            const double delta = sunSeriesForDay(kModel, D).declination;
             const SunTable t = computeDay(HourKind::Temporary, lat, D, hours);
             ASSERT_EQ(t(1, 7, SunClockHour), 6.0f);
             // South of the zenith, or North of it in the tropics' summer.
@@ -453,7 +453,7 @@ TEST(OldHoursGeometry, HourZeroAndTwentyFourOnTheHorizon) {
             for (float D : daysOfTheYear()) {
                 SCOPED_TRACE(testing::Message() << kindName(c.kind) << " row " << c.row << " lat " << latDeg
                                                 << " day " << D);
-                const double delta = SunSeriesForDay(kModel, D).declination;
+                const double delta = sunSeriesForDay(kModel, D).declination;
                 const SunTable t = computeDay(c.kind, lat, D, hours);
                 const double alt = t(1, c.row, SunAltitude);
                 gHorizonAltitude.see(alt);

@@ -101,9 +101,9 @@ TEST(SizeLaws, StatedCases) {
 // model's solstice declinations.
 TEST(SizeLaws, AtTheModelsEquinoxAndSolstices) {
     const SunModel model = makeSunModel();
-    const float equinox = static_cast<float>(SunSeriesForDay(model, 79.2f).declination);
-    const float summer = static_cast<float>(SunSeriesForDay(model, 172).declination);
-    const float winter = static_cast<float>(SunSeriesForDay(model, 355.5f).declination);
+    const float equinox = static_cast<float>(sunSeriesForDay(model, 79.2f).declination);
+    const float summer = static_cast<float>(sunSeriesForDay(model, 172).declination);
+    const float winter = static_cast<float>(sunSeriesForDay(model, 355.5f).declination);
     EXPECT_LT(winter, -kEps) << "the model's winter solstice lies beyond the laws' range";
     MaxError err("size at the model's solstices against the law's end");
     for (int law = 2; law <= 8; ++law)
@@ -129,7 +129,7 @@ TEST(SizeLaws, AtTheModelsEquinoxAndSolstices) {
 // size between them; Max equal to Min gives that size.
 TEST(SizeLaws, InverseDeclinationStaysBetweenItsEnds) {
     const SunModel model = makeSunModel();
-    const float winter = static_cast<float>(SunSeriesForDay(model, 355.5f).declination);
+    const float winter = static_cast<float>(sunSeriesForDay(model, 355.5f).declination);
     for (int type : {1, 2})
         for (int choice : {1, 2}) {
             SCOPED_TRACE(lawName(6, type, choice));
