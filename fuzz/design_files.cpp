@@ -115,8 +115,8 @@ const MakeProbe kProbes[] = {
         return makeProbe<VcylDial>(p, [](const VcylDial& d) { return std::make_pair(d.answers(), surfaceState(d)); });
     },
     [](Platform& p) {
-        return makeProbe<HcylProgram>(
-            p, [](const HcylProgram& d) { return std::make_tuple(d.answers(), d.holes(), surfaceState(d)); });
+        return makeProbe<HcylDial>(
+            p, [](const HcylDial& d) { return std::make_tuple(d.answers(), d.holes(), surfaceState(d)); });
     },
     [](Platform& p) {
         return makeProbe<ConeDial>(

@@ -10,21 +10,21 @@ namespace {
 
 std::string_view hardCopyTitle(const HcylMapping& m) {
     switch (m.dial) {
-        case HcylDial::Cylinder:
+        case HcylDialType::Cylinder:
             return m.view == SurfaceView::Visible ? "HORIZONTAL CYLINDER  -  Seen from the angle a-V from Horiz. Plane  "
                                                   : "HORIZONTAL CYLINDER  -  Complete Surface                           ";
-        case HcylDial::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE    -  Surface                   ";
-        case HcylDial::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE    -  Surface                 ";
+        case HcylDialType::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE    -  Surface                   ";
+        case HcylDialType::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE    -  Surface                 ";
     }
     return {};
 }
 
 std::string_view bottomTitle(const HcylMapping& m) {
     switch (m.dial) {
-        case HcylDial::Cylinder:
+        case HcylDialType::Cylinder:
             return m.view == SurfaceView::Visible ? "HORIZONTAL CYLINDER  -  View" : "HORIZONTAL CYLINDER  -  Complete Surface";
-        case HcylDial::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE";
-        case HcylDial::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE";
+        case HcylDialType::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE";
+        case HcylDialType::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE";
     }
     return {};
 }
@@ -68,7 +68,7 @@ HcylDrawing::HcylDrawing(const DrawingContext& ctx, const std::vector<float>& ho
       rotation_(ctx.record[HC_Rotation]) {
     // The rings and the whole cylinder start wider.
     float w = radius_ * 5 / 1.2f;
-    if (record_.dial != HcylDial::Cylinder || record_.view == SurfaceView::Whole) w *= 3.4f;
+    if (record_.dial != HcylDialType::Cylinder || record_.view == SurfaceView::Whole) w *= 3.4f;
     win_ = {-w, -0.75f * w, w, 0.75f * w};
 }
 
@@ -123,8 +123,8 @@ void HcylDrawing::DrawSurface() {
     gs.line(xr, -H, xr, H, -1, 0xAAAA);
     gs.line(xr, H, xl, H, -1, 0xAAAA);
     gs.line(xl, H, xl, -H, -1, 0xAAAA);
-    if (record_.dial == HcylDial::MovableHole) DrawHoles();
-    if (record_.dial != HcylDial::Cylinder) DrawMonthMarks();
+    if (record_.dial == HcylDialType::MovableHole) DrawHoles();
+    if (record_.dial != HcylDialType::Cylinder) DrawMonthMarks();
     DrawGnomon();
     DrawConstructionLines(H, 0.45f * W);
 
@@ -157,7 +157,7 @@ void HcylDrawing::DrawPlanSketch() {
     // From the middle of G's long side to the centre.
     gs.linePixels(px(-0.5f * ux, -0.5f * uy), py(-0.5f * ux, -0.5f * uy), kSketchX, cy, pc::LightCyan);
     colour(pc::Yellow);
-    text(sk.labelRow, 5, record_.dial == HcylDial::Cylinder ? "South" : "Sun");
+    text(sk.labelRow, 5, record_.dial == HcylDialType::Cylinder ? "South" : "Sun");
 
     // The cross-section: G's side on the right, upward angles up.
     const float half = kUnit / 2;
@@ -165,7 +165,7 @@ void HcylDrawing::DrawPlanSketch() {
     gs.linePixels(kSectionX - kUnit, cy, kSectionX + kUnit, cy, pc::LightRed, 0xAAAA);
     const float ex = kSectionX + kUnit * std::cos(angle_), ey = cy - kUnit * std::sin(angle_) * f;
     gs.linePixels(kSectionX, cy, ex, ey, pc::LightCyan);
-    gs.circlePixels(ex, ey, 2, record_.dial == HcylDial::MovableHole ? pc::Yellow : pc::LightCyan);
+    gs.circlePixels(ex, ey, 2, record_.dial == HcylDialType::MovableHole ? pc::Yellow : pc::LightCyan);
     if (view() == SurfaceView::Visible) {
         const float v = observer();
         gs.linePixels(kSectionX, cy, kSectionX + kUnit * std::cos(v), cy - kUnit * std::sin(v) * f, pc::Yellow);
@@ -203,9 +203,9 @@ void HcylDrawing::DrawGnomon() {
         const float foot = s * R * std::sin(c), tip = distance_ * std::sin(c);
         gs.line(0, -foot, 0, -tip);
         gs.circle(0, -tip, markRadius());
-    } else if (record_.dial == HcylDial::Cylinder) {
+    } else if (record_.dial == HcylDialType::Cylinder) {
         gs.circle(0, -s * R * angle_, markRadius());
-    } else if (record_.dial == HcylDial::FixedHole) {
+    } else if (record_.dial == HcylDialType::FixedHole) {
         gs.circle(0, -(PiSingle * R - R * angle_), markRadius());
     }
 }
@@ -220,7 +220,7 @@ void HcylDrawing::DrawConstructionLines(float H, float halfWidth) {
     gs.line(0, -H, 0, H, -1, 0xAAAA);
     const float axisY = whole ? 0 : -s * R * std::sin(observer());
     gs.line(-halfWidth, -axisY, halfWidth, -axisY, -1, 0xAAAA);
-    if (record_.dial == HcylDial::Cylinder) return;
+    if (record_.dial == HcylDialType::Cylinder) return;
     for (float y : {R * kQ, -R * kQ}) gs.line(-halfWidth, y, halfWidth, y, -1, 0xAAAA);
 }
 

@@ -12,7 +12,7 @@ const float kQ = static_cast<float>(PiDouble / 2 * 1.0000001);
 
 }  // namespace
 
-HcylDial hcylDialFor(Surface s, HcylDial chosen) { return s == Surface::Outer ? HcylDial::Cylinder : chosen; }
+HcylDialType hcylDialFor(Surface s, HcylDialType chosen) { return s == Surface::Outer ? HcylDialType::Cylinder : chosen; }
 
 float hcylHoleAngle(float latitudeRad, float declinationRad, float markAngleRad) {
     return 2 * (kQ - latitudeRad + declinationRad - markAngleRad / 2);
@@ -35,9 +35,9 @@ std::optional<SurfaceCell> hcylCylinderCell(double azimuthRad, double altitudeRa
 
 bool hcylRayEntersHole(double holeAngleRad, double altitudeRad) { return std::cos(holeAngleRad - altitudeRad) > 0; }
 
-std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, double dateAngleRad, float radiusCm,
+std::optional<SurfaceCell> hcylRingCell(HcylDialType dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad) {
-    if (dial == HcylDial::MovableHole && (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
+    if (dial == HcylDialType::MovableHole && (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
         return std::nullopt;
     if (!std::isfinite(dateAngleRad)) return std::nullopt;
     return SurfaceCell{static_cast<float>(-radiusCm * dateAngleRad),
@@ -52,8 +52,8 @@ HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const
     SundialRecord& r = res.record;
     r = inForce;
     stampSunData(r, sun);
-    const HcylDial dial = hcylDialFor(a.surface, a.dial);
-    const bool ring = dial != HcylDial::Cylinder;
+    const HcylDialType dial = hcylDialFor(a.surface, a.dial);
+    const bool ring = dial != HcylDialType::Cylinder;
     // The rings sit on the axis' own circle: r = 0 and d = R, without
     // touching the answers kept for the cylinder.
     const float distance = ring ? a.radius : a.distance;
@@ -67,7 +67,7 @@ HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const
     r[SR_Surface] = static_cast<float>(surfaceSign(a.surface));
 
     const int days = calculationDays(sun, res.shadow);
-    if (dial == HcylDial::MovableHole)
+    if (dial == HcylDialType::MovableHole)
         for (int j = 1; j <= days; ++j)
             res.holes.at(static_cast<size_t>(j)) =
                 hcylHoleAngle(sun[SD_Latitude], table(j, kSunRow, SunDeclination), angle);
@@ -76,7 +76,7 @@ HcylResult computeHcylDial(const HcylAnswers& a, const SunDataRecord& sun, const
         sun, table, CylinderNoPoint, res.shadow,
         [&](int slot, int, double az, double alt) -> std::optional<SurfaceCell> {
             if (!ring) return hcylCylinderCell(az, alt, a.radius, distance, angle, rotation, a.surface);
-            const float hole = dial == HcylDial::FixedHole ? angle : res.holes.at(static_cast<size_t>(slot));
+            const float hole = dial == HcylDialType::FixedHole ? angle : res.holes.at(static_cast<size_t>(slot));
             return hcylRingCell(dial, alt, dateAngle(table(slot, kDayRow, 1)), a.radius, hole);
         },
         progress);

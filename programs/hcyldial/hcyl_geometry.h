@@ -12,7 +12,7 @@
 
 namespace sundial {
 
-enum class HcylDial : int {
+enum class HcylDialType : int {
     Cylinder = 0,     // horizontal cylinder with the rod's tip G
     FixedHole = 1,    // vertical ring, hole fixed at the angle a
     MovableHole = 2,  // vertical ring, hole moved so that every noon spot falls on the mark at a
@@ -20,12 +20,12 @@ enum class HcylDial : int {
 
 // The rings exist only on the inner surface; on the outer surface every
 // calculation is the horizontal cylinder's.
-HcylDial hcylDialFor(Surface s, HcylDial chosen);
+HcylDialType hcylDialFor(Surface s, HcylDialType chosen);
 
 // The answers of the dialogue, kept between calculations.
 struct HcylAnswers {
     Surface surface = Surface::Outer;
-    HcylDial dial = HcylDial::Cylinder;
+    HcylDialType dial = HcylDialType::Cylinder;
     float radius = 20;    // R, cm
     float rotation = 0;   // degrees as answered: the axis turned counterclockwise, 0 East-West
     float distance = 40;  // d, cm, G from the axis
@@ -45,7 +45,7 @@ enum HcylElement : int {
     HC_Angle = 14,          // a, radians
     HC_ObserverAngle = 15,  // radians, from the direction observer - axis to the horizontal plane
     HC_DrawingType = 16,    // 0 whole surface, 1 part seen by the observer
-    HC_DialType = 17,       // HcylDial
+    HC_DialType = 17,       // HcylDialType
     HC_Rotation = 18,       // r, radians (0 for the rings)
 };
 
@@ -87,7 +87,7 @@ bool hcylRayEntersHole(double holeAngleRad, double altitudeRad);
 // zenith, nor where the ray cannot enter through the hole: for a day whose
 // noon sun stands higher than 45 degrees + a / 2 the hole lies beyond the
 // top of the ring, and the lower suns of that day shine on its outside.
-std::optional<SurfaceCell> hcylRingCell(HcylDial dial, double altitudeRad, double dateAngleRad, float radiusCm,
+std::optional<SurfaceCell> hcylRingCell(HcylDialType dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad);
 
 }  // namespace sundial

@@ -7,16 +7,16 @@ namespace sundial {
 HcylMapping hcylMapping(const SundialRecord& record) {
     HcylMapping m;
     m.surface = surfaceFromRecord(record[SR_Surface]);
-    m.dial = static_cast<HcylDial>(recordChoice(record[HC_DialType], 0, 2));
+    m.dial = static_cast<HcylDialType>(recordChoice(record[HC_DialType], 0, 2));
     m.radius = record[HC_Radius];
-    m.view = m.dial == HcylDial::Cylinder ? viewFromRecord(record[HC_DrawingType]) : SurfaceView::Whole;
+    m.view = m.dial == HcylDialType::Cylinder ? viewFromRecord(record[HC_DrawingType]) : SurfaceView::Whole;
     m.observer = record[HC_ObserverAngle];
     return m;
 }
 
 std::optional<SurfacePoint> hcylListedPoint(const HcylMapping& m, float c1, float c2) {
     if (!isCoordinate(c1) || !isCoordinate(c2)) return std::nullopt;
-    return finitePoint(m.dial == HcylDial::Cylinder ? c1 : -c1, c2);
+    return finitePoint(m.dial == HcylDialType::Cylinder ? c1 : -c1, c2);
 }
 
 std::optional<SurfacePoint> hcylDrawnPoint(const HcylMapping& m, float c1, float c2) {

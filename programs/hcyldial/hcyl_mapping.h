@@ -12,7 +12,7 @@ namespace sundial {
 // What the mapping reads from the dial's record.
 struct HcylMapping {
     Surface surface = Surface::Outer;
-    HcylDial dial = HcylDial::Cylinder;
+    HcylDialType dial = HcylDialType::Cylinder;
     float radius = 20;  // R, cm
     SurfaceView view = SurfaceView::Whole;
     float observer = 0;  // radians

@@ -86,18 +86,18 @@ constexpr std::string_view kAngleLines[3] = {
 
 }  // namespace
 
-HcylProgram::HcylProgram(Platform& p)
+HcylDial::HcylDial(Platform& p)
     : SurfaceDialProgram(p, kHcylDialTraits, kHcylTexts), holes_(static_cast<size_t>(kHcylDialTraits.maxDays + 4)) {}
 
-void HcylProgram::ResetDefaults() {
+void HcylDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
     answers_ = dialAnswers_ = HcylAnswers{};
     holes_.assign(holes_.size(), 0.0f);
 }
 
-bool HcylProgram::askDial(HcylAnswers& a) {
+bool HcylDial::askDial(HcylAnswers& a) {
     if (!askCylinderRadius(a.radius)) return false;
-    if (a.dial == HcylDial::Cylinder) {
+    if (a.dial == HcylDialType::Cylinder) {
         if (ask(angleQuestion("Rotation of the Cylinder on the Vertical straight Line (Counterclockwise)",
                               "( = 0  for  Axis on E-W direction )  (ENT= ###.##)  ", 11,
                               "Cylinder's Rotation              "),
@@ -107,17 +107,17 @@ bool HcylProgram::askDial(HcylAnswers& a) {
         if (!askCylinderDistance(a.radius, a.distance, 13, "Distance from  G to the Cylinder's axis ")) return false;
     }
     return ask(angleQuestion(kAngleLines[static_cast<int>(a.dial)], "and the Horizontal Plane  (ENT=###.##) ", 15,
-                             a.dial == HcylDial::MovableHole ? "Angle of the Noon-Mark            "
+                             a.dial == HcylDialType::MovableHole ? "Angle of the Noon-Mark            "
                                                              : "Angle between Rod and Horizontal pl."),
                a.angle) == StepOutcome::Next;
 }
 
-bool HcylProgram::CalculateDial(int type) {
+bool HcylDial::CalculateDial(int type) {
     // Each answer is kept as it is accepted: ESC part-way leaves the dial in
     // force whole and offers the answers given so far again.
     HcylAnswers& a = answers_;
     a.surface = surface();
-    a.dial = hcylDialFor(a.surface, static_cast<HcylDial>(type));
+    a.dial = hcylDialFor(a.surface, static_cast<HcylDialType>(type));
     TitleFrame();
     NoteBox(3, {" OXY Coordinates on the Cylinder.  Y axis in the intersection of its surface",
                 " with the Vertical Plane passing through the projecting point G.",
@@ -132,13 +132,13 @@ bool HcylProgram::CalculateDial(int type) {
     return true;
 }
 
-std::optional<SurfacePoint> HcylProgram::listedPoint(int slot, int hour) const {
+std::optional<SurfacePoint> HcylDial::listedPoint(int slot, int hour) const {
     return hcylListedPoint(hcylMapping(dial.record), dial.shadow(slot, hour, 1), dial.shadow(slot, hour, 2));
 }
 
 // --- listings ---------------------------------------------------------------------------
 
-void HcylProgram::SundialListingHeader() {
+void HcylDial::SundialListingHeader() {
     Channel& ch = listing.out();
     ch.write(std::string(dialTexts().listingTitle) + std::string(dialSurfaceText()));
     ch.writeLine(kCreditText);
@@ -146,22 +146,22 @@ void HcylProgram::SundialListingHeader() {
     PlaceLine(dial.place);
 }
 
-DialTableSpec HcylProgram::dialTableSpec() const {
+DialTableSpec HcylDial::dialTableSpec() const {
     DialTableSpec spec = SurfaceDialProgram::dialTableSpec();
     spec.head.rule = '-';
     return spec;
 }
 
-const PrintMenuScreen& HcylProgram::printMenuScreen() const {
+const PrintMenuScreen& HcylDial::printMenuScreen() const {
     const bool holes = SundialPresent && recordChoice(dial.record[HC_DialType], 0, 2) == 2;
     return holes ? kHcylHolePrintMenu : kHcylPrintMenu;
 }
 
-void HcylProgram::OwnListing(char key) {
+void HcylDial::OwnListing(char key) {
     if (key == kHolesEntry.key) ListHolePositions();
 }
 
-void HcylProgram::ListHolePositions() {
+void HcylDial::ListHolePositions() {
     Channel& ch = listing.out();
     listing.clearScreen();
     SundialListingHeader();
@@ -181,7 +181,7 @@ void HcylProgram::ListHolePositions() {
     listing.finish(true);
 }
 
-void HcylProgram::DataSheetBody(Channel& ch) {
+void HcylDial::DataSheetBody(Channel& ch) {
     const SundialRecord& r = dial.record;
     const int type = recordChoice(r[HC_DialType], 0, 2);
     const float deg = static_cast<float>(model.DegPerRad);
@@ -212,21 +212,21 @@ void HcylProgram::DataSheetBody(Channel& ch) {
 
 // --- dial files ---------------------------------------------------------------------------
 
-void HcylProgram::putSurfaceAnswers(RecordWriter& w) const {
+void HcylDial::putSurfaceAnswers(RecordWriter& w) const {
     putField(w, dialAnswers_);
     w.put(static_cast<int32_t>(holes_.size()));
     for (float h : holes_) w.put(h);
 }
 
-std::function<void()> HcylProgram::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
+std::function<void()> HcylDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     HcylAnswers a;
     getField(rd, a);
     if (rd.getInt() != static_cast<int32_t>(holes_.size())) return {};
     std::vector<float> holes(holes_.size());
     for (float& h : holes) h = rd.getFloat();
     a.surface = surfaceFromRecord(r[SR_Surface]);
-    a.dial = static_cast<HcylDial>(recordChoice(r[HC_DialType], 0, 2));
-    const bool cylinder = a.dial == HcylDial::Cylinder;
+    a.dial = static_cast<HcylDialType>(recordChoice(r[HC_DialType], 0, 2));
+    const bool cylinder = a.dial == HcylDialType::Cylinder;
     // The answers are the ones the dialogue would take, and the record's: the
     // cylinder's d and r are its own, a ring keeps them for the next cylinder.
     const bool distanceKept = cylinder ? cylinderDistanceAccepted(a.surface, a.radius, a.distance)
@@ -243,15 +243,15 @@ std::function<void()> HcylProgram::readSurfaceAnswers(RecordReader& rd, const Su
     };
 }
 
-void HcylProgram::DrawSundial() {
+void HcylDial::DrawSundial() {
     HcylDrawing drawing(drawingContext(*this, dial.record, dial.shadow, dial.sun), holes_);
     drawing.run();
 }
 
-void HcylProgram::HelpPages() { ShowHelpPages(*this, hcylHelp()); }
+void HcylDial::HelpPages() { ShowHelpPages(*this, hcylHelp()); }
 
 int hcyldial_main(Platform& p) {
-    HcylProgram program(p);
+    HcylDial program(p);
     return program.run();
 }
 

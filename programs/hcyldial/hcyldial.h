@@ -12,9 +12,9 @@ namespace sundial {
 extern const ProgramTraits kHcylDialTraits;
 extern const SurfaceProgramTexts kHcylTexts;
 
-class HcylProgram : public SurfaceDialProgram {
+class HcylDial : public SurfaceDialProgram {
 public:
-    explicit HcylProgram(Platform& p);
+    explicit HcylDial(Platform& p);
 
     // The answers offered by the next calculation (R, rotation, d, a; angles
     // in degrees): the dial in force's, or those accepted since by a

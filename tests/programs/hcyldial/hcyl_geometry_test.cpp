@@ -16,7 +16,7 @@ using testsky::rad;
 HcylAnswers cylinder(Surface s, float R, float d, float aDeg, float rDeg) {
     HcylAnswers a;
     a.surface = s;
-    a.dial = HcylDial::Cylinder;
+    a.dial = HcylDialType::Cylinder;
     a.radius = R;
     a.distance = d;
     a.angle = aDeg;
@@ -24,7 +24,7 @@ HcylAnswers cylinder(Surface s, float R, float d, float aDeg, float rDeg) {
     return a;
 }
 
-HcylAnswers ring(HcylDial dial, float R, float aDeg) {
+HcylAnswers ring(HcylDialType dial, float R, float aDeg) {
     HcylAnswers a;
     a.surface = Surface::Inner;
     a.dial = dial;
@@ -66,7 +66,7 @@ TEST(HcylCylinder, AxisEastWestGLevelSouthOfTheAxis) {
 }
 
 TEST(HcylRing, FixedHoleLevelWithTheCentre) {
-    const auto c = hcylRingCell(HcylDial::FixedHole, rad(30), 0, 20, 0);
+    const auto c = hcylRingCell(HcylDialType::FixedHole, rad(30), 0, 20, 0);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->c2, -20 * kPi / 3, 1e-5);
 }
@@ -77,7 +77,7 @@ TEST(HcylRing, DateColumns) {
         double listedX;
     } cases[] = {
         {183.5f, 0}, {1, -20 * 3.1415926}, {366, -20 * 3.1415926}, {172, 20 * (171 * 2 * 3.1415926 / 365 - 3.1415926)}};
-    for (HcylDial dial : {HcylDial::FixedHole, HcylDial::MovableHole})
+    for (HcylDialType dial : {HcylDialType::FixedHole, HcylDialType::MovableHole})
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "dial " << static_cast<int>(dial) << " day " << c.day);
             const testsky::Sky sky = testsky::sky(45, {0, 0, 23.44, -23.44}, {0}, {c.day, 79.2f, 172, 355.5f});
@@ -90,17 +90,17 @@ TEST(HcylRing, DateColumns) {
         }
 }
 
-TEST(HcylDial, RingsOnTheInnerSurfaceOnlyAndTheirRecord) {
-    EXPECT_EQ(hcylDialFor(Surface::Outer, HcylDial::MovableHole), HcylDial::Cylinder);
-    EXPECT_EQ(hcylDialFor(Surface::Inner, HcylDial::FixedHole), HcylDial::FixedHole);
+TEST(HcylDialType, RingsOnTheInnerSurfaceOnlyAndTheirRecord) {
+    EXPECT_EQ(hcylDialFor(Surface::Outer, HcylDialType::MovableHole), HcylDialType::Cylinder);
+    EXPECT_EQ(hcylDialFor(Surface::Inner, HcylDialType::FixedHole), HcylDialType::FixedHole);
     const testsky::Sky sky = testsky::sky(45, {0, 10, 0, 23.44, -23.44}, {-30, 0, 30});
-    HcylAnswers a = ring(HcylDial::FixedHole, 25, 15);
+    HcylAnswers a = ring(HcylDialType::FixedHole, 25, 15);
     a.surface = Surface::Outer;
     const HcylResult outer = compute(a, sky);
     EXPECT_EQ(outer.record[HC_DialType], 0) << "the outer surface is always the cylinder";
     EXPECT_EQ(outer.record[HC_Distance], 70);
     EXPECT_FLOAT_EQ(outer.record[HC_Rotation], answerRadians(33));
-    const HcylResult inner = compute(ring(HcylDial::FixedHole, 25, 15), sky, {7, 7, 7});
+    const HcylResult inner = compute(ring(HcylDialType::FixedHole, 25, 15), sky, {7, 7, 7});
     EXPECT_EQ(inner.record[HC_DialType], 1);
     EXPECT_EQ(inner.record[HC_Distance], 25) << "a ring's d is R";
     EXPECT_EQ(inner.record[HC_Rotation], 0);
@@ -109,7 +109,7 @@ TEST(HcylDial, RingsOnTheInnerSurfaceOnlyAndTheirRecord) {
     EXPECT_EQ(inner.record[SR_Surface], -1);
     EXPECT_EQ(inner.holes[1], 7) << "the hole table is rewritten only by the movable hole";
     EXPECT_EQ(inner.holes.size(), 79u);
-    const HcylResult movable = compute(ring(HcylDial::MovableHole, 25, 15), sky, {7, 7, 7});
+    const HcylResult movable = compute(ring(HcylDialType::MovableHole, 25, 15), sky, {7, 7, 7});
     for (int j = 1; j <= 5; ++j) EXPECT_NE(movable.holes[static_cast<size_t>(j)], 7);
 }
 
@@ -241,7 +241,7 @@ bool grazing(double holeAngle, double altitude) { return std::fabs(std::cos(hole
 TEST(HcylChecks, RingSpotsFollowTheChord) {
     double worst = 0;
     for (double lat : {0.0, 23.0, 45.0, 52.5, -33.9})
-        for (HcylDial dial : {HcylDial::FixedHole, HcylDial::MovableHole})
+        for (HcylDialType dial : {HcylDialType::FixedHole, HcylDialType::MovableHole})
             for (float aDeg : {0.0f, 20.0f, -35.0f}) {
                 const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, testsky::kSampleHourAngles);
                 const HcylResult r = compute(ring(dial, 20, aDeg), sky);
@@ -253,8 +253,8 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
                         const testsky::AzAlt sun = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]);
                         // The movable hole has no spot with the sun at the zenith,
                         // nor where its light cannot pass the hole into the ring.
-                        const bool movable = dial == HcylDial::MovableHole;
-                        const double hole = dial == HcylDial::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
+                        const bool movable = dial == HcylDialType::MovableHole;
+                        const double hole = dial == HcylDialType::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
                         const bool zenith = movable && sky.table(i, h, SunAltitude) >= 3.1415926 / 2;
                         const bool blocked = movable && !lightEntersRing(hole, sun.alt);
                         if (!(movable && grazing(hole, sun.alt))) {
@@ -288,7 +288,7 @@ TEST(HcylChecks, MovableHoleLightsOnlyThroughTheHole) {
     int blocked = 0, lit = 0;
     for (const Case& c : cases) {
         const testsky::Sky sky = testsky::sky(c.lat, declDeg, testsky::kSampleHourAngles, days);
-        const HcylResult r = compute(ring(HcylDial::MovableHole, 20, c.aDeg), sky);
+        const HcylResult r = compute(ring(HcylDialType::MovableHole, 20, c.aDeg), sky);
         for (int i = 1; i <= sky.slots(); ++i) {
             // The noon sun, South of the zenith or North of it.
             const double noon = kPi / 2 - std::fabs(sky.latitude - sky.declinations[i]);
@@ -320,12 +320,12 @@ TEST(HcylRing, MovableHoleBeyondTheTopAtLatitude45) {
     EXPECT_TRUE(lightEntersRing(hole, at10));
     const float h = hcylHoleAngle(static_cast<float>(lat), static_cast<float>(decl), 0);
     EXPECT_NEAR(h, hole, 1e-5);
-    EXPECT_FALSE(hcylRingCell(HcylDial::MovableHole, at8, 0, 20, h));
-    const auto c = hcylRingCell(HcylDial::MovableHole, at10, 0, 20, h);
+    EXPECT_FALSE(hcylRingCell(HcylDialType::MovableHole, at8, 0, 20, h));
+    const auto c = hcylRingCell(HcylDialType::MovableHole, at10, 0, 20, h);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->c2, 20 * (hole - 2 * at10), 1e-4);
     // The fixed hole keeps its spots as they were.
-    EXPECT_TRUE(hcylRingCell(HcylDial::FixedHole, at8, 0, 20, h));
+    EXPECT_TRUE(hcylRingCell(HcylDialType::FixedHole, at8, 0, 20, h));
 }
 
 // With the movable hole every noon spot lands on the noon mark, -R a.
@@ -334,7 +334,7 @@ TEST(HcylChecks, MovableHoleNoonSpotsOnTheMark) {
     for (double lat : {0.0, 23.0, 45.0, 52.5, -33.9})
         for (float aDeg : {0.0f, 20.0f, -35.0f}) {
             const testsky::Sky sky = testsky::sky(lat, testsky::kSampleDeclinations, {0});
-            const HcylResult r = compute(ring(HcylDial::MovableHole, 20, aDeg), sky);
+            const HcylResult r = compute(ring(HcylDialType::MovableHole, 20, aDeg), sky);
             for (int i = 1; i <= sky.slots(); ++i) {
                 SCOPED_TRACE(testing::Message() << "lat " << lat << " a " << aDeg << " slot " << i);
                 if (r.shadow(i, 1, 2) == 1e9f) continue;
