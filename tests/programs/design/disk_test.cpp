@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "design_file.h"
 #include "design_programs.h"
 #include "flatdial.h"
@@ -171,36 +173,27 @@ TEST_P(DesignFilesOf, DeleteAsksOnceMore) {
     const std::string dial = std::string(GetParam().traits.dialFilePrefix) + "1.gnm";
     const std::string pattern = std::string(GetParam().traits.sunFilePrefix) + "*.gnm";
     const std::string dialPattern = std::string(GetParam().traits.dialFilePrefix) + "*.gnm";
-    auto files = [&](DesignMachine& m) {
-        m.folder.write(sunFile("one"), "x");
-        m.folder.write("AZIMTWO.GNM", "x");
-        m.folder.write(dial, "x");
+    // A run on the keys over a sun-data file, another's and a dial file.
+    auto run = [&](const char* keys) {
+        auto m = std::make_unique<DesignMachine>();
+        m->folder.write(sunFile("one"), "x");
+        m->folder.write("AZIMTWO.GNM", "x");
+        m->folder.write(dial, "x");
+        m->run(GetParam().entry, KeyScript(keys));
+        return m;
     };
-    DesignMachine asked;
-    files(asked);
-    asked.run(GetParam().entry, KeyScript("11"));
-    EXPECT_ROW(asked, 23, 3, "DELETE 2 file(s) " + pattern + " ?   0 = No  ");
-    DesignMachine no;
-    files(no);
-    no.run(GetParam().entry, KeyScript("110"));
-    EXPECT_TRUE(no.folder.exists(sunFile("one")));
-    DesignMachine m;
-    files(m);
-    m.run(GetParam().entry, KeyScript("111"));
-    EXPECT_FALSE(m.folder.exists(sunFile("one")));
-    EXPECT_FALSE(m.folder.exists("AZIMTWO.GNM"));
-    EXPECT_TRUE(m.folder.exists(dial));
-    EXPECT_TRUE(m.folder.exists("SETUP.GNM"));
+    EXPECT_ROW(*run("11"), 23, 3, "DELETE 2 file(s) " + pattern + " ?   0 = No  ");
+    EXPECT_TRUE(run("110")->folder.exists(sunFile("one")));
+    const auto m = run("111");
+    EXPECT_FALSE(m->folder.exists(sunFile("one")));
+    EXPECT_FALSE(m->folder.exists("AZIMTWO.GNM"));
+    EXPECT_TRUE(m->folder.exists(dial));
+    EXPECT_TRUE(m->folder.exists("SETUP.GNM"));
 
-    DesignMachine dialAsked;
-    files(dialAsked);
-    dialAsked.run(GetParam().entry, KeyScript("51"));
-    EXPECT_ROW(dialAsked, 23, 3, "DELETE 1 file(s) " + dialPattern + " ?   0 = No  ");
-    DesignMachine dials;
-    files(dials);
-    dials.run(GetParam().entry, KeyScript("511"));
-    EXPECT_FALSE(dials.folder.exists(dial));
-    EXPECT_TRUE(dials.folder.exists(sunFile("one")));
+    EXPECT_ROW(*run("51"), 23, 3, "DELETE 1 file(s) " + dialPattern + " ?   0 = No  ");
+    const auto dials = run("511");
+    EXPECT_FALSE(dials->folder.exists(dial));
+    EXPECT_TRUE(dials->folder.exists(sunFile("one")));
 }
 
 TEST_P(DesignFilesOf, LoadShowsLongNamesWhole) {
