@@ -1,5 +1,11 @@
 #include "design_programs.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <vector>
+
 #include "machine.h"
 
 namespace sundial::testing {
@@ -459,8 +465,75 @@ const DesignProgramCase kDesignPrograms[] = {
     {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
     {"CONEDIAL", conedial_main, kConeDialTraits, kConeDialMenu, kConeDialValues},
     {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
-     eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2},
+     eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2, false},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
+
+bool offers(const DesignProgramCase& c, MenuAction action) {
+    for (const MenuEntry& e : c.traits.menu)
+        if (e.action == action) return true;
+    return false;
+}
+
+namespace {
+template <class Keep>
+std::vector<DesignProgramCase> designProgramsWhere(Keep keep) {
+    std::vector<DesignProgramCase> kept;
+    for (size_t i = 0; i < kDesignProgramCount; ++i)
+        if (keep(kDesignPrograms[i])) kept.push_back(kDesignPrograms[i]);
+    return kept;
+}
+}  // namespace
+
+std::vector<DesignProgramCase> designProgramsOffering(MenuAction action) {
+    return designProgramsWhere([action](const DesignProgramCase& c) { return offers(c, action); });
+}
+
+std::vector<DesignProgramCase> designProgramsAskingTheirValues() {
+    return designProgramsWhere([](const DesignProgramCase& c) { return c.asksTraitsValues; });
+}
+
+std::string screenDiff(const std::string& screen, std::string_view golden) {
+    auto rows = [](std::string_view s) {
+        std::vector<std::string> r;
+        size_t at = 0;
+        while (at <= s.size()) {
+            const size_t end = s.find('\n', at);
+            r.emplace_back(s.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+            if (end == std::string_view::npos) break;
+            at = end + 1;
+        }
+        return r;
+    };
+    const auto got = rows(screen), want = rows(golden);
+    std::string out;
+    for (size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+        const std::string g = i < got.size() ? got[i] : "(none)", w = i < want.size() ? want[i] : "(none)";
+        if (g != w) out += "row " + std::to_string(i + 1) + "\n  is:        " + g + "\n  should be: " + w + "\n";
+    }
+    if (const char* dump = std::getenv("SCREEN_GOLDEN_DUMP"); dump && !out.empty()) {
+        std::ofstream(std::string(dump) + "/" + std::to_string(std::hash<std::string>{}(screen)) + ".txt") << screen;
+    }
+    return out;
+}
+
+std::string programName(const ::testing::TestParamInfo<DesignProgramCase>& info) { return info.param.name; }
+
+KeyScript newValuesKey(const DesignProgramCase& c) { return KeyScript().key(c.valuesKeys().keys().front()); }
+
+int entersTo(const ValuesDialogue& d, ValuesStep step) {
+    int n = 0;
+    for (ValuesStep s = d.steps.front().step; s != step;) {
+        const auto row = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; });
+        if (row == d.steps.end() || n > 20) return -1;
+        if (s != ValuesStep::LongitudeShown) ++n;
+        s = row->next;
+    }
+    return n;
+}
+
+int entersToFirstDay(const DesignProgramCase& c) {
+    return c.firstDayEnters >= 0 ? c.firstDayEnters : entersTo(*c.traits.values, ValuesStep::FirstDay);
+}
 
 }  // namespace sundial::testing

@@ -1,9 +1,12 @@
 // The design programs every framework test runs over: a new program adds
 // its line, with the whole screens its menu and values dialogue show.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conedial.h"
 #include "flatdial.h"
@@ -41,11 +44,38 @@ struct DesignProgramCase {
     std::string_view printPrompt = "Display / Printer  0/1  ";
     int dayLimit = 0;  // the most requested days NEW Values takes; 0: the traits' maxDays
     int firstDayEnters = -1;  // ENTERs to its first day; -1: one per question of the traits' values steps
+    // NEW Values asks its traits' values steps, the place and the hours
+    // among them; false: a dialogue of the program's own (EQTGRAPH's days).
+    bool asksTraitsValues = true;
 };
 
 void PrintTo(const DesignProgramCase& c, std::ostream* os);
 
 extern const DesignProgramCase kDesignPrograms[];
 extern const size_t kDesignProgramCount;
+
+// Whether the program's menu has an entry for the action.
+bool offers(const DesignProgramCase& c, MenuAction action);
+// The design programs whose menu has the action (the disk functions, the
+// sun-data listing): a parameterised test of the action runs over these.
+std::vector<DesignProgramCase> designProgramsOffering(MenuAction action);
+// The design programs whose NEW Values asks their traits' values steps.
+std::vector<DesignProgramCase> designProgramsAskingTheirValues();
+// Empty when the screen is the golden one; else the rows that differ, both
+// ways, as text.  With SCREEN_GOLDEN_DUMP=<folder> a differing screen is also
+// written there whole, for a person to look at before it becomes a golden.
+std::string screenDiff(const std::string& screen, std::string_view golden);
+
+// A parameterised test's name: its program's.
+std::string programName(const ::testing::TestParamInfo<DesignProgramCase>& info);
+
+// The menu key that opens NEW Values (2 in the dial programs).
+KeyScript newValuesKey(const DesignProgramCase& c);
+// The ENTERs from the first question of a values dialogue to `step`: one
+// for each question on the way (the longitude shown asks nothing); -1 when
+// the dialogue does not reach it.
+int entersTo(const ValuesDialogue& d, ValuesStep step);
+// The ENTERs from the first question of NEW Values to its first day.
+int entersToFirstDay(const DesignProgramCase& c);
 
 }  // namespace sundial::testing

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "design_file.h"
+#include "design_programs.h"
 #include "flatdial.h"
 #include "machine.h"
 #include "plane_dial_program.h"
@@ -8,77 +11,6 @@
 namespace sundial {
 namespace {
 using namespace testing;
-
-TEST(DesignFiles, SaveLoadAndTheNameInTheTitleBar) {
-    DesignMachine m;
-    m.run(flatdial_main, defaultValues().type(" 3").type("summer1").enter().type(" "));
-    ASSERT_TRUE(m.folder.exists("azimsummer1.gnm"));
-    EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty());
-
-    // A fresh run loads it: the sun data are there, the name in the title bar.
-    HeadlessMachine& h = m;
-    (void)h;
-    DesignMachine m2;
-    m2.folder.write("azimsummer1.gnm", m.folder.read("azimsummer1.gnm"));
-    m2.run(flatdial_main, KeyScript("10").type("1").enter().type(" 4"));
-    EXPECT_ROW(m2, 23, 3, "Display / Printer  0/1  ") << "the loaded sun data can be listed";
-    EXPECT_NE(m2.row(1).find("» summer1 «"), std::string::npos);
-}
-
-TEST(DesignFiles, AFailedSaveKeepsTheProgramAndItsValues) {
-    // A folder of the file's name stands where the file should go: the
-    // rename fails, the program says so and goes on with the sun data.
-    DesignMachine m;
-    std::filesystem::create_directory(m.folder.path() / "azimx.gnm");
-    RunResult r = m.run(flatdial_main, defaultValues().type(" 3").type("x").enter().pause().type(" 4"));
-    EXPECT_TRUE(r.error.empty()) << r.error;
-    EXPECT_ROW(m, 23, 3, "Display / Printer  0/1  ") << "the sun data are still there";
-    EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty()) << "no temporary file left behind";
-}
-
-TEST(DesignFiles, NamesAreLettersAndDigitsOnly) {
-    DesignMachine m;
-    m.run(flatdial_main, defaultValues().type(" 3").type("../x").enter());
-    EXPECT_ROW(m, 23, 3, "Only letters and digits - Pres");
-    EXPECT_TRUE(m.platform.folder().list("*.gnm").size() == 1) << "only SETUP.GNM";
-}
-
-TEST(DesignFiles, DamagedOrForeignFileIsRefusedAndChangesNothing) {
-    DesignMachine source;
-    source.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
-    std::string good = source.folder.read("azima.gnm");
-    std::string flipped = good;
-    flipped[flipped.size() / 2] ^= 0x40;
-    std::string truncated = good.substr(0, good.size() - 10);
-    std::string foreign = good;
-    foreign.replace(20, 8, "ITALIAN ");
-    const struct {
-        std::string bytes;
-        const char* mark;
-        const char* message;
-    } cases[] = {
-        {flipped, "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
-        {truncated, "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
-        {foreign, "b.gnm*", "azimb.gnm holds other hours (ITALIAN) - not loaded - Press a Key"},
-        {"junk", "b.gnm!", "azimb.gnm is damaged or of another version - Press a Key"},
-    };
-    for (const auto& c : cases) {
-        const std::string& bad = c.bytes;
-        SCOPED_TRACE(c.message);
-        DesignMachine list;
-        list.folder.write("azimb.gnm", bad);
-        list.run(flatdial_main, KeyScript("10"));
-        EXPECT_ROW(list, 6, 4, std::string(" 1 ) azim") + c.mark);
-        DesignMachine m;
-        m.folder.write("azimb.gnm", bad);
-        m.run(flatdial_main, KeyScript("10").type("1").enter());
-        EXPECT_ROW(m, 23, 3, c.message);
-        DesignMachine again;
-        again.folder.write("azimb.gnm", bad);
-        again.run(flatdial_main, KeyScript("10").type("1").enter().type(" 4"));
-        EXPECT_ROW(again, 23, 3, "Select ") << "4 is still refused: nothing was loaded";
-    }
-}
 
 TEST(DesignFiles, HeaderIsCheckedInEveryByte) {
     const std::string good = encodeDesignFile("FLATDIAL", "SUNDATA", "payload");
@@ -142,19 +74,140 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
     EXPECT_TRUE(target.loadSunPayload(d.sunPayload()));
 }
 
-TEST(DesignFiles, DeleteAsksOnceMore) {
+// ---------------------------------------------------------------------------
+// The disk functions every dial program shares: save, load, delete, the
+// names, damaged files and the name in the title bar.
+
+class DesignFilesOf : public ::testing::TestWithParam<DesignProgramCase> {
+protected:
+    // The program's sun-data file of that name.
+    std::string sunFile(const std::string& name) const {
+        return std::string(GetParam().traits.sunFilePrefix) + name + ".gnm";
+    }
+    // Sun data computed with the defaults and saved under `name`.
+    std::string savedSunData(const std::string& name) const {
+        DesignMachine m;
+        m.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type(name).enter().type(" "));
+        EXPECT_TRUE(m.folder.exists(sunFile(name)));
+        return m.folder.read(sunFile(name));
+    }
+};
+
+TEST_P(DesignFilesOf, SaveLoadAndTheNameInTheTitleBar) {
     DesignMachine m;
-    m.folder.write("azimone.gnm", "x");
-    m.folder.write("AZIMTWO.GNM", "x");
-    m.folder.write("gnmip1.gnm", "x");
-    m.run(flatdial_main, KeyScript("11"));
-    EXPECT_ROW(m, 23, 3, "DELETE 2 file(s) azim*.gnm ?   0 = No  ");
-    m.run(flatdial_main, KeyScript("11").type("1"));
-    EXPECT_FALSE(m.folder.exists("azimone.gnm"));
-    EXPECT_FALSE(m.folder.exists("AZIMTWO.GNM"));
-    EXPECT_TRUE(m.folder.exists("gnmip1.gnm"));
-    EXPECT_TRUE(m.folder.exists("SETUP.GNM"));
+    m.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type("summer1").enter().type(" "));
+    ASSERT_TRUE(m.folder.exists(sunFile("summer1")));
+    EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty());
+
+    // A fresh run loads it: the sun data are there, the name in the title
+    // bar where the program shows it.
+    DesignMachine m2;
+    m2.folder.write(sunFile("summer1"), m.folder.read(sunFile("summer1")));
+    m2.run(GetParam().entry, KeyScript("10").type("1").enter().type(" 4"));
+    EXPECT_ROW(m2, 23, 3, std::string(GetParam().printPrompt)) << "the loaded sun data can be listed";
+    EXPECT_EQ(m2.row(1).find("» summer1 «") != std::string::npos, GetParam().traits.nameInTitle) << m2.row(1);
 }
+
+TEST_P(DesignFilesOf, AFailedSaveKeepsTheProgramAndItsValues) {
+    // A folder of the file's name stands where the file should go: the
+    // rename fails, the program says so and goes on with the sun data.
+    DesignMachine m;
+    std::filesystem::create_directory(m.folder.path() / sunFile("x"));
+    RunResult r = m.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type("x").enter().pause().type(" 4"));
+    EXPECT_TRUE(r.error.empty()) << r.error;
+    EXPECT_ROW(m, 23, 3, std::string(GetParam().printPrompt)) << "the sun data are still there";
+    EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty()) << "no temporary file left behind";
+}
+
+TEST_P(DesignFilesOf, NamesAreLettersAndDigitsOnly) {
+    for (const char* name : {"../x", "a b", "x.y", "a-1"}) {
+        SCOPED_TRACE(name);
+        DesignMachine m;
+        m.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type(name).enter());
+        EXPECT_ROW(m, 23, 3, "Only letters and digits - Pres");
+        EXPECT_EQ(m.platform.folder().list("*.gnm").size(), 1u) << "only SETUP.GNM";
+    }
+}
+
+TEST_P(DesignFilesOf, DamagedOrForeignFileIsRefusedAndChangesNothing) {
+    const std::string good = savedSunData("a");
+    std::string flipped = good;
+    flipped[flipped.size() / 2] ^= 0x40;
+    const std::string truncated = good.substr(0, good.size() - 10);
+    // The same file of the other kind of hours.
+    const bool clock = GetParam().traits.sunDataKind == "CLOCK";
+    std::string foreign = good;
+    foreign.replace(20, 8, clock ? "ITALIAN " : "CLOCK   ");
+    const std::string otherHours = sunFile("b") + " holds other hours (" + (clock ? "ITALIAN" : "CLOCK") + ") - not loaded - Press a Key";
+    const std::string damaged = sunFile("b") + " is damaged or of another version - Press a Key";
+    const struct {
+        std::string bytes;
+        const char* mark;
+        std::string message;
+    } cases[] = {
+        {flipped, "!", damaged},
+        {truncated, "!", damaged},
+        {foreign, "*", otherHours},
+        {"junk", "!", damaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        DesignMachine list;
+        list.folder.write(sunFile("b"), c.bytes);
+        list.run(GetParam().entry, KeyScript("10"));
+        EXPECT_ROW(list, 6, 4, " 1 ) " + sunFile("b") + c.mark);
+        DesignMachine m;
+        m.folder.write(sunFile("b"), c.bytes);
+        m.run(GetParam().entry, KeyScript("10").type("1").enter());
+        EXPECT_ROW(m, 23, 3, c.message);
+        DesignMachine again;
+        again.folder.write(sunFile("b"), c.bytes);
+        again.run(GetParam().entry, KeyScript("10").type("1").enter().type(" 4"));
+        EXPECT_EQ(screenDiff(again.screen(), GetParam().menuScreen), "") << "4 is still refused: nothing was loaded";
+    }
+}
+
+TEST_P(DesignFilesOf, DeleteAsksOnceMore) {
+    // Key 1 deletes the sun-data files, key 5 the program's dials; each
+    // keeps every other file.
+    const std::string dial = std::string(GetParam().traits.dialFilePrefix) + "1.gnm";
+    const std::string pattern = std::string(GetParam().traits.sunFilePrefix) + "*.gnm";
+    const std::string dialPattern = std::string(GetParam().traits.dialFilePrefix) + "*.gnm";
+    // A run on the keys over a sun-data file, another's and a dial file.
+    auto run = [&](const char* keys) {
+        auto m = std::make_unique<DesignMachine>();
+        m->folder.write(sunFile("one"), "x");
+        m->folder.write("AZIMTWO.GNM", "x");
+        m->folder.write(dial, "x");
+        m->run(GetParam().entry, KeyScript(keys));
+        return m;
+    };
+    EXPECT_ROW(*run("11"), 23, 3, "DELETE 2 file(s) " + pattern + " ?   0 = No  ");
+    EXPECT_TRUE(run("110")->folder.exists(sunFile("one")));
+    const auto m = run("111");
+    EXPECT_FALSE(m->folder.exists(sunFile("one")));
+    EXPECT_FALSE(m->folder.exists("AZIMTWO.GNM"));
+    EXPECT_TRUE(m->folder.exists(dial));
+    EXPECT_TRUE(m->folder.exists("SETUP.GNM"));
+
+    EXPECT_ROW(*run("51"), 23, 3, "DELETE 1 file(s) " + dialPattern + " ?   0 = No  ");
+    const auto dials = run("511");
+    EXPECT_FALSE(dials->folder.exists(dial));
+    EXPECT_TRUE(dials->folder.exists(sunFile("one")));
+}
+
+TEST_P(DesignFilesOf, LoadShowsLongNamesWhole) {
+    const std::string saved = savedSunData("a");
+    DesignMachine m;
+    for (const char* name : {"pedhorizontal", "pedvertical1", "b"}) m.folder.write(sunFile(name), saved);
+    m.run(GetParam().entry, KeyScript("10"));
+    EXPECT_ROW(m, 6, 4, " 1 ) " + sunFile("b") + " ");
+    EXPECT_ROW(m, 7, 4, " 2 ) " + sunFile("pedhorizontal") + " ");
+    EXPECT_ROW(m, 8, 4, " 3 ) " + sunFile("pedvertical1") + " ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DesignFilesOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::LoadSunData)),
+                         programName);
 
 // ---------------------------------------------------------------------------
 // Sun-data files are the suite's: any program that computes clock hours
@@ -236,18 +289,6 @@ TEST(SharedSunData, FilesThisProgramCannotTakeAreMarkedAndRefused) {
     refused.folder.write("azimevery5.gnm", flat.folder.read("azimevery5.gnm"));
     refused.run(smallMain, KeyScript("10").type("1").enter());
     EXPECT_ROW(refused, 23, 3, "azimevery5.gnm holds 73 days, here at most 50 - not loaded - Press a Key");
-}
-
-TEST(SharedSunData, LoadShowsLongNamesWhole) {
-    DesignMachine flat;
-    flat.run(flatdial_main, defaultValues().type(" 3").type("a").enter().type(" "));
-    DesignMachine m;
-    for (const char* name : {"azimpedhorizontal.gnm", "azimpedvertical1.gnm", "azimb.gnm"})
-        m.folder.write(name, flat.folder.read("azima.gnm"));
-    m.run(flatdial_main, KeyScript("10"));
-    EXPECT_ROW(m, 6, 4, " 1 ) azimb.gnm ");
-    EXPECT_ROW(m, 7, 4, " 2 ) azimpedhorizontal.gnm ");
-    EXPECT_ROW(m, 8, 4, " 3 ) azimpedvertical1.gnm ");
 }
 
 }  // namespace

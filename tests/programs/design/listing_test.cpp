@@ -5,6 +5,7 @@
 
 #include "dial_table_listing.h"
 #include "design_file.h"
+#include "design_programs.h"
 #include "flatdial.h"
 #include "format.h"
 #include "machine.h"
@@ -73,61 +74,121 @@ TEST(SunDataListing, PrinterPagesWithFormFeeds) {
     EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
 }
 
-TEST(SunDataListing, EscStopsBetweenDays) {
-    DesignMachine m;
-    m.run(flatdial_main, valuesThen("414").esc());
-    auto jobs = m.printerJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_EQ(jobs[0].find("JAN   31"), std::string::npos) << "stopped after the first day";
-    EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
-}
-
-TEST(SunDataListing, PrinterNotReadyKeepsTheProgram) {
-    DesignMachine m;
-    m.frontend.printerOn = false;
-    RunResult r = m.run(flatdial_main, valuesThen("41"));
-    EXPECT_TRUE(r.error.empty());
-    EXPECT_ROW(m, 23, 3, "Device fault - Press a Key");
-    m.frontend.printerOn = true;
-    m.frontend.feed(KeyScript(" 4"));
-}
-
-TEST(PrintMenu, DaySelection) {
-    // One hour of all days, and one day picked by date (nearest requested day).
+TEST(PrintMenu, HourSelectionShowsTheHours) {
     DesignMachine m;
     m.run(flatdial_main, valuesThen("411"));
     EXPECT_ROW(m, 4, 4, "PRINT  DATA - At a given Hour - ALL Days (Hour-Line)");
     EXPECT_ROW(m, 7, 4, " 1 )  6.00");
     EXPECT_ROW(m, 7, 34, "13 ) 18.00");
-
-    DesignMachine d;
-    d.run(flatdial_main, valuesThen("412").type("116").enter().pause().type("0"));
-    auto jobs = d.printerJobs();
-    ASSERT_EQ(jobs.size(), 1u);
-    // Day 16 lies 15 days from day 1 and from day 31: the tie keeps day 1.
-    EXPECT_NE(jobs[0].find("\r\nJAN    1 "), std::string::npos);
-    EXPECT_EQ(jobs[0].find("\r\nJAN   31 "), std::string::npos);
 }
 
-TEST(PrintMenu, DaySelectionAcrossTheNewYear) {
+// ---------------------------------------------------------------------------
+// The sun-data listing and its print menu in every dial program: the same
+// pages, stops and selections under each program's own header.
+
+class SunDataListingOf : public ::testing::TestWithParam<DesignProgramCase> {
+protected:
+    // After NEW Values with the defaults, the keys given.
+    KeyScript valuesThen(std::string_view keys) const { return GetParam().valuesKeys().type(" ").type(keys); }
+    // The one printer job of a run on those keys.
+    std::string printed(const KeyScript& keys) const {
+        DesignMachine m;
+        m.run(GetParam().entry, keys);
+        const auto jobs = m.printerJobs();
+        EXPECT_EQ(jobs.size(), 1u);
+        return jobs.empty() ? std::string() : jobs[0];
+    }
+};
+
+TEST_P(SunDataListingOf, FirstScreenPage) {
+    // The page waits when its counter passes 14: day 2's first line is there.
+    DesignMachine m;
+    m.run(GetParam().entry, valuesThen("404"));
+    EXPECT_ROW(m, 1, 1, std::string(GetParam().traits.listingTitle).substr(0, 12));
+    EXPECT_ROW(m, 8, 1, "JAN    1 ");
+    EXPECT_EQ(m.textAt(21, 1, 80), std::string(80, ' '));
+    EXPECT_ROW(m, 22, 1, "JAN   31 ");
+}
+
+TEST_P(SunDataListingOf, PrinterPagesWithFormFeeds) {
+    const std::string out = printed(valuesThen("414").pause().type("0"));
+    // Its header, numbered on every page.
+    const std::string header = out.substr(0, out.find('\n'));
+    const size_t number = header.rfind(" 1 ");
+    ASSERT_NE(number, std::string::npos) << header;
+    const std::string lead = header.substr(0, number);
+    auto page = [&](char n) { return lead + ' ' + n + ' '; };
+    EXPECT_EQ(header.substr(0, 12), std::string(GetParam().traits.listingTitle).substr(0, 12));
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 5);  // four full pages and the end
+    EXPECT_NE(out.find('\f' + page('5')), std::string::npos);
+    EXPECT_EQ(out.find(page('6')), std::string::npos);
+    EXPECT_NE(out.find("-------------------\r\nMAR   20 "), std::string::npos) << "the equinox slot is dated March 20";
+    EXPECT_NE(out.find("\r\nDEC   22 "), std::string::npos) << "the winter solstice slot prints 21.5 as 22";
+}
+
+TEST_P(SunDataListingOf, BackAtTheMenuAfterThePrintMenu) {
+    DesignMachine m;
+    m.run(GetParam().entry, valuesThen("414").pause().type("0"));
+    EXPECT_ROW(m, 5, 3, "      New       ");
+    EXPECT_ROW(m, 23, 3, "Select ");
+}
+
+TEST_P(SunDataListingOf, EscStopsBetweenDays) {
+    DesignMachine m;
+    m.run(GetParam().entry, valuesThen("414").esc());
+    EXPECT_EQ(m.printerJobs().size(), 1u);
+    EXPECT_NE(printedLines(m).size(), 0u);
+    for (const std::string& line : printedLines(m)) EXPECT_EQ(line.find("JAN   31"), std::string::npos) << "stopped after the first day";
+    EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
+    EXPECT_ROW(m, 23, 3, "Select ");
+}
+
+TEST_P(SunDataListingOf, PrinterNotReadyKeepsTheProgram) {
+    DesignMachine m;
+    m.frontend.printerOn = false;
+    RunResult r = m.run(GetParam().entry, valuesThen("41"));
+    EXPECT_TRUE(r.error.empty());
+    EXPECT_ROW(m, 23, 3, "Device fault - Press a Key");
+    DesignMachine again;
+    again.frontend.printerOn = false;
+    again.run(GetParam().entry, valuesThen("41").pause().type(" 4"));
+    EXPECT_ROW(again, 23, 3, std::string(GetParam().printPrompt)) << "the sun data are still there";
+}
+
+TEST_P(SunDataListingOf, HourSelectionOffersEveryHour) {
+    DesignMachine m;
+    m.run(GetParam().entry, valuesThen("411"));
+    EXPECT_ROW(m, 4, 4, "PRINT  DATA - At a given Hour - ALL Days (Hour-Line)");
+    EXPECT_ROW(m, 7, 4, " 1 ) ");
+    EXPECT_ROW(m, 7, 34, "13 ) ");
+}
+
+TEST_P(SunDataListingOf, DaySelectionTakesTheNearestDay) {
+    // Day 16 lies 15 days from day 1 and from day 31: the tie keeps day 1.
+    const std::string out = printed(valuesThen("412").type("116").enter().pause().type("0"));
+    EXPECT_NE(out.find("\r\nJAN    1 "), std::string::npos);
+    EXPECT_EQ(out.find("\r\nJAN   31 "), std::string::npos);
+}
+
+TEST_P(SunDataListingOf, DaySelectionAcrossTheNewYear) {
     // 1 December to 31 January every 10 days: January is held as days 370,
     // 380, 390 and a typed 0120 means the coming January, not December.
-    struct Case {
+    const struct {
         const char* typed;
         const char* listed;
     } cases[] = {{"120", "\r\nJAN   20 "}, {"1215", "\r\nDEC   11 "}, {"1201", "\r\nDEC    1 "}, {"131", "\r\nJAN   30 "}};
+    KeyScript k = newValuesKey(GetParam());
+    for (int i = entersToFirstDay(GetParam()); i > 0; --i) k.enter();
+    k.type("1201").enter().type("131").enter().type("10").enter().enter().enter().enter().pause();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        DesignMachine m;
-        KeyScript k("2");
-        for (int i = 0; i < 6; ++i) k.enter();
-        k.type("1201").enter().type("131").enter().type("10").enter().enter().enter().enter().pause();
-        m.run(flatdial_main, k.type(" 412").type(c.typed).enter().pause().type("0"));
-        auto jobs = m.printerJobs();
-        ASSERT_EQ(jobs.size(), 1u);
-        EXPECT_NE(jobs[0].find(c.listed), std::string::npos) << jobs[0].substr(0, 400);
+        const std::string out = printed(KeyScript(k).type(" 412").type(c.typed).enter().pause().type("0"));
+        EXPECT_NE(out.find(c.listed), std::string::npos) << out.substr(0, 400);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, SunDataListingOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::PrintSunData)),
+                         programName);
 
 // ---------------------------------------------------------------------------
 // The print menu of every design program, as whole screens.

@@ -109,19 +109,6 @@ TEST(ValuesDialogue, TooManyDaysAsksTheIntervalAgain) {
     EXPECT_ROW(again.m, 23, 3, "Interval-Days  (integ.) (ENT =");
 }
 
-// The ENTERs from the first question of NEW Values to the first day: one
-// for each question on the way (the longitude shown asks nothing).
-int entersToFirstDay(const ValuesDialogue& d) {
-    int n = 0;
-    for (ValuesStep s = d.steps.front().step; s != ValuesStep::FirstDay;) {
-        const auto row = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; });
-        if (row == d.steps.end() || n > 20) return -1;
-        if (s != ValuesStep::LongitudeShown) ++n;
-        s = row->next;
-    }
-    return n;
-}
-
 // The whole number after `after` in text (-1 when there is none).
 int numberAfter(const std::string& text, const std::string& after) {
     const size_t at = text.find(after);
@@ -158,13 +145,12 @@ TEST(ValuesDialogue, DayIntervalAsEachProgramTakesIt) {
     for (size_t i = 0; i < kDesignProgramCount; ++i) {
         const DesignProgramCase& p = kDesignPrograms[i];
         const int limit = p.dayLimit ? p.dayLimit : p.traits.maxDays;
-        const int enters = p.firstDayEnters >= 0 ? p.firstDayEnters : entersToFirstDay(*p.traits.values);
+        const int enters = entersToFirstDay(p);
         ASSERT_GE(enters, 0) << p.name;
         for (const DayIntervalCase& c : cases) {
             SCOPED_TRACE(std::string(p.name) + ": " + c.what);
             if (std::atof(c.last) > p.traits.values->texts.lastDayMax) continue;  // its last day question refuses it
-            KeyScript k;
-            k.key(p.valuesKeys().keys().front());  // the menu's NEW Values
+            KeyScript k = newValuesKey(p);
             for (int e = 0; e < enters; ++e) k.enter();
             k.type(c.first).enter().type(c.last).enter().type(c.entry).enter();
             DesignMachine m;
@@ -221,6 +207,163 @@ TEST(ValuesDialogue, EscReturnsToTheMenu) {
     EXPECT_ROW(r.m, 4, 3, "AZIMUTH-ALTITUDE");
     EXPECT_EQ(r.program.sun.present, false);
 }
+
+// ---------------------------------------------------------------------------
+// The questions every design program asks alike, with its own texts and limits.
+
+class ValuesDialogueOf : public ::testing::TestWithParam<DesignProgramCase> {};
+
+// The dialogue of the program's NEW Values.
+const ValuesDialogue& valuesOf(const DesignProgramCase& p) { return *p.traits.values; }
+
+// NEW Values up to the question of `step`, every answer before it taken.
+KeyScript valuesUpTo(const DesignProgramCase& p, ValuesStep step) {
+    KeyScript k = newValuesKey(p);
+    const int enters = entersTo(valuesOf(p), step);
+    EXPECT_GE(enters, 0) << "the dialogue asks no such step";
+    for (int i = 0; i < enters; ++i) k.enter();
+    return k;
+}
+
+// A text up to its first template field: what the prompt shows before the
+// answer offered.
+std::string beforeTemplate(std::string_view text) { return std::string(text.substr(0, text.find('#'))); }
+
+// The start of the prompt of each step, from the program's texts where it
+// has its own.
+std::string promptOf(ValuesStep step, const ValuesTexts& t) {
+    switch (step) {
+        case ValuesStep::UserName: return std::string(t.name);
+        case ValuesStep::Place: return std::string(t.place);
+        case ValuesStep::Latitude: return beforeTemplate(t.latitude);
+        case ValuesStep::Longitude: return beforeTemplate(t.longitude);
+        case ValuesStep::TimeZone: return beforeTemplate(t.timeZone);
+        case ValuesStep::TimeEquation: return std::string(t.timeEquation);
+        case ValuesStep::FirstDay: return "First Day   MMDD  (ENT =";
+        case ValuesStep::LastDay: return "Last Day   MMDD  (ENT =";
+        case ValuesStep::DayInterval: return std::string(t.dayInterval);
+        case ValuesStep::FixedDays: return "Days in Month  :  1)  1st";
+        case ValuesStep::FirstHour: return "First Hour    HH.minuts (ENT =";
+        case ValuesStep::LastHour: return "Last   Hour    HH.minuts  (ENT =";
+        case ValuesStep::HourInterval: return "Interval-Hour  HH.minuts  (ENT =";
+        default: return {};
+    }
+}
+
+// The prompt row from column 3, as long as `start`.
+std::string promptStart(const DesignMachine& m, const std::string& start) {
+    return m.textAt(23, 3, static_cast<int>(start.size()));
+}
+
+TEST_P(ValuesDialogueOf, AsksItsQuestionsInOrder) {
+    const ValuesDialogue& d = valuesOf(GetParam());
+    int asked = 0;
+    for (ValuesStep s = d.steps.front().step; s != ValuesStep::Done; s = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; })->next) {
+        if (s == ValuesStep::LongitudeShown) continue;
+        const std::string prompt = promptOf(s, d.texts);
+        SCOPED_TRACE(prompt);
+        DesignMachine m;
+        m.run(GetParam().entry, valuesUpTo(GetParam(), s));
+        EXPECT_EQ(promptStart(m, prompt), cp437::toUtf8(prompt));
+        ASSERT_LT(++asked, 20);
+    }
+    EXPECT_GE(asked, 9) << "the place, the days and the hours";
+}
+
+TEST_P(ValuesDialogueOf, LatitudeBeyondItsLimitIsAskedAgain) {
+    // A minute beyond the limit (in degrees.minutes) is asked again; 45.70
+    // is taken as 46 degrees 10 minutes.
+    const ValuesDialogue& d = valuesOf(GetParam());
+    const std::string beyond = std::to_string(static_cast<int>(d.latitudeLimitDeg)) + ".01";
+    const KeyScript k = valuesUpTo(GetParam(), ValuesStep::Latitude).type(beyond).enter();
+    DesignMachine m;
+    m.run(GetParam().entry, k);
+    EXPECT_EQ(promptStart(m, promptOf(ValuesStep::Latitude, d.texts)), cp437::toUtf8(promptOf(ValuesStep::Latitude, d.texts)));
+    DesignMachine then;
+    then.run(GetParam().entry, KeyScript(k).type("45.70").enter());
+    EXPECT_EQ(then.textAt(5, 3, 20), cp437::toUtf8("Lat.         46.17 \xF8"));
+}
+
+TEST_P(ValuesDialogueOf, LatitudeInDecimalDegreesWith999) {
+    const ValuesTexts& t = valuesOf(GetParam()).texts;
+    const KeyScript k = valuesUpTo(GetParam(), ValuesStep::Latitude).type("999").enter();
+    DesignMachine m;
+    m.run(GetParam().entry, k);
+    EXPECT_EQ(promptStart(m, beforeTemplate(t.latitudeDecimal)), beforeTemplate(t.latitudeDecimal));
+    DesignMachine then;
+    then.run(GetParam().entry, KeyScript(k).type("45.5").enter());
+    EXPECT_EQ(then.textAt(5, 3, 20), cp437::toUtf8("Lat.         45.50 \xF8"));
+}
+
+TEST_P(ValuesDialogueOf, EquationOfTimeFlagIsZeroOrOne) {
+    // 0.5 is taken, and shown as with the equation of time.
+    const ValuesDialogue& d = valuesOf(GetParam());
+    if (!d.asks(ValuesStep::TimeEquation)) GTEST_SKIP() << "no equation of time asked";
+    DesignMachine m;
+    m.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::TimeEquation).type(".5").enter());
+    EXPECT_ROW(m, 6, 40, std::string(d.texts.withEquation));
+}
+
+TEST_P(ValuesDialogueOf, TooManyHoursOffersTheLastIntervalTaken) {
+    // An interval of 10 minutes over 12 hours is 73 rows: refused, and ENTER
+    // then takes the interval of 1 hour offered before, not the refused one.
+    const KeyScript k = valuesUpTo(GetParam(), ValuesStep::HourInterval).type(".10").enter();
+    DesignMachine m;
+    m.run(GetParam().entry, k);
+    EXPECT_ROW(m, 23, 3, "TOO  LITTLE - Press a Key ");
+    DesignMachine again;
+    again.run(GetParam().entry, KeyScript(k).type(" "));
+    EXPECT_ROW(again, 23, 3, "Interval-Hour  HH.minuts  (ENT = 1 )");
+    DesignMachine done;
+    done.run(GetParam().entry, KeyScript(k).type(" ").enter().pause());
+    EXPECT_EQ(screenDiff(done.screen(), GetParam().valuesScreen), "");
+}
+
+TEST_P(ValuesDialogueOf, HoursFromHalfPast) {
+    DesignMachine m;
+    m.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("6.30").enter().type("18.30").enter().enter());
+    EXPECT_ROW(m, 14, 3, "First         6 h 30 min.");
+    EXPECT_ROW(m, 15, 3, "Last         18   30");
+    EXPECT_ROW(m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
+}
+
+TEST_P(ValuesDialogueOf, LastHourBeforeTheFirstIsExchanged) {
+    // 18 to 6 is 6 to 18; a last hour of 0 is 24.
+    DesignMachine m;
+    m.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("18").enter().type("6").enter().enter());
+    EXPECT_ROW(m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
+    DesignMachine midnight;
+    midnight.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("12").enter().type("0").enter().enter());
+    EXPECT_ROW(midnight, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ValuesDialogueOf, ::testing::ValuesIn(designProgramsAskingTheirValues()), programName);
+
+// The day questions and the way out, in every design program, EQTGRAPH too.
+class DaysDialogueOf : public ::testing::TestWithParam<DesignProgramCase> {};
+
+TEST_P(DaysDialogueOf, FixedDaysOfEachMonth) {
+    // ESC at the interval: the fixed days; choice 3 from 0105 leaves January out.
+    KeyScript k = newValuesKey(GetParam());
+    for (int i = entersToFirstDay(GetParam()); i > 0; --i) k.enter();
+    k.type("105").enter().enter().esc().type("3");
+    if (GetParam().asksTraitsValues) k.enter().enter().enter();
+    DesignMachine m;
+    m.run(GetParam().entry, k);
+    EXPECT_ROW(m, 11, 3, "Fixed Days                           Num. of Days  =  33 ");
+}
+
+TEST_P(DaysDialogueOf, EscReturnsToTheMenu) {
+    DesignMachine m;
+    m.run(GetParam().entry, newValuesKey(GetParam()).enter().esc());
+    EXPECT_EQ(screenDiff(m.screen(), GetParam().menuScreen), "");
+    DesignMachine nothing;
+    nothing.run(GetParam().entry, newValuesKey(GetParam()).enter().esc().type(GetParam().refusedAtStart));
+    EXPECT_EQ(screenDiff(nothing.screen(), GetParam().menuScreen), "") << "nothing was computed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DaysDialogueOf, ::testing::ValuesIn(kDesignPrograms, kDesignPrograms + kDesignProgramCount),
+                         programName);
 
 TEST(ChangePlace, KeepsTheNewPlaceForTheRun) {
     FlatRun r(KeyScript().ext(scan::F3).type("Roma").enter().type("41.54").enter().type("-12.29").enter().type("-1").enter().type(" "));
