@@ -1,4 +1,12 @@
 #include "design_programs.h"
+#include "eqt_help.h"
+#include "cone_help.h"
+#include "hcyl_help.h"
+#include "vcyl_help.h"
+#include "twin_help.h"
+#include "solo_help.h"
+#include "oldh_help.h"
+#include "flat_help.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -457,14 +465,14 @@ KeyScript eqtPrintKeys() {
 }  // namespace
 
 const DesignProgramCase kDesignPrograms[] = {
-    {"FLATDIAL", flatdial_main, kFlatDialTraits, kFlatDialMenu, kFlatDialValues},
-    {"OLDHOURS", oldhours_main, kOldHoursTraits, kOldHoursMenu, kOldHoursValues},
-    {"SOLOWIRE", solowire_main, kSoloWireTraits, kSoloWireMenu, kSoloWireValues},
-    {"TWINWIRE", twinwire_main, kTwinWireTraits, kTwinWireMenu, kTwinWireValues},
-    {"VCYLDIAL", vcyldial_main, kVcylDialTraits, kVcylDialMenu, kVcylDialValues},
-    {"HCYLDIAL", hcyldial_main, kHcylDialTraits, kHcylDialMenu, kHcylDialValues},
-    {"CONEDIAL", conedial_main, kConeDialTraits, kConeDialMenu, kConeDialValues},
-    {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
+    {"FLATDIAL", flatdial_main, kFlatDialTraits, flatDialHelp, kFlatDialMenu, kFlatDialValues},
+    {"OLDHOURS", oldhours_main, kOldHoursTraits, oldHoursHelp, kOldHoursMenu, kOldHoursValues},
+    {"SOLOWIRE", solowire_main, kSoloWireTraits, soloWireHelp, kSoloWireMenu, kSoloWireValues},
+    {"TWINWIRE", twinwire_main, kTwinWireTraits, twinWireHelp, kTwinWireMenu, kTwinWireValues},
+    {"VCYLDIAL", vcyldial_main, kVcylDialTraits, vcylHelp, kVcylDialMenu, kVcylDialValues},
+    {"HCYLDIAL", hcyldial_main, kHcylDialTraits, hcylHelp, kHcylDialMenu, kHcylDialValues},
+    {"CONEDIAL", conedial_main, kConeDialTraits, coneHelp, kConeDialMenu, kConeDialValues},
+    {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, eqtGraphHelp, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
      eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2, false},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);

@@ -17,6 +17,7 @@
 #include "vcyldial.h"
 #include "eqtgraph.h"
 #include "headless.h"
+#include "help_pager.h"
 
 namespace sundial::testing {
 
@@ -29,6 +30,7 @@ struct DesignProgramCase {
     const char* name;  // the test's name
     ProgramEntry entry;
     const ProgramTraits& traits;
+    const HelpBook& (*help)();  // its help pages (F1)
     // Keys that take the program from start-up to its NEW Values screen
     // (after every default is taken) and the screens there, as text.
     std::string_view menuScreen;    // the main menu after start-up

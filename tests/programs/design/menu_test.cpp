@@ -89,11 +89,11 @@ TEST_P(DesignMenuOf, FunctionKeysWithoutAnEntryAreRefused) {
 
 TEST_P(DesignMenuOf, HelpAndBackToTheMenu) {
     DesignMachine m;
-    m.folder.write(std::string(GetParam().traits.helpFile), "line 1\r\nline 2\r\n");
+    m.folder.write(std::string(GetParam().help().fileName), "line 1\r\nline 2\r\n");
     m.run(GetParam().entry, KeyScript().ext(scan::F1));
     EXPECT_NE(m.screen(), GetParam().menuScreen) << "a help page is shown";
     DesignMachine back;
-    back.folder.write(std::string(GetParam().traits.helpFile), "line 1\r\nline 2\r\n");
+    back.folder.write(std::string(GetParam().help().fileName), "line 1\r\nline 2\r\n");
     back.run(GetParam().entry, KeyScript().ext(scan::F1).esc());
     EXPECT_EQ(screenDiff(back.screen(), GetParam().menuScreen), "");
 }
