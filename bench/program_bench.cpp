@@ -68,6 +68,7 @@ using Program = std::variant<Flat, OldHours, Twin, Solo, Vcyl, Hcyl, Cone, Eqt>;
 // A full year of days at the smallest interval the program holds (75 days:
 // every 5th, 73; SOLOWIRE's 50: every 8th, 46), 24 hours at latitude 45.
 constexpr float kLatitudeDeg = 45, kFirstHour = 0.30f, kLastHour = 23.30f;
+constexpr int kSoloWireDays = 50;
 int dayInterval(const Program& p) { return std::holds_alternative<Solo>(p) ? 8 : 5; }
 
 // What a redraw shows.
@@ -145,8 +146,7 @@ struct Dial {
     MonthMarks eqtMarks;
     GraphRecord graph{};
 
-    Dial() { colours18(); }
-    void colours18() { f.colours = readColourTable(f.m.platform.folder(), 18); }
+    Dial() { f.colours = readColourTable(f.m.platform.folder(), 18); }
 
     void computeSun(const Program& p) {
         DialFixture::SlotSun slotSun;
@@ -180,14 +180,15 @@ struct Dial {
                     f.shadow = r.shadow;
                     wires = r.record[BD_ResultSystem] == 1 ? r.wiresHoriz : r.wiresPlane;
                 } else if constexpr (std::is_same_v<T, Solo>) {
-                    mono.emplace(computeMonofilarDial(d.a, f.sunData, f.sun, CurveSizeTable(50)));
+                    mono.emplace(computeMonofilarDial(d.a, f.sunData, f.sun, CurveSizeTable(kSoloWireDays)));
                     monoAnswers = d.a;
                     f.record = mono->record;
                     f.shadow = mono->shadow;
                 } else if constexpr (std::is_same_v<T, Vcyl>) {
                     keep(computeVcylDial(d.a, f.sunData, f.sun, {}), view);
                 } else if constexpr (std::is_same_v<T, Hcyl>) {
-                    const HcylResult r = computeHcylDial(d.a, f.sunData, f.sun, {}, std::vector<float>(static_cast<size_t>(f.sun.slots()), 0.0f));
+                    const std::vector<float> noHoles(static_cast<size_t>(f.sun.slots()), 0.0f);
+                    const HcylResult r = computeHcylDial(d.a, f.sunData, f.sun, {}, noHoles);
                     keep(r, view);
                     holes = r.holes;
                 } else if constexpr (std::is_same_v<T, Cone>) {
@@ -310,7 +311,8 @@ void redraw(benchmark::State& state, const Program& p, const View& v) {
         p);
     // What was drawn, so that a case that draws nothing shows.
     const std::vector<uint8_t>& pixels = f.screen().pixels();
-    state.counters["lit"] = static_cast<double>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 0; }));
+    state.counters["lit"] =
+        static_cast<double>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 0; }));
 }
 
 // --- the table ------------------------------------------------------------------------
