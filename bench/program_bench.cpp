@@ -216,16 +216,27 @@ struct Dial {
         storeGraph(graph, finishGraphSizes(eqtModel, e.type, a));
     }
     // The cells of the dial, and those with a shadow point (the marks of no
-    // point and the far points of parallel shadows lie at 1e6 and beyond).
+    // point and the far points of parallel shadows lie at 1e6 and beyond);
+    // EQTGRAPH's rows, each with its values.
+    bool eqt() const { return graph[GR_DayCount] > 0; }
     int cells() const {
+        if (eqt()) return static_cast<int>(graph[GR_DayCount]) + 3;
         return static_cast<int>(f.record[SR_DayCount] + 3) * static_cast<int>(f.record[SR_HourCount]);
     }
     int points() const {
+        if (eqt()) return cells();
         int n = 0;
         for (int i = 1; i <= static_cast<int>(f.record[SR_DayCount]) + 3; ++i)
             for (int h = 1; h <= static_cast<int>(f.record[SR_HourCount]); ++h)
                 n += std::fabs(f.shadow(i, h, 2)) < kFarPoint;
         return n;
+    }
+    // The same counters in every case (the reporters want them so): the
+    // dial's cells and points, and the pixels drawn (0 for a calculation).
+    void count(benchmark::State& state, double lit = 0) const {
+        state.counters["cells"] = cells();
+        state.counters["points"] = points();
+        state.counters["lit"] = lit;
     }
 };
 
@@ -237,12 +248,7 @@ void calculation(benchmark::State& state, const Program& p) {
         benchmark::DoNotOptimize(dial.eqtTable.values().data());
         benchmark::ClobberMemory();
     }
-    if (std::holds_alternative<Eqt>(p))
-        state.counters["days"] = static_cast<double>(dial.graph[GR_DayCount]);
-    else {
-        state.counters["cells"] = dial.cells();
-        state.counters["points"] = dial.points();
-    }
+    dial.count(state);
 }
 
 // --- the redraws -------------------------------------------------------------------
@@ -311,8 +317,8 @@ void redraw(benchmark::State& state, const Program& p, const View& v) {
         p);
     // What was drawn, so that a case that draws nothing shows.
     const std::vector<uint8_t>& pixels = f.screen().pixels();
-    state.counters["lit"] =
-        static_cast<double>(std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 0; }));
+    const auto lit = std::count_if(pixels.begin(), pixels.end(), [](uint8_t c) { return c != 0; });
+    dial.count(state, static_cast<double>(lit));
 }
 
 // --- the table ------------------------------------------------------------------------
