@@ -10,10 +10,10 @@ set -euo pipefail
 
 run_packages=(
   cmake ninja-build g++ pkg-config
-  libgtest-dev libgmock-dev        # the build compiles the tests too
   libsdl2-dev xfonts-terminus-dos  # the window front-end; the screen font
 )
 test_packages=(
+  libgtest-dev libgmock-dev  # the tests (GoogleTest's CMake files name gmock too)
   clang libclang-rt-14-dev  # the sanitizer build and the fuzzers
   libbenchmark-dev
   tmux xvfb xdotool libx11-dev  # the terminal and window tests

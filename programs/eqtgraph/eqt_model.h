@@ -122,7 +122,7 @@ struct DayChoice {
 };
 
 // The requested days of a range, in order: the interval days (their count
-// from DayInterval) or the fixed days of the choice.
+// from the interval) or the fixed days of the choice.
 std::vector<float> requestedDayNumbers(const EqtModel& model, const DayNumbers& days, const DayChoice& choice);
 
 // One calculation: clears the table and the marks, writes the requested days

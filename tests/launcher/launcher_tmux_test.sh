@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The setup round trip in a real terminal: DIALMENU in an 80 x 25 tmux pane,
 # S starts DIALPREF, item 8 switches the sound, ESC writes SETUP.GNM and
-# brings DIALMENU back, 0 ends it.  Runs on a copy of the suite folder, so
-# the build's own SETUP.GNM is never touched.
-# Usage: launcher_tmux_test.sh path/to/suite-folder
+# brings DIALMENU back, 0 ends it.  Runs on a copy of the suite folder with
+# the shipped settings and colours (the suite folder's are the user's and may
+# say anything), so the suite folder's SETUP.GNM is never touched.
+# Usage: launcher_tmux_test.sh path/to/suite-folder path/to/shipped-data
 set -uo pipefail
 
 suite=$1
+data=$2
 command -v tmux >/dev/null || { echo "tmux not installed"; exit 77; }
-for f in DIALMENU DIALPREF palette.std SETUP.GNM; do
-    [ -e "$suite/$f" ] || { echo "FAIL: $suite/$f missing"; exit 1; }
+for f in "$suite/DIALMENU" "$suite/DIALPREF" "$data/palette.std" "$data/SETUP.GNM"; do
+    [ -e "$f" ] || { echo "FAIL: $f missing"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -21,7 +23,9 @@ cleanup() { tm kill-server 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 cp -a "$suite/." "$work/suite/" 2>/dev/null || { mkdir -p "$work/suite" && cp -a "$suite/." "$work/suite/"; }
+cp "$data/palette.std" "$data/SETUP.GNM" "$work/suite/"
 before=$(cat "$work/suite/SETUP.GNM")
+users=$(cat "$suite/SETUP.GNM" 2>/dev/null)
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -80,7 +84,7 @@ after=$(cat "$work/suite/SETUP.GNM")
 [ "$after" != "$before" ] || fail "SETUP.GNM was not rewritten"
 [ "$(tail -n 1 "$work/suite/SETUP.GNM" | tr -d '\r')" = "NO" ] || fail "sound not NO in SETUP.GNM: $(cat -A "$work/suite/SETUP.GNM")"
 [ "$(head -n 7 "$work/suite/SETUP.GNM")" = "$(head -n 7 <<<"$before")" ] || fail "other items changed"
-[ "$(cat "$suite/SETUP.GNM")" = "$before" ] || fail "the build's SETUP.GNM was touched"
+[ "$(cat "$suite/SETUP.GNM" 2>/dev/null)" = "$users" ] || fail "the suite folder's SETUP.GNM was touched"
 
 tm send-keys -t menu 0
 wait_for "status 0"

@@ -464,13 +464,14 @@ TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
 
 #ifdef SUITE_WITH_LAUNCHER
 // The suite's own first programs: DIALMENU in a window, S starts DIALPREF
-// in its place, ESC there writes the settings and brings DIALMENU back.
+// in its place, ESC there writes the settings and brings DIALMENU back.  The
+// settings are the shipped ones (the suite folder's are the user's).
 TEST_F(XvfbWindowTest, LauncherAndSetupRunInWindows) {
-    const fs::path suite = SUITE_DIR;
-    for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(suite / f, *work_ / f, fs::copy_options::overwrite_existing);
-    auto headless = [](ProgramEntry entry, const KeyScript& keys) {
+    const fs::path suite = SUITE_DIR, shipped = fs::path(SOURCE_DIR) / "data";
+    for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(shipped / f, *work_ / f, fs::copy_options::overwrite_existing);
+    auto headless = [&shipped](ProgramEntry entry, const KeyScript& keys) {
         HeadlessMachine m;
-        for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(fs::path(SUITE_DIR) / f, m.folder.path() / f);
+        for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(shipped / f, m.folder.path() / f);
         m.installProgram("DIALPREF");
         m.installProgram("DIALMENU");
         m.run(entry, keys);
