@@ -23,8 +23,8 @@ void BM_ValuesCalculation(benchmark::State& state) {
         benchmark::DoNotOptimize(table.values().data());
         benchmark::ClobberMemory();
     }
-    state.counters["positions"] = benchmark::Counter(static_cast<double>(78 * hours.count) * state.iterations(),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["positions"] =
+        benchmark::Counter(static_cast<double>(78 * hours.count) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ValuesCalculation)->Unit(benchmark::kMicrosecond);
 

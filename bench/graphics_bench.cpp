@@ -23,7 +23,10 @@ void drawDial(GraphicsScreen& g) {
     g.setColour(9);
     for (int r = 1; r <= 4; ++r) {
         g.locate(r, 2);
-        g.print("Days=JAN  1\xF6" "DEC 31 Dd= 10 \xBA Hours= 6.0\xF6" "18.0 Dh=1.0 \xBA Incl=  0.0\xF8");
+        g.print(
+            "Days=JAN  1\xF6"
+            "DEC 31 Dd= 10 \xBA Hours= 6.0\xF6"
+            "18.0 Dh=1.0 \xBA Incl=  0.0\xF8");
     }
     g.boxPixels(0, 0, 639, g.height() - 1, 10);
     g.setWindow(-1000, -750, 1000, 750, false);
@@ -107,7 +110,8 @@ void BM_HardCopy(benchmark::State& state) {
     drawDial(m.platform.graphics());
     NullChannel ch;
     for (auto _ : state) {
-        int16_t kind = static_cast<int16_t>(state.range(0)), left = 10, top = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0, rot = 0;
+        int16_t kind = static_cast<int16_t>(state.range(0)), left = 10, top = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0,
+                rot = 0;
         HardCopy(m.platform, ch, kind, left, top, x1, x2, y1, y2, rot);
     }
     benchmark::DoNotOptimize(ch.n);

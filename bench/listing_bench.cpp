@@ -25,7 +25,19 @@ void BM_SunDataListingToNull(benchmark::State& state) {
     // NEW Values: days 0101..0316 every day (75 days), hours 0.00 to 23.00.
     KeyScript values("2");
     for (int i = 0; i < 6; ++i) values.enter();
-    values.enter().type("316").enter().type("1").enter().type("0").enter().type("23").enter().type("1").enter().pause().type(" ");
+    values.enter()
+        .type("316")
+        .enter()
+        .type("1")
+        .enter()
+        .type("0")
+        .enter()
+        .type("23")
+        .enter()
+        .type("1")
+        .enter()
+        .pause()
+        .type(" ");
     m.frontend.feed(values);
     try {
         program.run();

@@ -200,7 +200,8 @@ struct Dial {
     // Every day of the year, and the graph of its type at 200 x 200.
     void computeEqt(const Eqt& e) {
         const DayNumbers days = dayNumbers(101, 1231);
-        const int n = calculateDayTable(eqtModel, days, requestedDayNumbers(eqtModel, days, {1, FixedDaysChoice::None}), eqtTable, eqtMarks);
+        const int n = calculateDayTable(eqtModel, days, requestedDayNumbers(eqtModel, days, {1, FixedDaysChoice::None}),
+                                        eqtTable, eqtMarks);
         graph = makeGraphRecord(eqtModel);
         recordDays(graph, days, n);
         GraphSizeAnswers a;

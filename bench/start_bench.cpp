@@ -87,7 +87,9 @@ void BM_BareProcess(benchmark::State& state) { measure(state, BARE_START_PATH, "
 void BM_DialmenuInTerminal(benchmark::State& state) { measure(state, suiteDir() + "/DIALMENU", suiteDir()); }
 void BM_DialprefInTerminal(benchmark::State& state) { measure(state, suiteDir() + "/DIALPREF", suiteDir()); }
 
-#define START_BENCH(fn) BENCHMARK(fn)->UseManualTime()->Iterations(1)->Repetitions(60)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+#define START_BENCH(fn)                                                                               \
+    BENCHMARK(fn)->UseManualTime()->Iterations(1)->Repetitions(60)->ReportAggregatesOnly(true)->Unit( \
+        benchmark::kMillisecond)
 START_BENCH(BM_BareProcess);
 START_BENCH(BM_DialmenuInTerminal);
 START_BENCH(BM_DialprefInTerminal);

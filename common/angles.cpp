@@ -37,8 +37,7 @@ void AngleConv(float value, float& result, int mode) {
             result = static_cast<float>(s * (d + m / 100.0));
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 

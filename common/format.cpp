@@ -28,8 +28,10 @@ std::string roundedDecimal(double v, int decimals) {
     if (frac[static_cast<size_t>(decimals)] >= '5') {
         int i = static_cast<int>(digits.size()) - 1;
         while (i >= 0 && digits[static_cast<size_t>(i)] == '9') digits[static_cast<size_t>(i--)] = '0';
-        if (i < 0) digits.insert(digits.begin(), '1');
-        else ++digits[static_cast<size_t>(i)];
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[static_cast<size_t>(i)];
     }
     std::string ip = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
     std::string fp = digits.substr(digits.size() - static_cast<size_t>(decimals));
@@ -50,7 +52,8 @@ std::string numberField(double v, int width, int decimals, bool hasPoint) {
         std::string shorter = s;
         size_t zero = shorter[0] == '-' ? 1 : 0;
         if (hasPoint && shorter.compare(zero, 2, "0.") == 0) shorter.erase(zero, 1);
-        if (static_cast<int>(shorter.size()) <= width) return std::string(static_cast<size_t>(width) - shorter.size(), ' ') + shorter;
+        if (static_cast<int>(shorter.size()) <= width)
+            return std::string(static_cast<size_t>(width) - shorter.size(), ' ') + shorter;
         return "%" + s;
     }
     return std::string(static_cast<size_t>(width) - s.size(), ' ') + s;

@@ -16,8 +16,7 @@ namespace sundial {
 // One value for a template field: a number or a text.
 struct UsingValue {
     template <class T>
-        requires std::is_arithmetic_v<T>
-    UsingValue(T x) : v(static_cast<double>(x)) {}
+    requires std::is_arithmetic_v<T> UsingValue(T x) : v(static_cast<double>(x)) {}
     UsingValue(std::string_view s) : v(s) {}
     UsingValue(const char* s) : v(std::string_view(s)) {}
     UsingValue(const std::string& s) : v(std::string_view(s)) {}
@@ -49,7 +48,7 @@ inline constexpr std::string_view MonthNames = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNO
 struct Date {
     std::string abbr;  // "MAR", or three blanks when there is no month
     int month = 0;
-    float day = 0;     // day of the month, may carry a fraction
+    float day = 0;  // day of the month, may carry a fraction
 };
 
 // Date of a day number: reduced into 0..365, then the month and the day.

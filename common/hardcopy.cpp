@@ -10,9 +10,7 @@ constexpr char kEscByte = 27;
 
 // Picture bytes only: a 26 would end the job on printers that read it as
 // end of file, so it goes out with bit 3 cleared.
-char dataByte(unsigned bits) {
-    return static_cast<char>(bits == 26 ? 18 : bits);
-}
+char dataByte(unsigned bits) { return static_cast<char>(bits == 26 ? 18 : bits); }
 
 // Counts are rounded half up: a window 10 columns wide (12.5 printed
 // columns) must print all 10 of them, which 12 columns would not.
@@ -185,8 +183,8 @@ void laserTurned(Copier& c, const Window& w, const ModeFactors& m) {
 
 }  // namespace
 
-void HardCopy(Platform& p, Channel& channel, int16_t& printerKind, int16_t& leftMargin, int16_t& topMargin,
-              int16_t& x1, int16_t& x2, int16_t& y1, int16_t& y2, int16_t& rotation) {
+void HardCopy(Platform& p, Channel& channel, int16_t& printerKind, int16_t& leftMargin, int16_t& topMargin, int16_t& x1,
+              int16_t& x2, int16_t& y1, int16_t& y2, int16_t& rotation) {
     correctArguments(printerKind, leftMargin, topMargin, x1, x2, y1, y2, rotation);
     if (!p.printerReady()) {
         p.printLine("no printer");
@@ -203,12 +201,16 @@ void HardCopy(Platform& p, Channel& channel, int16_t& printerKind, int16_t& left
     Copier c{p, channel, g, leftMargin, {}};
     for (int i = 0; i < topMargin; ++i) c.out += "\r\n";
     if (printerKind == 1) {
-        if (rotation == 0) dotMatrixUpright(c, w, m);
-        else dotMatrixTurned(c, w, m);
+        if (rotation == 0)
+            dotMatrixUpright(c, w, m);
+        else
+            dotMatrixTurned(c, w, m);
         c.out += {kEscByte, '2', '\r', '\n', '\f'};  // back to 1/6-inch lines, and the page out
     } else {
-        if (rotation == 0) laserUpright(c, w, m);
-        else laserTurned(c, w, m);
+        if (rotation == 0)
+            laserUpright(c, w, m);
+        else
+            laserTurned(c, w, m);
         c.out += "\x1b*rB\f";
     }
     c.send();

@@ -22,8 +22,8 @@ namespace sundial {
 // at the cursor.  ESC pressed during the copy stops it after the current
 // band or row; the closing sequence is sent all the same.  Every pixel that
 // is not colour 0 prints as a dot; pixels outside the screen are blank.
-void HardCopy(Platform& p, Channel& channel, int16_t& printerKind, int16_t& leftMargin, int16_t& topMargin,
-              int16_t& x1, int16_t& x2, int16_t& y1, int16_t& y2, int16_t& rotation);
+void HardCopy(Platform& p, Channel& channel, int16_t& printerKind, int16_t& leftMargin, int16_t& topMargin, int16_t& x1,
+              int16_t& x2, int16_t& y1, int16_t& y2, int16_t& rotation);
 
 // The hard copy of a drawing (key H): the whole screen, upright, left margin
 // 10, on a new printer job.  When the printer is not ready no job is opened

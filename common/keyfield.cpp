@@ -16,8 +16,10 @@ Key GetKey(Platform& p) {
     KeyEvent k = p.waitKey();
     Key key;
     key.code = keyCode(k);
-    if (k.extended()) key.text = std::string{'\0', static_cast<char>(k.scan)};
-    else key.text = std::string(1, static_cast<char>(key.code));
+    if (k.extended())
+        key.text = std::string{'\0', static_cast<char>(k.scan)};
+    else
+        key.text = std::string(1, static_cast<char>(key.code));
     return key;
 }
 

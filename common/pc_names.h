@@ -47,6 +47,6 @@ enum Colour : int {
 #define PC_ALPHA "\xE0"
 #define PC_DELTA "\xEB"
 #define PC_IDENTICAL "\xF0"
-#define PC_BETA "\xE1"      // beta (the sharp s cell): an inclination
-#define PC_ALMOST "\xF7"    // approximately equal: "proportional to"
-#define PC_SQUARED "\xFD"   // superscript two
+#define PC_BETA "\xE1"     // beta (the sharp s cell): an inclination
+#define PC_ALMOST "\xF7"   // approximately equal: "proportional to"
+#define PC_SQUARED "\xFD"  // superscript two

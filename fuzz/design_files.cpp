@@ -56,7 +56,9 @@ public:
         w.put(static_cast<int32_t>(v.daysBy)).put(static_cast<int32_t>(v.fixedChoice));
         w.put(d.sun.record).put(d.sun.table).put(d.sun.place.name).put(int32_t{d.sun.present});
         w.put(static_cast<int32_t>(d.sun.mark.kind)).put(int32_t{d.sun.mark.number});
-        w.put(int32_t{d.SundialPresent}).put(static_cast<int32_t>(d.SundialMark.kind)).put(int32_t{d.SundialMark.number});
+        w.put(int32_t{d.SundialPresent})
+            .put(static_cast<int32_t>(d.SundialMark.kind))
+            .put(int32_t{d.SundialMark.number});
         w.put(int32_t{d.DeclLinesFlag}).put(d.nameSlot).put(d.dialPayload());
         return w.bytes();
     }
@@ -289,16 +291,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool dial = bytes.size() >= 36 && bytes.compare(28, 8, "SUNDIAL ") == 0;
     const std::optional<DesignHeader> header = readDesignHeader(bytes);
     const uint32_t version = dial && header && header->version == kDesignFileVersion ? kDesignFileVersion
-                             : dial                                                     ? kDialFileVersion
-                                                                                        : kDesignFileVersion;
+                             : dial                                                  ? kDialFileVersion
+                                                                                     : kDesignFileVersion;
     const std::string program = dial ? std::string(t.name) : header ? header->program : std::string(t.sunKind);
     const std::string_view kind = dial ? "SUNDIAL" : "SUNDATA";
     // The header check alone: what it takes is exactly what would be written.
     std::optional<std::string> payload = decodeDesignFile(bytes, program, kind, version);
-    if (payload) FUZZ_CHECK(encodeDesignFile(program, kind, *payload, version) == bytes, "a header that is not ours was taken");
+    if (payload)
+        FUZZ_CHECK(encodeDesignFile(program, kind, *payload, version) == bytes, "a header that is not ours was taken");
     const std::string file =
-        payload ? bytes
-                : encodeDesignFile(program, kind, bytes.size() >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes, version);
+        payload
+            ? bytes
+            : encodeDesignFile(program, kind, bytes.size() >= kHeaderSize ? bytes.substr(kHeaderSize) : bytes, version);
     loadFile(index, file, dial, data[size - 1]);
     return 0;
 }

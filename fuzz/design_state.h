@@ -12,9 +12,9 @@
 namespace sundial::fuzzing {
 
 inline bool same(const SetupSettings& a, const SetupSettings& b) {
-    return a.PlaceName == b.PlaceName && a.LatitudeDegMin == b.LatitudeDegMin && a.LongitudeDegMin == b.LongitudeDegMin &&
-           a.UserName == b.UserName && a.TimeZoneHours == b.TimeZoneHours && a.VideoCard == b.VideoCard &&
-           a.PrinterKind == b.PrinterKind && a.SoundSwitch == b.SoundSwitch;
+    return a.PlaceName == b.PlaceName && a.LatitudeDegMin == b.LatitudeDegMin &&
+           a.LongitudeDegMin == b.LongitudeDegMin && a.UserName == b.UserName && a.TimeZoneHours == b.TimeZoneHours &&
+           a.VideoCard == b.VideoCard && a.PrinterKind == b.PrinterKind && a.SoundSwitch == b.SoundSwitch;
 }
 
 inline bool same(const ValuesAnswers& a, const ValuesAnswers& b) {

@@ -22,17 +22,20 @@ struct Range {
     float lo, hi;
 };
 // Ranges the programs ask with, and none (0, 0).
-constexpr Range kRanges[] = {{0, 0},     {1, 8},    {0, 90},    {-360, 999}, {-360, 360}, {101, 1231}, {101, 1331},
-                             {-23, 23},  {0, 365},  {0, 1},     {1, 1},      {0, 999},    {-1e6f, 1e6f}, {1, 60}};
-constexpr uint8_t kScans[] = {scan::F1, scan::F2,  scan::F3,   scan::Home, scan::Up,  scan::PgUp, scan::Left, scan::Right,
-                              scan::End, scan::Down, scan::PgDn, scan::Ins,  scan::Del, 0x3B + 3,   0x47 + 1,   1};
+constexpr Range kRanges[] = {{0, 0},    {1, 8},   {0, 90}, {-360, 999}, {-360, 360}, {101, 1231},   {101, 1331},
+                             {-23, 23}, {0, 365}, {0, 1},  {1, 1},      {0, 999},    {-1e6f, 1e6f}, {1, 60}};
+constexpr uint8_t kScans[] = {scan::F1,   scan::F2,    scan::F3,  scan::Home, scan::Up,   scan::PgUp,
+                              scan::Left, scan::Right, scan::End, scan::Down, scan::PgDn, scan::Ins,
+                              scan::Del,  0x3B + 3,    0x47 + 1,  1};
 
 KeyScript keysOf(const uint8_t* data, size_t size) {
     KeyScript k;
     for (size_t i = 0; i < size; ++i) {
         const uint8_t b = data[i];
-        if (b >= 0xF0) k.ext(kScans[b - 0xF0]);
-        else if (b != 0) k.key(charKey(b));  // a zero byte would be a pause
+        if (b >= 0xF0)
+            k.ext(kScans[b - 0xF0]);
+        else if (b != 0)
+            k.key(charKey(b));  // a zero byte would be a pause
     }
     return k;
 }
@@ -105,12 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(esc || (ok && static_cast<int>(text.size()) <= maxlen && value == static_cast<float>(text.size())),
                    "text field result");
     } else {
-        const bool arrow = text == "C" && (value == 1000 + scan::Right || value == 1000 + scan::Down || value == 1000 + scan::Up);
+        const bool arrow =
+            text == "C" && (value == 1000 + scan::Right || value == 1000 + scan::Down || value == 1000 + scan::Up);
         if (kind == 3) {
             bool ok = text.empty() || text.front() != '"';
             for (char c : text) ok = ok && isTextChar(c) && c != ',';
             FUZZ_CHECK(length <= maxlen, "text length grew");
-            FUZZ_CHECK(esc || arrow || (ok && static_cast<int>(text.size()) <= length && value == static_cast<float>(text.size())),
+            FUZZ_CHECK(esc || arrow ||
+                           (ok && static_cast<int>(text.size()) <= length && value == static_cast<float>(text.size())),
                        "prompt text result");
         } else {
             const bool nothing = text == "R" && value == 0 && inRange(0, range);

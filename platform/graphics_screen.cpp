@@ -10,9 +10,9 @@
 namespace sundial {
 namespace {
 
-constexpr double kNoPoint = 1e9;       // world values this large mark "no point"
-constexpr double kPixelLimit = 1e6;    // farther pixels are not drawn
-constexpr double kRadiusLimit = 2e6;   // a larger ellipse cannot touch the screen
+constexpr double kNoPoint = 1e9;      // world values this large mark "no point"
+constexpr double kPixelLimit = 1e6;   // farther pixels are not drawn
+constexpr double kRadiusLimit = 2e6;  // a larger ellipse cannot touch the screen
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -246,8 +246,10 @@ void GraphicsScreen::drawLine(double fx1, double fy1, double fx2, double fy2, in
             hi = std::min(hi, a1 - c1);
         }
     };
-    if (std::labs(dx) >= std::labs(dy)) limit(x1, dx, clipX1_, clipX2_);
-    else limit(y1, dy, clipY1_, clipY2_);
+    if (std::labs(dx) >= std::labs(dy))
+        limit(x1, dx, clipX1_, clipX2_);
+    else
+        limit(y1, dy, clipY1_, clipY2_);
     for (long i = lo; i <= hi; ++i) {
         if (!(pattern & (0x8000u >> (i & 15)))) continue;
         plot(x1 + roundDiv(i * dx, n), y1 + roundDiv(i * dy, n), c);
@@ -350,8 +352,10 @@ void GraphicsScreen::print(std::string_view text) {
 void GraphicsScreen::newLine() {
     if (textRows() == 0) return;
     col_ = 1;
-    if (row_ >= textRows()) scroll();
-    else ++row_;
+    if (row_ >= textRows())
+        scroll();
+    else
+        ++row_;
     ++version_;
 }
 

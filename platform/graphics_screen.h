@@ -110,7 +110,8 @@ public:
                    std::optional<double> aspect = {});
     // Colour of a pixel; 0 outside the screen.
     int pixel(int x, int y) const {
-        return x >= 0 && x < width() && y >= 0 && y < height_ ? pixels_[static_cast<size_t>(y * kGraphicsWidth + x)] : 0;
+        return x >= 0 && x < width() && y >= 0 && y < height_ ? pixels_[static_cast<size_t>(y * kGraphicsWidth + x)]
+                                                              : 0;
     }
 
     // --- text ---------------------------------------------------------------

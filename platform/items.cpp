@@ -45,7 +45,8 @@ std::string ItemReader::readText() {
     std::string s;
     if (data_[pos_] == '"') {
         ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && data_[pos_] != '\r' && data_[pos_] != '\n') s += data_[pos_++];
+        while (pos_ < data_.size() && data_[pos_] != '"' && data_[pos_] != '\r' && data_[pos_] != '\n')
+            s += data_[pos_++];
         if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
         // Whatever follows the closing quote up to the separator is dropped.
         while (pos_ < data_.size() && data_[pos_] != ',' && !atLineEnd()) ++pos_;
@@ -83,8 +84,8 @@ ItemWriter& ItemWriter::text(std::string_view s) {
     // mark would not read back as written (and would shift every later
     // item): such a text is quoted.  A text that holds a quote is never
     // one of those when it was read from a file, so it stays bare.
-    const bool bare = !s.empty() && s.find(',') == std::string_view::npos && s.front() != ' ' &&
-                      s.front() != '\t' && s.back() != ' ' && s.front() != '\x1a';
+    const bool bare = !s.empty() && s.find(',') == std::string_view::npos && s.front() != ' ' && s.front() != '\t' &&
+                      s.back() != ' ' && s.front() != '\x1a';
     if (bare || s.find('"') != std::string_view::npos) {
         out_ += s;
     } else {

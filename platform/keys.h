@@ -41,11 +41,17 @@ public:
     KeyScript& esc() { return key(charKey(kEsc)); }
     KeyScript& backspace() { return key(charKey(kBackspace)); }
     KeyScript& ext(uint8_t s) { return key(extKey(s)); }
-    KeyScript& key(KeyEvent k) { keys_.push_back(k); return *this; }
+    KeyScript& key(KeyEvent k) {
+        keys_.push_back(k);
+        return *this;
+    }
     // A moment with no key waiting: the keys after it are typed once the
     // program has waited for a key (typeahead checks see nothing here).
     KeyScript& pause() { return key(KeyEvent{0, 0}); }
-    KeyScript& repeat(KeyEvent k, int n) { while (n-- > 0) keys_.push_back(k); return *this; }
+    KeyScript& repeat(KeyEvent k, int n) {
+        while (n-- > 0) keys_.push_back(k);
+        return *this;
+    }
     const std::vector<KeyEvent>& keys() const { return keys_; }
 
 private:

@@ -116,8 +116,10 @@ void PrinterChannel::write(std::string_view bytes) {
     out_.flush();
     if (!out_) throw RunError(ErrorCode::DeviceFault);
     for (char c : bytes) {
-        if (c == '\r' || c == '\n' || c == '\f') column_ = 1;
-        else ++column_;
+        if (c == '\r' || c == '\n' || c == '\f')
+            column_ = 1;
+        else
+            ++column_;
     }
 }
 

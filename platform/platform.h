@@ -35,30 +35,42 @@ public:
     // Switches the screen mode; every switch clears the screen it shows.
     void setScreenMode(ScreenMode mode);
     void cls() {
-        if (graphicsMode()) video_.graphics.clear();
-        else video_.text.clear();
+        if (graphicsMode())
+            video_.graphics.clear();
+        else
+            video_.text.clear();
     }
     void locate(int row, int col) {
-        if (graphicsMode()) video_.graphics.locate(row, col);
-        else video_.text.locate(row, col);
+        if (graphicsMode())
+            video_.graphics.locate(row, col);
+        else
+            video_.text.locate(row, col);
     }
     void color(int fg, int bg) {
-        if (graphicsMode()) video_.graphics.setColour(fg);
-        else video_.text.setColour(fg, bg);
+        if (graphicsMode())
+            video_.graphics.setColour(fg);
+        else
+            video_.text.setColour(fg, bg);
     }
     void color(int fg) {
-        if (graphicsMode()) video_.graphics.setColour(fg);
-        else video_.text.setForeground(fg);
+        if (graphicsMode())
+            video_.graphics.setColour(fg);
+        else
+            video_.text.setForeground(fg);
     }
     // Prints CP437 text at the cursor; printLine also ends the line.
     void print(std::string_view s) {
-        if (graphicsMode()) video_.graphics.print(s);
-        else video_.text.print(s);
+        if (graphicsMode())
+            video_.graphics.print(s);
+        else
+            video_.text.print(s);
     }
     void printLine(std::string_view s = {}) {
         print(s);
-        if (graphicsMode()) video_.graphics.newLine();
-        else video_.text.newLine();
+        if (graphicsMode())
+            video_.graphics.newLine();
+        else
+            video_.text.newLine();
     }
     void printAt(int row, int col, std::string_view s) {
         locate(row, col);

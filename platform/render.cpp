@@ -25,7 +25,8 @@ IndexedImage textCells(const TextScreen& text, int cellRows, const int* glyphRow
             const uint8_t* g = font::glyph(kGlyphRows, cell.ch);
             for (int y = 0; y < cellRows; ++y) {
                 uint8_t bits = hidden ? 0 : g[glyphRowOf[y]];
-                uint8_t* p = &img.pixels[static_cast<size_t>(((r - 1) * cellRows + y) * img.width + (c - 1) * font::kWidth)];
+                uint8_t* p =
+                    &img.pixels[static_cast<size_t>(((r - 1) * cellRows + y) * img.width + (c - 1) * font::kWidth)];
                 for (int b = 0; b < font::kWidth; ++b) p[b] = (bits & (0x80 >> b)) ? fg : bg;
             }
         }
@@ -35,7 +36,8 @@ IndexedImage textCells(const TextScreen& text, int cellRows, const int* glyphRow
         const int r = text.row(), c = text.col();
         const uint8_t fg = text.at(r, c).fg & 15;
         for (int y = cursorTop; y <= cursorBottom; ++y) {
-            uint8_t* p = &img.pixels[static_cast<size_t>(((r - 1) * cellRows + y) * img.width + (c - 1) * font::kWidth)];
+            uint8_t* p =
+                &img.pixels[static_cast<size_t>(((r - 1) * cellRows + y) * img.width + (c - 1) * font::kWidth)];
             std::fill(p, p + font::kWidth, fg);
         }
     }

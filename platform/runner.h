@@ -10,11 +10,11 @@ namespace sundial {
 using ProgramEntry = int (*)(Platform&);
 
 struct RunResult {
-    int status = 0;               // exit status of the program
-    std::string started;          // program started in its place, if any
+    int status = 0;       // exit status of the program
+    std::string started;  // program started in its place, if any
     std::string startedPath;
-    bool scriptEnded = false;     // headless: the key script ran out
-    std::string error;            // run-time error that stopped it, if any
+    bool scriptEnded = false;  // headless: the key script ran out
+    std::string error;         // run-time error that stopped it, if any
 };
 
 // Runs the entry.  A run-time error that the program does not handle itself

@@ -37,9 +37,9 @@ namespace {
 // --- the terminal's state, reachable from signal handlers ---------------------
 
 // Written by the handlers, so plain globals of async-signal-safe types.
-volatile sig_atomic_t gRaw = 0;       // raw mode and alternate screen are on
-volatile sig_atomic_t gResized = 0;   // SIGWINCH arrived since last look
-termios gSaved{};                     // attributes to put back
+volatile sig_atomic_t gRaw = 0;      // raw mode and alternate screen are on
+volatile sig_atomic_t gResized = 0;  // SIGWINCH arrived since last look
+termios gSaved{};                    // attributes to put back
 
 constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[0m\x1b[2J";
 // Leave in the reverse order: attributes, autowrap, cursor, then the screen.
@@ -94,11 +94,11 @@ void installHandlers() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    struct sigaction sa{};
+    struct sigaction sa {};
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = onFatalSignal;
     for (int sig : kFatalSignals) {
-        struct sigaction old{};
+        struct sigaction old {};
         sigaction(sig, &sa, &old);
         // A signal ignored by whoever started us (nohup) stays ignored.
         if (old.sa_handler == SIG_IGN) sigaction(sig, &old, nullptr);
@@ -133,10 +133,14 @@ void appendMove(std::string& out, int row, int col) {
 // The extended key of a CSI sequence ESC [ params final, or 0 for none.
 uint8_t csiKey(int param, char final) {
     switch (final) {
-        case 'A': case 'a': return scan::Up;  // lower case: rxvt with shift
-        case 'B': case 'b': return scan::Down;
-        case 'C': case 'c': return scan::Right;
-        case 'D': case 'd': return scan::Left;
+        case 'A':
+        case 'a': return scan::Up;  // lower case: rxvt with shift
+        case 'B':
+        case 'b': return scan::Down;
+        case 'C':
+        case 'c': return scan::Right;
+        case 'D':
+        case 'd': return scan::Left;
         case 'H': return scan::Home;
         case 'F': return scan::End;
         case 'P': return scan::F1;  // xterm F1..F4 with a modifier: ESC [1;2P
@@ -144,12 +148,17 @@ uint8_t csiKey(int param, char final) {
         case 'R': return scan::F3;
         case 'S': return 62;
         case 'Z': return 15;  // shift-tab
-        case '~': case '^': case '$': case '@':  // rxvt marks modifiers in the final
+        case '~':
+        case '^':
+        case '$':
+        case '@':  // rxvt marks modifiers in the final
             switch (param) {
-                case 1: case 7: return scan::Home;
+                case 1:
+                case 7: return scan::Home;
                 case 2: return scan::Ins;
                 case 3: return scan::Del;
-                case 4: case 8: return scan::End;
+                case 4:
+                case 8: return scan::End;
                 case 5: return scan::PgUp;
                 case 6: return scan::PgDn;
                 case 11: return scan::F1;
@@ -172,10 +181,14 @@ uint8_t csiKey(int param, char final) {
 // cursor mode, which tmux and many others use).
 uint8_t ss3Key(char final) {
     switch (final) {
-        case 'A': case 'a': return scan::Up;
-        case 'B': case 'b': return scan::Down;
-        case 'C': case 'c': return scan::Right;
-        case 'D': case 'd': return scan::Left;
+        case 'A':
+        case 'a': return scan::Up;
+        case 'B':
+        case 'b': return scan::Down;
+        case 'C':
+        case 'c': return scan::Right;
+        case 'D':
+        case 'd': return scan::Left;
         case 'H': return scan::Home;
         case 'F': return scan::End;
         case 'P': return scan::F1;
@@ -188,8 +201,8 @@ uint8_t ss3Key(char final) {
 
 // Result of decoding the front of the input buffer.
 struct Decoded {
-    size_t used = 0;               // bytes consumed; 0 = need more input
-    std::optional<KeyEvent> key;   // nothing for swallowed input
+    size_t used = 0;              // bytes consumed; 0 = need more input
+    std::optional<KeyEvent> key;  // nothing for swallowed input
 };
 
 // Decodes one key from the front of in.  complete: no more bytes will come
@@ -304,16 +317,20 @@ public:
         for (;;) {
             if (gResized) {
                 fitOrWait();
-                if (graphicsShown_) drawGraphics();
-                else draw();
+                if (graphicsShown_)
+                    drawGraphics();
+                else
+                    draw();
             }
             if (!input_.empty()) {
                 Decoded d = decodeKey(input_, false);
                 if (d.used == 0) {
                     // A sequence or character cut short: the rest comes at
                     // once if it comes at all.
-                    if (!fill(kEscapeWaitMs)) d = decodeKey(input_, true);
-                    else continue;
+                    if (!fill(kEscapeWaitMs))
+                        d = decodeKey(input_, true);
+                    else
+                        continue;
                 }
                 input_.erase(0, d.used);
                 if (d.key) return d.key;

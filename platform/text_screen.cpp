@@ -32,8 +32,10 @@ void TextScreen::scroll() {
 
 void TextScreen::newLine() {
     col_ = 1;
-    if (row_ == kTextRows) scroll();
-    else ++row_;
+    if (row_ == kTextRows)
+        scroll();
+    else
+        ++row_;
     ++version_;
 }
 

@@ -45,7 +45,8 @@ bool named(const char* var) {
 std::optional<KeyEvent> mapKey(const SDL_Keysym& ks) {
     const bool numLock = (ks.mod & KMOD_NUM) != 0;
     switch (ks.sym) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return charKey(kEnter);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return charKey(kEnter);
         case SDLK_BACKSPACE: return charKey(kBackspace);
         case SDLK_ESCAPE: return charKey(kEsc);
         case SDLK_TAB: return (ks.mod & KMOD_SHIFT) ? extKey(15) : charKey(kTab);
@@ -231,11 +232,8 @@ private:
             case SDL_KEYDOWN:
                 if (auto k = mapKey(e.key.keysym)) push(*k);
                 break;
-            case SDL_TEXTINPUT:
-                pushText(e.text.text);
-                break;
-            default:
-                break;
+            case SDL_TEXTINPUT: pushText(e.text.text); break;
+            default: break;
         }
     }
 
@@ -317,7 +315,8 @@ private:
         int scale = std::min(w / kFrameWidth, h / kFrameHeight);
         composeFrame(*video_, std::max(scale, 1), blinkOn, cursorOn, frame_);
         const int fw = kFrameWidth * std::max(scale, 1), fh = kFrameHeight * std::max(scale, 1);
-        SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), fw, fh, 32, fw * 4, SDL_PIXELFORMAT_RGB888);
+        SDL_Surface* src =
+            SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), fw, fh, 32, fw * 4, SDL_PIXELFORMAT_RGB888);
         if (!src) return;
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         if (scale >= 1) {
@@ -367,7 +366,7 @@ private:
 }  // namespace sundial
 
 extern "C" __attribute__((visibility("default"))) sundial::Frontend* sundial_window_frontend(const char* title,
-                                                                                              int version) {
+                                                                                             int version) {
     using namespace sundial;
     if (version != kWindowModuleVersion) {
         std::fprintf(stderr, "%s: %s is of another build\n", title, kWindowModuleName);
@@ -405,12 +404,13 @@ extern "C" __attribute__((visibility("default"))) sundial::Frontend* sundial_win
             SDL_Rect b;
             if (SDL_GetDisplayBounds(d, &b) == 0) SDL_UnionRect(&desktop, &b, &desktop);
         }
-        if (auto g = parseGeometry(handed, {desktop.x, desktop.y, desktop.w, desktop.h}, kFrameWidth / 2,
-                                   kFrameHeight / 2))
+        if (auto g =
+                parseGeometry(handed, {desktop.x, desktop.y, desktop.w, desktop.h}, kFrameWidth / 2, kFrameHeight / 2))
             place = {g->x, g->y, g->width, g->height};
         ::unsetenv(kWindowGeometryVar);
     }
-    SDL_Window* w = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    SDL_Window* w =
+        SDL_CreateWindow(title, place.x, place.y, place.w, place.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!w) {
         std::fprintf(stderr, "%s: no window: %s\n", title, SDL_GetError());
         SDL_Quit();

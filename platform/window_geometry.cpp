@@ -31,10 +31,12 @@ std::optional<WindowGeometry> parseGeometry(std::string_view text, const WindowG
     const long maxWidth = 4L * desktop.width, maxHeight = 4L * desktop.height;
     if (g.width < minWidth || g.height < minHeight || g.width > maxWidth || g.height > maxHeight) return std::nullopt;
     // Some of it on the desktop (in long: no overflow near INT_MAX).
-    const bool across = static_cast<long>(g.x) < static_cast<long>(desktop.x) + desktop.width &&
-                        static_cast<long>(g.x) + g.width > desktop.x;
-    const bool down = static_cast<long>(g.y) < static_cast<long>(desktop.y) + desktop.height &&
-                      static_cast<long>(g.y) + g.height > desktop.y;
+    const bool across =
+        static_cast<long>(g.x)<static_cast<long>(desktop.x) + desktop.width&& static_cast<long>(g.x) + g.width> desktop
+            .x;
+    const bool down =
+        static_cast<long>(g.y)<static_cast<long>(desktop.y) + desktop.height&& static_cast<long>(g.y) + g.height>
+            desktop.y;
     if (!across || !down) return std::nullopt;
     return g;
 }

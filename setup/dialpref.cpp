@@ -29,7 +29,6 @@ SetupSettings builtInSettings() {
 
 namespace {
 
-
 constexpr int kPromptRow = 23;
 constexpr int kValueCol = 40;
 constexpr int kWarningColour = 12;
@@ -82,9 +81,9 @@ private:
         } catch (const RunError&) {
             builtInUsed = true;
         }
-        for (auto [text, fallback] : {std::pair{&s.PlaceName, &builtIn.PlaceName},
-                                      std::pair{&s.UserName, &builtIn.UserName},
-                                      std::pair{&s.SoundSwitch, &builtIn.SoundSwitch}}) {
+        for (auto [text, fallback] :
+             {std::pair{&s.PlaceName, &builtIn.PlaceName}, std::pair{&s.UserName, &builtIn.UserName},
+              std::pair{&s.SoundSwitch, &builtIn.SoundSwitch}}) {
             if (!writableText(*text)) {
                 *text = *fallback;
                 builtInUsed = true;

@@ -143,8 +143,6 @@ DegMin DegMinParts(float value) {
     return r;
 }
 
-void Beep(Platform& p, std::string_view soundSwitch) {
-    sundial::Beep(p, soundOn(SoundRule::UnlessNO, soundSwitch));
-}
+void Beep(Platform& p, std::string_view soundSwitch) { sundial::Beep(p, soundOn(SoundRule::UnlessNO, soundSwitch)); }
 
 }  // namespace sundial::dialpref

@@ -27,8 +27,9 @@ struct Reader {
     }
     uint32_t u32() {
         need(4);
-        uint32_t v = bigEndian ? (uint32_t(d[pos]) << 24 | uint32_t(d[pos + 1]) << 16 | uint32_t(d[pos + 2]) << 8 | d[pos + 3])
-                               : (uint32_t(d[pos + 3]) << 24 | uint32_t(d[pos + 2]) << 16 | uint32_t(d[pos + 1]) << 8 | d[pos]);
+        uint32_t v =
+            bigEndian ? (uint32_t(d[pos]) << 24 | uint32_t(d[pos + 1]) << 16 | uint32_t(d[pos + 2]) << 8 | d[pos + 3])
+                      : (uint32_t(d[pos + 3]) << 24 | uint32_t(d[pos + 2]) << 16 | uint32_t(d[pos + 1]) << 8 | d[pos]);
         pos += 4;
         return v;
     }
@@ -186,7 +187,8 @@ std::vector<uint8_t> convert(const char* path, int cellHeight) {
                 }
             if (msbBit != msbByte && unit > 1)
                 for (size_t i = 0; i + static_cast<size_t>(unit) <= row.size(); i += static_cast<size_t>(unit))
-                    for (int a = 0, z = unit - 1; a < z; ++a, --z) std::swap(row[i + static_cast<size_t>(a)], row[i + static_cast<size_t>(z)]);
+                    for (int a = 0, z = unit - 1; a < z; ++a, --z)
+                        std::swap(row[i + static_cast<size_t>(a)], row[i + static_cast<size_t>(z)]);
             int cellRow = fontAscent - m.ascent + y;
             if (cellRow < 0 || cellRow >= cellHeight) continue;
             for (int x = 0; x < w; ++x) {

@@ -41,8 +41,9 @@ StepOutcome ConeDial::askKind(ConeAnswers& a) {
     colour(Text, Background);
     at(9, 3, kKindEcho[static_cast<size_t>(a.kind)]);
     colour(NoteText, NoteBackground);
-    at(6, 3, a.kind == ConeKind::VertexDown ? "Origin : Cone's Vertex"
-                                              : "Origin : Intersection of the Base Circumference with the Meridian");
+    at(6, 3,
+       a.kind == ConeKind::VertexDown ? "Origin : Cone's Vertex"
+                                      : "Origin : Intersection of the Base Circumference with the Meridian");
     ClearPromptRows(21, 23, 20);
     return StepOutcome::Next;
 }
@@ -58,8 +59,8 @@ StepOutcome ConeDial::askWholeCone(ConeAnswers& a) {
     const bool heightFirst = a.given != ConeGiven::RadiusWidth;
     float& first = heightFirst ? a.height : a.baseRadius;
     // A measure of 0 is kept, and offered again as the dialogue starts anew.
-    if (ask(measure(20, heightFirst ? "Cone's Height              (ENT =" : "Base's Radius              (ENT ="), first) !=
-        StepOutcome::Next)
+    if (ask(measure(20, heightFirst ? "Cone's Height              (ENT =" : "Base's Radius              (ENT ="),
+            first) != StepOutcome::Next)
         return StepOutcome::Escape;
     if (first == 0) return StepOutcome::Back;
     if (a.given == ConeGiven::HeightRadius) {
@@ -78,7 +79,8 @@ StepOutcome ConeDial::askWholeCone(ConeAnswers& a) {
         case ConeGiven::HeightWidth: a.baseRadius = f->R; break;
     }
     colour(Text, Background);
-    at(10, 3, Using("Height = #####    Base's R.= #####   Width = ##.# " PC_DEGREE, {f->H, f->R, coneDegrees(f->width)}));
+    at(10, 3,
+       Using("Height = #####    Base's R.= #####   Width = ##.# " PC_DEGREE, {f->H, f->R, coneDegrees(f->width)}));
     return StepOutcome::Next;
 }
 
@@ -95,8 +97,9 @@ StepOutcome ConeDial::askTruncatedCone(ConeAnswers& a) {
         if (*q.answer == 0) return StepOutcome::Back;
     }
     colour(Text, Background);
-    at(10, 3, Using("Height = #####    Low.Base's R.= #####   Up.Base's R. = #####",
-                    {a.truncHeight, a.lowerRadius, a.upperRadius}));
+    at(10, 3,
+       Using("Height = #####    Low.Base's R.= #####   Up.Base's R. = #####",
+             {a.truncHeight, a.lowerRadius, a.upperRadius}));
     return coneFrame(a) ? StepOutcome::Next : StepOutcome::Back;
 }
 

@@ -193,7 +193,7 @@ void ConeDrawing::DrawSector() {
         for (int month = 1; month <= 12; ++month)
             generatrix(-th + 2 * th * static_cast<float>(MonthStart[static_cast<size_t>(month)]) / 365);
     } else {
-        for (int j = 1; -th + static_cast<float>(j) * th / 6 <= th - th / 7; ++j)
+        for (int j = 1; - th + static_cast<float>(j) * th / 6 <= th - th / 7; ++j)
             generatrix(-th + static_cast<float>(j) * th / 6);
     }
 
@@ -230,15 +230,9 @@ void ConeDrawing::DrawSideView() {
     colour(C(GnomonLine));
     auto dashed = [&](float x1, float y1, float x2, float y2) { gs.line(x1, y1, x2, y2, -1, 0xAAAA); };
     switch (m.caseCode) {
-        case 0:
-            dashed(0, H, R, 0), dashed(0, H, -R, 0), dashed(-R, 0, R, 0);
-            break;
-        case 1:
-            dashed(0, 0, R, H), dashed(0, 0, -R, H), dashed(-R, H, R, H);
-            break;
-        default:
-            dashed(-r1, 0, r1, 0), dashed(-r2, h, r2, h), dashed(r1, 0, r2, h), dashed(-r1, 0, -r2, h);
-            break;
+        case 0: dashed(0, H, R, 0), dashed(0, H, -R, 0), dashed(-R, 0, R, 0); break;
+        case 1: dashed(0, 0, R, H), dashed(0, 0, -R, H), dashed(-R, H, R, H); break;
+        default: dashed(-r1, 0, r1, 0), dashed(-r2, h, r2, h), dashed(r1, 0, r2, h), dashed(-r1, 0, -r2, h); break;
     }
 
     const AtG at = atG(m, zG_);
@@ -288,7 +282,8 @@ void ConeDrawing::DrawHatShadow() {
         const float beta = -PiSingle + static_cast<float>(k) * PiSingle / 100;
         const Vec3d brim{-d_ * std::cos(beta), -d_ * std::sin(beta), zG_};
         const std::optional<SurfaceCell> cell = coneCellOfPoint(coneShadowPoint(f, brim, u, surface), surface);
-        const std::optional<SurfacePoint> pt = cell ? coneDrawnPoint(fixed, cell->c1, cell->c2, cell->c3) : std::nullopt;
+        const std::optional<SurfacePoint> pt =
+            cell ? coneDrawnPoint(fixed, cell->c1, cell->c2, cell->c3) : std::nullopt;
         CurvePoint(pt, previous);
     }
 }

@@ -37,7 +37,7 @@ private:
     void DrawSector();
     void DrawSideView();
 
-    ConeMapping record_;  // as the record gives it; the observer turns in the drawing
+    ConeMapping record_;            // as the record gives it; the observer turns in the drawing
     float zG_ = 0, d_ = 0, a_ = 0;  // G: height in the cone frame, distance, angle (radians)
     float theta_ = 0;               // the sector's half angle
 };

@@ -13,18 +13,10 @@ namespace {
 // Cone frame heights by case: vertex, upper rim, lower rim.
 void placeHeights(ConeFrame& f) {
     switch (f.caseCode) {
-        case 0:
-            f.zv = f.H, f.zTop = f.H, f.zLow = 0;
-            break;
-        case 1:
-            f.zv = 0, f.zTop = f.H, f.zLow = 0;
-            break;
-        case 2:
-            f.zv = f.H, f.zTop = f.h, f.zLow = 0;
-            break;
-        default:
-            f.zv = 0, f.zTop = f.H, f.zLow = f.H - f.h;
-            break;
+        case 0: f.zv = f.H, f.zTop = f.H, f.zLow = 0; break;
+        case 1: f.zv = 0, f.zTop = f.H, f.zLow = 0; break;
+        case 2: f.zv = f.H, f.zTop = f.h, f.zLow = 0; break;
+        default: f.zv = 0, f.zTop = f.H, f.zLow = f.H - f.h; break;
     }
 }
 

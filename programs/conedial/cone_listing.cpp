@@ -105,13 +105,13 @@ DialTableSpec ConeDial::dialTableSpec() const {
     const bool twoBases = listing_ == ConeListing::AlongBase && m.truncated();
     spec.rows.front().label = twoBases ? "x1= " : "x = ";
     if (twoBases)
-        spec.rows.insert(spec.rows.begin() + 1,
-                         DialTableRow{"        x2= ",
-                                      [this](int slot, int hour) {
-                                          const auto pt = listed(slot, hour);
-                                          return pt && pt->x2 ? static_cast<double>(*pt->x2) : none;
-                                      },
-                                      kListedXWindow});
+        spec.rows.insert(spec.rows.begin() + 1, DialTableRow{"        x2= ",
+                                                             [this](int slot, int hour) {
+                                                                 const auto pt = listed(slot, hour);
+                                                                 return pt && pt->x2 ? static_cast<double>(*pt->x2)
+                                                                                     : none;
+                                                             },
+                                                             kListedXWindow});
     // Each day counts four lines toward its page.
     spec.linesPerDay = 4;
     return spec;
@@ -135,8 +135,8 @@ void ConeDial::DataSheetBody(Channel& ch) {
         ch.writeLine(Using("Trunc. Cone Generatrix's Lenght   Lt = #####.# ", {m.Lt}));
         ch.writeLine(Using("Lower Base's Radius              RB1 = #####.#       Upper R.    RB2 = #####.#",
                            {m.lower, m.upper}));
-        ch.writeLine(
-            Using("Cone's Height                     Hc = #####.#       Cone's Width    =   ###.#" PC_DEGREE, {m.H, widthDeg}));
+        ch.writeLine(Using("Cone's Height                     Hc = #####.#       Cone's Width    =   ###.#" PC_DEGREE,
+                           {m.H, widthDeg}));
     }
     ch.lineEnd();
     ch.writeLine("Projecting Point G :");
@@ -147,7 +147,8 @@ void ConeDial::DataSheetBody(Channel& ch) {
     if (g.rG <= 0)
         ch.writeLine(Using(" - distance from Cone's Axis         = #####.# ", {d}));
     else
-        ch.writeLine(Using(" - distance from Cone's Axis         = #####.#    dist. from Surf.   = #####.#", {d, d - g.rG}));
+        ch.writeLine(
+            Using(" - distance from Cone's Axis         = #####.#    dist. from Surf.   = #####.#", {d, d - g.rG}));
     ch.writeLine(Using(" - height                            = #####.# ", {g.height}));
     if (m.rod == ConeRod::Fixed) {
         ch.writeLine(" - angle between the Vertical Plane trough G and the Cone Axis ");

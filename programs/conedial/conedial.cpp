@@ -14,11 +14,12 @@ namespace {
 
 // The main menu: item 2 and F3 read as the cone's.
 constexpr MenuEntry kConeMenu[] = {
-    kSurfaceMenu[0],
-    {'2', 5, "  2 - <ENTER>", " - NEW Values", MenuGate::None, MenuAction::NewValues},
-    kSurfaceMenu[2], kSurfaceMenu[3], kSurfaceMenu[4], kSurfaceMenu[5], kSurfaceMenu[6], kSurfaceMenu[7],
-    kSurfaceMenu[8], kSurfaceMenu[9], kSurfaceMenu[10],
-    {keycode::F3, 18, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
+    kSurfaceMenu[0],  {'2', 5, "  2 - <ENTER>", " - NEW Values", MenuGate::None, MenuAction::NewValues},
+    kSurfaceMenu[2],  kSurfaceMenu[3],
+    kSurfaceMenu[4],  kSurfaceMenu[5],
+    kSurfaceMenu[6],  kSurfaceMenu[7],
+    kSurfaceMenu[8],  kSurfaceMenu[9],
+    kSurfaceMenu[10], {keycode::F3, 18, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
     kSurfaceMenu[12],
 };
 
@@ -116,10 +117,10 @@ std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const Sundi
     if (!f) return {};
     const ConePoint g = conePoint(*f, a);
     const float gAngle = a.rod == ConeRod::Fixed ? answerRadians(a.gAngle) : 0.0f;
-    if (!coneDistanceAccepted(g, a.gDistance) || r[CN_GHeight] != g.zG ||
-        r[CN_Distance] != a.gDistance || r[CN_GAngle] != gAngle || r[CN_Radius] != f->R || r[CN_Height] != f->H ||
-        r[CN_Width] != f->width || r[CN_Case] != static_cast<float>(f->caseCode) || r[CN_K2] != f->k2 ||
-        r[CN_VertexZ] != f->zv || r[CN_TopZ] != f->zTop || r[CN_VertexDown] != (f->vertexDown ? 1.0f : 0.0f) ||
+    if (!coneDistanceAccepted(g, a.gDistance) || r[CN_GHeight] != g.zG || r[CN_Distance] != a.gDistance ||
+        r[CN_GAngle] != gAngle || r[CN_Radius] != f->R || r[CN_Height] != f->H || r[CN_Width] != f->width ||
+        r[CN_Case] != static_cast<float>(f->caseCode) || r[CN_K2] != f->k2 || r[CN_VertexZ] != f->zv ||
+        r[CN_TopZ] != f->zTop || r[CN_VertexDown] != (f->vertexDown ? 1.0f : 0.0f) ||
         r[CN_Truncated] != (f->truncated ? 1.0f : 0.0f) ||
         (f->truncated && (r[CN_LowerRadius] != f->lower || r[CN_UpperRadius] != f->upper || r[CN_TruncHeight] != f->h)))
         return {};

@@ -123,7 +123,8 @@ Table3 RecordReader::getTable(const Table3& shape, int maxSlots) {
     if (slots < 1 || slots > maxSlots || rows != shape.rows() || comps != shape.comps()) fail_ = true;
     // Each value takes four bytes: a count beyond what is left is damage,
     // not a table to make room for.
-    if (!fail_ && static_cast<uint64_t>(slots) * static_cast<uint64_t>(rows * comps) * 4 > in_.size() - pos_) fail_ = true;
+    if (!fail_ && static_cast<uint64_t>(slots) * static_cast<uint64_t>(rows * comps) * 4 > in_.size() - pos_)
+        fail_ = true;
     if (fail_) return Table3(1, shape.rows(), shape.comps());
     Table3 t(slots, rows, comps);
     for (float& v : t.values()) v = getFloat();
@@ -163,7 +164,8 @@ std::optional<std::string> decodeDesignFile(std::string_view bytes, std::string_
     uint32_t length = getU32(bytes, at + 4), crc = getU32(bytes, at + 8);
     // The rest of the header is reserved: a writer that used it would be one
     // this reader does not know.
-    if (bytes.substr(at + 12, kHeaderSize - at - 12).find_first_not_of('\0') != std::string_view::npos) return std::nullopt;
+    if (bytes.substr(at + 12, kHeaderSize - at - 12).find_first_not_of('\0') != std::string_view::npos)
+        return std::nullopt;
     std::string_view payload = bytes.substr(kHeaderSize);
     if (payload.size() != length || crc32(payload) != crc) return std::nullopt;
     return std::string(payload);

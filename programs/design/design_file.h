@@ -99,7 +99,9 @@ struct DialLayoutV1 {
 // `savedFields(visit)` names them: numbers as float, choices as int or an
 // enum (four bytes each), and structs and arrays of those.
 template <class T>
-concept SavedFields = requires(T& t) { t.savedFields([](auto&) {}); };
+concept SavedFields = requires(T& t) {
+    t.savedFields([](auto&) {});
+};
 
 template <class T>
 void putField(RecordWriter& w, const T& v) {

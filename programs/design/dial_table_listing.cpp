@@ -31,8 +31,10 @@ public:
         blockEnd_ = 0;
         while (true) {
             // The daily line runs its blocks on; the others start a page each.
-            if (blockEnd_ == 0 || dailyLine()) ch_.lineEnd();
-            else l_.nextPage();
+            if (blockEnd_ == 0 || dailyLine())
+                ch_.lineEnd();
+            else
+                l_.nextPage();
             blockStart_ += 8;
             blockEnd_ = std::min(blockStart_ + 7, s.lastHour);
             head();

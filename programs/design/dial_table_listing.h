@@ -40,9 +40,9 @@ struct DialTableHead {
     std::string title;       // the first line, before the page number: the title and the credit text
     std::string creditLine;  // a line of its own after the first; empty for none
     std::string_view pageLabel = " pg. ";
-    std::string placeLine;   // the place line after an empty line, as written before its line end
+    std::string placeLine;  // the place line after an empty line, as written before its line end
     ClockRule hourHeads = ClockRule::CutMinutes;
-    char rule = '_';         // the line of 80 under the hour heads
+    char rule = '_';                      // the line of 80 under the hour heads
     std::vector<std::string> underPlace;  // lines under the place line, each ending its line
 };
 

@@ -78,7 +78,8 @@ StepOutcome ProgramBase::ask(const NumberQuestion& q, float& answer) {
         if (e.row != 0) {
             colour(Text, Background);
             if (!e.label.empty()) at(e.row, 3, e.label);
-            at(e.row, e.col, e.format ? e.format(v) : (e.plain ? std::string(e.text) + plainNumber(v) : Using(e.text, {v})));
+            at(e.row, e.col,
+               e.format ? e.format(v) : (e.plain ? std::string(e.text) + plainNumber(v) : Using(e.text, {v})));
         }
         return StepOutcome::Next;
     }

@@ -23,8 +23,8 @@ enum class StepOutcome {
 template <class Step>
 struct StepRow {
     Step step;
-    Step next;                // after an accepted answer (or a step that does not apply)
-    Step onEsc;               // after ESC
+    Step next;                  // after an accepted answer (or a step that does not apply)
+    Step onEsc;                 // after ESC
     Step onBack = Step::Leave;  // after a refusal that goes back
 };
 
@@ -78,11 +78,11 @@ enum class Offer {
 
 // The echo of an accepted answer in the body of the screen.
 struct NumberEcho {
-    int row = 0;                        // 0: no echo
-    std::string_view label = {};        // at column 3 of the row
+    int row = 0;                  // 0: no echo
+    std::string_view label = {};  // at column 3 of the row
     int col = 0;
-    std::string_view text = {};         // a print template filled with the answer, or (plain) a label before it
-    bool plain = false;                 // text then the answer in the plain number form
+    std::string_view text = {};              // a print template filled with the answer, or (plain) a label before it
+    bool plain = false;                      // text then the answer in the plain number form
     std::string (*format)(float) = nullptr;  // the echo's text, where it depends on the answer
 };
 
@@ -95,9 +95,9 @@ struct NumberQuestion {
     float lo, hi;
     std::string_view close = ") ";
     AskedIn where = AskedIn::PromptBox;
-    int row = 23;           // the question's row
-    int col = 3;            // the question's column in the body
-    int fieldRow = 0;       // the field's row, when not the question's
+    int row = 23;      // the question's row
+    int col = 3;       // the question's column in the body
+    int fieldRow = 0;  // the field's row, when not the question's
     Offer offer = Offer::Plain;
     NumberEcho echo = {};
     std::function<bool(float)> accept = {};

@@ -63,7 +63,7 @@ struct SunFileContents {
 // take; nothing when it is damaged.  The table may have room for any number
 // of days: whether they fit is the loading program's question.
 std::optional<SunFileContents> parseSunPayload(std::string_view payload, const SetupSettings& base,
-                                              const ValuesTexts& limits) {
+                                               const ValuesTexts& limits) {
     RecordReader r(payload);
     SunFileContents c;
     c.settings = base;
@@ -295,7 +295,11 @@ std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std
     note('+', "more days than " + std::to_string(traits.maxDays));
     note('!', "damaged or other version");
     if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
-    const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ", .fieldCol = 40, .lo = 1, .hi = static_cast<float>(shown), .offer = Offer::None});
+    const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ",
+                                         .fieldCol = 40,
+                                         .lo = 1,
+                                         .hi = static_cast<float>(shown),
+                                         .offer = Offer::None});
     if (number.escaped() || number.kept()) return std::nullopt;
     return static_cast<size_t>(number.value) - 1;
 }

@@ -13,8 +13,8 @@ namespace sundial {
 
 const std::array<RomanGlyph, 4> RomanGlyphs = {{
     {},
-    {5, 1, {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}},                         // I
-    {8, 5, {0, 0, 1, 2, 2, 3, 4, 4}, {0, 1, 2, 3, 4, 2, 0, 1}},       // V
+    {5, 1, {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}},                          // I
+    {8, 5, {0, 0, 1, 2, 2, 3, 4, 4}, {0, 1, 2, 3, 4, 2, 0, 1}},        // V
     {9, 5, {0, 1, 2, 3, 4, 0, 1, 3, 4}, {0, 1, 2, 3, 4, 4, 3, 1, 0}},  // X
 }};
 
@@ -305,7 +305,8 @@ void DrawingCore::PlotRoman(int h, float x, float y, int ink) {
         const char ch = romanCodes_[static_cast<size_t>(5 * (h - 1) + i)];
         if (ch < '1' || ch > '3') continue;
         const RomanGlyph& gl = RomanGlyphs[static_cast<size_t>(ch - '0')];
-        for (int k = 0; k < gl.dots; ++k) gs.psetPixel(x0 + gl.x[static_cast<size_t>(k)], y0 + gl.y[static_cast<size_t>(k)]);
+        for (int k = 0; k < gl.dots; ++k)
+            gs.psetPixel(x0 + gl.x[static_cast<size_t>(k)], y0 + gl.y[static_cast<size_t>(k)]);
         x0 += gl.width + 2;
     }
     colour(C(HourLine));

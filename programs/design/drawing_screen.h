@@ -70,9 +70,9 @@ struct DrawingContext {
     Platform& p;
     const ColourTable& colours;
     bool soundOn = false;
-    int16_t& printerKind;  // 1 dot matrix, 2 laser; the hard copy corrects it in place
-    int videoCard = 2;     // 1: 640 x 350, anything else 640 x 480
-    bool dayLines = false; // the day lines are drawn after the first ESC
+    int16_t& printerKind;   // 1 dot matrix, 2 laser; the hard copy corrects it in place
+    int videoCard = 2;      // 1: 640 x 350, anything else 640 x 480
+    bool dayLines = false;  // the day lines are drawn after the first ESC
     const SundialRecord& record;
     const ShadowTable& shadow;
     const SunTable& sun;
@@ -109,10 +109,24 @@ struct ModePositions {
 
 // The positions of every drawing that does not move them, by VideoMode.
 inline constexpr std::array<ModePositions, 2> kModePositions = {{
-    {.bottom = 349, .cellHeight = 14, .labelRow = 24, .legendRow = 25, .headerRule = 13, .legendRule = 336,
-     .axesCornerY = 315, .axesArm = 23, .shadowLabelRow = 21},
-    {.bottom = 479, .cellHeight = 16, .labelRow = 29, .legendRow = 30, .headerRule = 16, .legendRule = 463,
-     .axesCornerY = 430, .axesArm = 32, .shadowLabelRow = 26},
+    {.bottom = 349,
+     .cellHeight = 14,
+     .labelRow = 24,
+     .legendRow = 25,
+     .headerRule = 13,
+     .legendRule = 336,
+     .axesCornerY = 315,
+     .axesArm = 23,
+     .shadowLabelRow = 21},
+    {.bottom = 479,
+     .cellHeight = 16,
+     .labelRow = 29,
+     .legendRow = 30,
+     .headerRule = 16,
+     .legendRule = 463,
+     .axesCornerY = 430,
+     .axesArm = 32,
+     .shadowLabelRow = 26},
 }};
 
 // Header, scale label, legend and shadow labels start in this column.
@@ -142,14 +156,14 @@ struct DrawingLayout {
     int shadowLabelColour = pc::LightGreen;
     float limitFactor = 18000;  // plotting limit = half width x this / 639
     bool axesSign = true;
-    bool yUp = false;  // world y grows upward on the screen, not downward
+    bool yUp = false;                                       // world y grows upward on the screen, not downward
     std::array<float, 4> presetScales = {100, 40, 20, 10};  // "1 cm =" after the keys 0..3
     // The preset window's bottom and top, in half widths (the window's x
     // runs from -1 to 1 half width).
     float presetBottom = -0.75f, presetTop = 0.75f;
     float zoomStep = 1.3f, zoomBigStep = 1.69f;
-    float panDivisor = 6;   // an arrow moves the window by its width or height over this
-    bool romanWrap = true;  // PlotRoman brings hours into 1..24 first
+    float panDivisor = 6;       // an arrow moves the window by its width or height over this
+    bool romanWrap = true;      // PlotRoman brings hours into 1..24 first
     int headerRuleRight = 639;  // the rule under the header ends at this pixel column
     bool boxFromTop = false;    // the top-right box's left edge starts at pixel row 1, not at that rule
 };
@@ -353,7 +367,7 @@ private:
 
 template <class PointAt, class Joins>
 std::optional<DrawingCore::Polyline> DrawingCore::drawPolyline(int from, int to, PointAt pointAt, Gap gap,
-                                                                 uint16_t pattern, Joins joins) {
+                                                               uint16_t pattern, Joins joins) {
     int i0 = from;
     std::optional<WPoint> first;
     for (; i0 <= to; ++i0) {

@@ -48,8 +48,8 @@ std::string placeLineText(const Place& place, double degPerRad) {
     const DegMin lat = split(place.latitudeRad), lon = split(place.longitudeRad);
     const std::string mark(1, kRightGuillemet);
     const std::string_view degree(&kDegreeSign, 1);
-    return Using("\\                  \\   " + mark + " Latit. ###! ##!  " + mark + " Longit. ####! ##! \\   \\ " + mark +
-                     " TZ ###h",
+    return Using("\\                  \\   " + mark + " Latit. ###! ##!  " + mark + " Longit. ####! ##! \\   \\ " +
+                     mark + " TZ ###h",
                  {place.name, lat.deg, degree, lat.min, "'", lon.deg, degree, lon.min, "'",
                   place.longitudeRad < 0 ? "East " : "West ", place.timeZone});
 }
@@ -118,8 +118,10 @@ void Listing::screenWait(bool beep) {
 }
 
 void Listing::finish(bool beepOnScreen) {
-    if (onScreen()) screenWait(beepOnScreen);
-    else formFeed();
+    if (onScreen())
+        screenWait(beepOnScreen);
+    else
+        formFeed();
 }
 
 }  // namespace sundial

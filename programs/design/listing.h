@@ -78,7 +78,7 @@ inline constexpr std::string_view kZodiacNote = "Calculated at the beginning of 
 
 // What a program's sun-data listing shows in its own way.
 struct SunDataPage {
-    std::string title;                    // the header's first line, before the page number
+    std::string title;  // the header's first line, before the page number
     std::string_view pageLabel = " pg. ";
     ClockRule hours = ClockRule::TemplateRounds;
     PageRule pages = kSunDataPages;

@@ -67,29 +67,31 @@ inline constexpr MenuSection kDesignMenuSections[] = {
 // The entries of the dial programs' menu, by name: a program whose menu
 // differs builds its table from these and its own.
 namespace menu {
-inline constexpr MenuEntry LoadSunData{'1', 4, "  1", " - LOAD  from Disk  /  DELETE  File", MenuGate::None,
-                                       MenuAction::LoadSunData};
-inline constexpr MenuEntry NewValues{'2', 5, "  2 - < ENTER >", " - NEW   Values ", MenuGate::None, MenuAction::NewValues};
-inline constexpr MenuEntry SaveSunData{'3', 6, "  3", " - SAVE  on   Disk ", MenuGate::SunData, MenuAction::SaveSunData};
-inline constexpr MenuEntry PrintSunData{'4', 7, "  4", " - PRINT            ", MenuGate::SunData,
-                                        MenuAction::PrintSunData};
-inline constexpr MenuEntry LoadDial{'5', 9, "  5", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadDial};
-inline constexpr MenuEntry NewCalculation{'6', 10, "  6", " - NEW   Calculation", MenuGate::SunData,
-                                          MenuAction::NewCalculation};
+inline constexpr MenuEntry LoadSunData{
+    '1', 4, "  1", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadSunData};
+inline constexpr MenuEntry NewValues{
+    '2', 5, "  2 - < ENTER >", " - NEW   Values ", MenuGate::None, MenuAction::NewValues};
+inline constexpr MenuEntry SaveSunData{
+    '3', 6, "  3", " - SAVE  on   Disk ", MenuGate::SunData, MenuAction::SaveSunData};
+inline constexpr MenuEntry PrintSunData{
+    '4', 7, "  4", " - PRINT            ", MenuGate::SunData, MenuAction::PrintSunData};
+inline constexpr MenuEntry LoadDial{
+    '5', 9, "  5", " - LOAD  from Disk  /  DELETE  File", MenuGate::None, MenuAction::LoadDial};
+inline constexpr MenuEntry NewCalculation{
+    '6', 10, "  6", " - NEW   Calculation", MenuGate::SunData, MenuAction::NewCalculation};
 inline constexpr MenuEntry SaveDial{'7', 11, "  7", " - SAVE  on   Disk ", MenuGate::Dial, MenuAction::SaveDial};
 inline constexpr MenuEntry PrintDial{'8', 12, "  8", " - PRINT            ", MenuGate::Dial, MenuAction::PrintDial};
 inline constexpr MenuEntry Draw{'9', 13, "  9", " - DRAW          ", MenuGate::Dial, MenuAction::Draw};
 inline constexpr MenuEntry Help{keycode::F1, 14, " F1", " - HELP", MenuGate::None, MenuAction::Help};
-inline constexpr MenuEntry ChangePlace{keycode::F3, 16, " F3", " - CHANGE Place - now : ", MenuGate::None,
-                                       MenuAction::ChangePlace};
+inline constexpr MenuEntry ChangePlace{
+    keycode::F3, 16, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace};
 inline constexpr MenuEntry End{'0', 18, "  0", " - END ", MenuGate::None, MenuAction::End};
 }  // namespace menu
 
 // The menu of the dial programs.  ENTER is taken as 2.
 inline constexpr MenuEntry kDesignMenu[] = {
-    menu::LoadSunData, menu::NewValues,      menu::SaveSunData, menu::PrintSunData,
-    menu::LoadDial,    menu::NewCalculation, menu::SaveDial,    menu::PrintDial,
-    menu::Draw,        menu::Help,           menu::ChangePlace, menu::End,
+    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,    menu::NewCalculation,
+    menu::SaveDial,    menu::PrintDial, menu::Draw,        menu::Help,         menu::ChangePlace, menu::End,
 };
 
 }  // namespace sundial

@@ -123,14 +123,19 @@ bool DesignProgram::PrintMenu(ListingKind kind, const SunTable& table, int days,
                 const int column = (h - 1) / 12, k = (h - 1) % 12 + 1;
                 at(6 + k, 4 + 30 * column, Using("## ) ##.##", {h, table(1, h, SunClockHour)}));
             }
-            const FieldAnswer hour = askField({.prompt = menu.hourPrompt, .fieldCol = menu.hourCol, .lo = 1, .hi = static_cast<float>(hours), .offer = Offer::None});
+            const FieldAnswer hour = askField({.prompt = menu.hourPrompt,
+                                               .fieldCol = menu.hourCol,
+                                               .lo = 1,
+                                               .hi = static_cast<float>(hours),
+                                               .offer = Offer::None});
             if (hour.escaped() || hour.kept()) return false;
             listing.select(printSelection(*entry, days, hours, static_cast<int>(hour.value)));
             return true;
         }
         case PrintSelect::OneDay:
             while (true) {
-                const FieldAnswer date = askField({.prompt = menu.dayPrompt, .fieldCol = menu.dayCol, .lo = 101, .hi = 1231, .offer = Offer::None});
+                const FieldAnswer date = askField(
+                    {.prompt = menu.dayPrompt, .fieldCol = menu.dayCol, .lo = 101, .hi = 1231, .offer = Offer::None});
                 if (date.escaped()) return false;
                 const int slot = slotOfDate(table, days, date.valueOr(321));
                 if (slot == 0) continue;

@@ -25,8 +25,8 @@ void ProgramBase::StartUp() {
 }
 
 Place ProgramBase::currentPlace() const {
-    return {settings.PlaceName, settings.LatitudeDegMin, settings.LongitudeDegMin,
-            LatitudeRad,        LongitudeRad,            settings.TimeZoneHours};
+    return {settings.PlaceName, settings.LatitudeDegMin, settings.LongitudeDegMin, LatitudeRad,
+            LongitudeRad,       settings.TimeZoneHours};
 }
 
 void ProgramBase::menuLoop() {
@@ -80,8 +80,7 @@ void ProgramBase::runGuarded(const std::function<void()>& action) {
     try {
         action();
     } catch (const RunError& e) {
-        if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull &&
-            e.code() != ErrorCode::PathAccess)
+        if (e.code() != ErrorCode::DeviceFault && e.code() != ErrorCode::DiskFull && e.code() != ErrorCode::PathAccess)
             throw;
         listing.close();
         p.video().mode = ScreenMode::Text;

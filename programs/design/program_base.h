@@ -32,19 +32,19 @@ struct ProgramTraits {
     std::string_view listingTitle;  // listing headers, "PLANE SUNDIAL - "
     int paletteCount = 16;          // numbers read from palette.std
     SoundRule soundRule = SoundRule::OnlyWhenSI;
-    int maxDays = 75;               // capacity of the requested day slots
+    int maxDays = 75;                         // capacity of the requested day slots
     std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm, shared by the suite
     // The kind of sun data the program computes, written in its sun-data
     // files: every program of the same kind loads them.
     std::string_view sunDataKind = "CLOCK";
     std::string_view dialFilePrefix = "gnmip";
-    bool nameInTitle = true;        // a loaded design's name shown in the title bar
+    bool nameInTitle = true;  // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values
     const ValuesDialogue* place = &kClockHourPlace;    // F3
-    std::string_view pressAKey = "Press a Key ";        // the key wait's text
-    bool markNewDial = true;   // the menu marks a calculated (or loaded) dial "New"
-    bool storedMarks = false;  // "Saved" after a save, the design's number after a load
+    std::string_view pressAKey = "Press a Key ";       // the key wait's text
+    bool markNewDial = true;                           // the menu marks a calculated (or loaded) dial "New"
+    bool storedMarks = false;                          // "Saved" after a save, the design's number after a load
 };
 
 // A place as the values dialogue takes it.  What was computed keeps the
@@ -220,8 +220,8 @@ private:
     void menuLoop();
     // An MMDD answer in 101..maxMMDD whose month is 1..lastMonth: the
     // question, the answer offered and `close`.
-    StepOutcome askMMDD(float& answer, std::string_view question, std::string_view close, float maxMMDD,
-                        int lastMonth, MonthDay& md);
+    StepOutcome askMMDD(float& answer, std::string_view question, std::string_view close, float maxMMDD, int lastMonth,
+                        MonthDay& md);
 };
 
 }  // namespace sundial

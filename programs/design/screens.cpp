@@ -67,8 +67,10 @@ void ProgramBase::ClearPromptRows(int first, int last, int reopen) {
 void ProgramBase::OptionBox(int firstRow, std::initializer_list<std::string> lines) {
     int row = firstRow;
     for (const std::string& line : lines) {
-        if (row == firstRow) PromptLine(row);
-        else MessageLine(row);
+        if (row == firstRow)
+            PromptLine(row);
+        else
+            MessageLine(row);
         p.print(line);
         ++row;
     }

@@ -106,14 +106,16 @@ void DesignProgram::SunDataListing() {
         for (int i = s.firstSlot; i <= s.lastSlot; ++i) {
             if (i == n + 1 && s.ruleBeforeSpecialDays()) ch.writeLine("-------------------");
             Date date = DayToDate(sun.table(i, kDayRow, 1));
-            const float ra = rightAscensionHours(page.singlePrecision ? degrees(sun.table(i, kSunRow, SunRightAscension)) / 15
-                                                                : static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));
+            const float ra = rightAscensionHours(
+                page.singlePrecision ? degrees(sun.table(i, kSunRow, SunRightAscension)) / 15
+                                     : static_cast<float>(sun.table(i, kSunRow, SunRightAscension) * degPerRad / 15));
             float raH = std::floor(ra), raM = (ra - raH) * 60;
             float v = degrees(sun.table(i, kSunRow, SunDeclination));
             const char* declSign = v < 0 ? "-" : " ";
             float declD = std::floor(std::fabs(v)), declM = (std::fabs(v) - declD) * 60;
-            float e = page.singlePrecision ? degrees(sun.table(i, kSunRow, SunEquationOfTime)) * 4
-                                          : static_cast<float>(sun.table(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
+            float e = page.singlePrecision
+                          ? degrees(sun.table(i, kSunRow, SunEquationOfTime)) * 4
+                          : static_cast<float>(sun.table(i, kSunRow, SunEquationOfTime) * degPerRad * 4);
             const char* eotSign = e < 0 ? "-" : " ";
             float eotM = std::floor(std::fabs(e)), eotS = (std::fabs(e) - eotM) * 60;
             for (int h = s.firstHour; h <= s.lastHour; ++h) {

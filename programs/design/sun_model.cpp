@@ -127,8 +127,8 @@ void SunPositionForDay(const SunModel& m, const SunPlace& place, const HourRange
         if (h > 1) T = T + hours.interval;
         if (progress) progress(h);
         table(slot, h, SunClockHour) = T;
-        const double H = hourAngleFlat(m, T, place.timeZone, place.longitude, place.timeEquationFlag,
-                                       day.equationOfTime);
+        const double H =
+            hourAngleFlat(m, T, place.timeZone, place.longitude, place.timeEquationFlag, day.equationOfTime);
         const AltAz p = sunAltAz(m, H, place.latitude, day.declination);
         table(slot, h, SunAzimuth) = static_cast<float>(p.azimuth);
         table(slot, h, SunAltitude) = static_cast<float>(p.altitude);

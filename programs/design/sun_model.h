@@ -69,10 +69,10 @@ SunModel makeSunModel();
 
 // Where and how the hours are counted.
 struct SunPlace {
-    float latitude = 0;            // radians, North positive
-    float longitude = 0;           // radians, West positive
-    int timeZone = 0;              // whole hours, West positive
-    float timeEquationFlag = 0;    // any value but 0 applies the equation of time
+    float latitude = 0;          // radians, North positive
+    float longitude = 0;         // radians, West positive
+    int timeZone = 0;            // whole hours, West positive
+    float timeEquationFlag = 0;  // any value but 0 applies the equation of time
 };
 
 // The hour rows of a day: the first hour, the interval (decimal hours) and
@@ -104,8 +104,7 @@ DaySun sunSeriesForDay(const SunModel& model, float D);
 // in hours), optionally the equation of time E, the 0.001 snaps to the
 // meridian and the factor 0.99727.  OLDHOURS counts
 // its hours differently and replaces only this step.
-double hourAngleFlat(const SunModel& model, float T, int timeZone, float longitude, float timeEquationFlag,
-                     double E);
+double hourAngleFlat(const SunModel& model, float T, int timeZone, float longitude, float timeEquationFlag, double E);
 
 struct AltAz {
     double azimuth = 0;   // radians from the South, West positive, in (-pi, pi]
@@ -122,7 +121,7 @@ AltAz sunAltAz(const SunModel& model, double H, float latitude, double declinati
 // azimuth, altitude and clock hour.  The clock hour starts at the first hour
 // and grows by adding the interval in single precision.  progress(h) is
 // called before each hour row.
-void SunPositionForDay(const SunModel& model, const SunPlace& place, const HourRange& hours, SunTable& table,
-                       int slot, const std::function<void(int hour)>& progress = {});
+void SunPositionForDay(const SunModel& model, const SunPlace& place, const HourRange& hours, SunTable& table, int slot,
+                       const std::function<void(int hour)>& progress = {});
 
 }  // namespace sundial

@@ -10,19 +10,19 @@ namespace sundial {
 
 // Element numbers of SunDataRecord (element 0 unused).
 enum SunDataElement : int {
-    SD_Latitude = 1,          // radians, North positive
-    SD_Longitude = 2,         // radians, West positive
-    SD_FirstDay = 3,          // day number
-    SD_LastDay = 4,           // day number, +365 when before the first
-    SD_DayInterval = 5,       // days (30, 15, 10, 30 for fixed days 1..4)
-    SD_FirstHour = 6,         // decimal hours
+    SD_Latitude = 1,     // radians, North positive
+    SD_Longitude = 2,    // radians, West positive
+    SD_FirstDay = 3,     // day number
+    SD_LastDay = 4,      // day number, +365 when before the first
+    SD_DayInterval = 5,  // days (30, 15, 10, 30 for fixed days 1..4)
+    SD_FirstHour = 6,    // decimal hours
     SD_LastHour = 7,
     SD_HourInterval = 8,
     SD_TimeEquationFlag = 9,  // 0 without, 1 with
     SD_DayCount = 10,
     SD_HourCount = 11,
-    SD_TimeZone = 12,         // whole hours, West positive
-    SD_DayOffset = 13,        // 0.5
+    SD_TimeZone = 12,   // whole hours, West positive
+    SD_DayOffset = 13,  // 0.5
 };
 using SunDataRecord = std::array<float, 14>;
 
@@ -39,8 +39,8 @@ using SundialRecord = std::array<float, 41>;
 
 // Rows of SunTable beyond the hour rows.
 inline constexpr int kMaxHours = 24;
-inline constexpr int kDayRow = kMaxHours + 1;   // component 1: the day number
-inline constexpr int kSunRow = kMaxHours + 2;   // 1 right ascension, 2 declination, 3 equation of time
+inline constexpr int kDayRow = kMaxHours + 1;  // component 1: the day number
+inline constexpr int kSunRow = kMaxHours + 2;  // 1 right ascension, 2 declination, 3 equation of time
 // Components of an hour row of SunTable.
 enum SunComponent : int { SunAzimuth = 1, SunAltitude = 2, SunClockHour = 3 };
 enum SunRowComponent : int { SunRightAscension = 1, SunDeclination = 2, SunEquationOfTime = 3 };
@@ -66,8 +66,7 @@ public:
 
 private:
     size_t index(int s, int r, int c) const {
-        if (s < 0 || s >= slots_ || r < 0 || r >= rows_ || c < 0 || c >= comps_)
-            throw std::out_of_range("table index");
+        if (s < 0 || s >= slots_ || r < 0 || r >= rows_ || c < 0 || c >= comps_) throw std::out_of_range("table index");
         return static_cast<size_t>((s * rows_ + r) * comps_ + c);
     }
     int slots_, rows_, comps_;
@@ -85,7 +84,7 @@ struct ShadowTable : Table3 {
 
 // The day of the month (1..12) on which the sun enters the sign beginning in
 // that month.  (MonthStart and MonthNames are in format.h.)
-inline constexpr std::array<float, 13> ZodiacStart = {0,      19.9052f, 18.5f,  20.20575f, 19.667f, 20.633f, 20.966f,
-                                                       21.42f, 23.71f,   22.615f, 23.0f,     21.9f,   21.5f};
+inline constexpr std::array<float, 13> ZodiacStart = {0,      19.9052f, 18.5f,   20.20575f, 19.667f, 20.633f, 20.966f,
+                                                      21.42f, 23.71f,   22.615f, 23.0f,     21.9f,   21.5f};
 
 }  // namespace sundial

@@ -19,8 +19,7 @@ NumberQuestion shown(std::string_view text, int fieldCol, float lo, float hi) {
 
 }  // namespace
 
-StepOutcome ProgramBase::askName(std::string& value, std::string_view question, int shown,
-                                               int fieldCol, int maxlen) {
+StepOutcome ProgramBase::askName(std::string& value, std::string_view question, int shown, int fieldCol, int maxlen) {
     const FieldAnswer a =
         askText(std::string(question) + value.substr(0, static_cast<size_t>(shown)) + ") ", fieldCol, maxlen);
     if (a.escaped()) return StepOutcome::Escape;
@@ -105,7 +104,8 @@ StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, bool asked) {
 }
 
 StepOutcome ProgramBase::askTimeZone(const ValuesTexts& texts) {
-    const FieldAnswer a = askField(shown(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23));
+    const FieldAnswer a =
+        askField(shown(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23));
     if (a.escaped()) return StepOutcome::Escape;
     if (!a.kept()) settings.TimeZoneHours = static_cast<int16_t>(std::floor(a.value));
     at(6, 3, Using("Time-Zone   ### h ", {static_cast<double>(settings.TimeZoneHours)}));
@@ -125,8 +125,8 @@ StepOutcome ProgramBase::askPlaceStep(ValuesStep step, const ValuesDialogue& dia
     }
 }
 
-StepOutcome ProgramBase::askMMDD(float& answer, std::string_view question, std::string_view close,
-                                               float maxMMDD, int lastMonth, MonthDay& md) {
+StepOutcome ProgramBase::askMMDD(float& answer, std::string_view question, std::string_view close, float maxMMDD,
+                                 int lastMonth, MonthDay& md) {
     const FieldAnswer a = askField({question, 50, 101, maxMMDD, close}, answer);
     if (a.escaped()) return StepOutcome::Escape;
     const float entry = a.valueOr(answer);
@@ -167,8 +167,8 @@ StepOutcome ProgramBase::askLastDay(float& lastDay, float firstDay, float maxMMD
     return StepOutcome::Next;
 }
 
-StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& intervalDays,
-                                                     const DayNumbers& days, int maxDays, int& count) {
+StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& intervalDays, const DayNumbers& days,
+                                        int maxDays, int& count) {
     const FieldAnswer a = askField({texts.dayInterval, 66, 0, 365, "   ESC=Fixed Days)  "}, intervalDays);
     if (a.escaped()) return StepOutcome::Escape;
     const int interval = dayIntervalFromEntry(a.valueOr(intervalDays));
@@ -187,8 +187,10 @@ StepOutcome ProgramBase::askDayInterval(const ValuesTexts& texts, float& interva
 StepOutcome ProgramBase::askFixedDays(FixedDaysChoice& choice) {
     const std::string bar(1, kDoubleBar);
     const std::optional<int> key = askChoice({.prompt = "Days in Month  :  1)  1st " + bar + " 2) 1-16 " + bar +
-                                                          " 3) 1-11-21 " + bar + " 4) Start Zod.Signs",
-                                              .lo = 1, .hi = 4, .enter = -1});
+                                                        " 3) 1-11-21 " + bar + " 4) Start Zod.Signs",
+                                              .lo = 1,
+                                              .hi = 4,
+                                              .enter = -1});
     if (!key) return StepOutcome::Escape;
     choice = static_cast<FixedDaysChoice>(*key);
     return StepOutcome::Next;
@@ -272,7 +274,9 @@ StepOutcome DesignProgram::askHourInterval(ValuesWork& w) {
     }
     values.hourInterval = w.hours.typedInterval;
     const HourMinute hm = splitHHmm(w.hours.typedInterval);
-    echoValue(16, 3, Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
+    echoValue(
+        16, 3,
+        Using("Interval     ##   ##                 Num. of Hours =  ## ", {hm.hours, hm.minutes, w.hours.count}));
     w.record[SD_HourCount] = static_cast<float>(w.hours.count);
     w.record[SD_FirstHour] = w.hours.first;
     w.record[SD_LastHour] = w.hours.last;
@@ -317,8 +321,10 @@ void DesignProgram::NewValues() {
     const int hourCol = w.dialogue.hourProgressCol;
     auto showHour = [&](int h) { at(19, hourCol, plainNumber(static_cast<float>(h))); };
     for (int i = 1; i <= n + 3; ++i) {
-        if (i <= n) at(19, w.dialogue.dayProgressCol, plainNumber(static_cast<float>(i)));
-        else at(19, 17, i == n + 1 ? "Equinox      " : (i == n + 2 ? "Summer Solst." : "Winter Solst."));
+        if (i <= n)
+            at(19, w.dialogue.dayProgressCol, plainNumber(static_cast<float>(i)));
+        else
+            at(19, 17, i == n + 1 ? "Equinox      " : (i == n + 2 ? "Summer Solst." : "Winter Solst."));
         SunPositionForSlot(w.record, w.hours, i, showHour);
     }
     sun.record = w.record;

@@ -49,8 +49,8 @@ struct ValuesTexts {
     std::string_view withoutEquation = "Without Time Equation ";
     std::string_view dayInterval = "Interval-Days  (integ.) (ENT =";
     std::string_view intervalEcho = "Interval     ##   d                  Num. of Days  =  ## ";  // row 11
-    float firstDayMax = 1231;  // MMDD
-    float lastDayMax = 1331;   // MMDD; month 13 is January of the next year
+    float firstDayMax = 1231;                                                                     // MMDD
+    float lastDayMax = 1331;  // MMDD; month 13 is January of the next year
 };
 
 struct ValuesDialogue {

@@ -51,7 +51,8 @@ std::string_view eqtHardCopyTitle(const GraphGeometry& g) {
                     return "TIME EQUATION  -  LEMNISCATA GRAPH - Y Proportional to - " PC_DELTA " ";
                 case LemniscateMode::HorizontalPlane:
                     return "TIME EQUATION  -  LEMNISCATA GRAPH  ( Y as on Horizontal Plane )";
-                case LemniscateMode::VerticalPlane: return "TIME EQUATION  -  LEMNISCATA GRAPH  ( Y as on Vertical Plane )";
+                case LemniscateMode::VerticalPlane:
+                    return "TIME EQUATION  -  LEMNISCATA GRAPH  ( Y as on Vertical Plane )";
             }
             break;
         default: break;
@@ -65,8 +66,10 @@ DrawingLayout layoutOf(const GraphGeometry& g) {
     DrawingLayout l;
     l.hardCopyTitle = eqtHardCopyTitle(g);
     l.legendLead = "";
-    if (g.type == GraphType::Polar) l.legend = kPolarLegend;
-    else l.legend = kAxesLegend;
+    if (g.type == GraphType::Polar)
+        l.legend = kPolarLegend;
+    else
+        l.legend = kAxesLegend;
     l.axesSign = false;
     l.yUp = true;
     l.presetScales = {50, 20, 10, 5};
@@ -78,14 +81,14 @@ DrawingLayout layoutOf(const GraphGeometry& g) {
 
 // What stands where around the graph, by screen mode (640 x 350, 640 x 480).
 struct EqtPositions {
-    int infoRow;          // first text row of the information box
-    int infoTop;          // pixel row of the box's top
-    int labelLine;        // pixel row of the line over the scale label
-    int monthsCircleY;    // the month-mark legend's circles
+    int infoRow;        // first text row of the information box
+    int infoTop;        // pixel row of the box's top
+    int labelLine;      // pixel row of the line over the scale label
+    int monthsCircleY;  // the month-mark legend's circles
     int tenDaysCircleY;
 };
 constexpr EqtPositions kEqtPositions[2] = {{18, 238, 322, 78, 93}, {23, 350, 448, 86, 103}};
-constexpr int kInfoRight = 114;   // pixel column of the information box's right side
+constexpr int kInfoRight = 114;  // pixel column of the information box's right side
 constexpr int kLegendCircleX = 82;
 
 }  // namespace
@@ -140,7 +143,8 @@ void EqtDrawing::DrawHeader(const Header&) {
     const auto& axis = axes[static_cast<int>(g_.type) - 1];
     colour(C(DrawLegend));
     text(1, kTextColumn,
-         Using("Days   =## \\ \\!## \\ \\ ", {first.day, first.abbr, std::string(1, kDivisionSign), last.day, last.abbr}));
+         Using("Days   =## \\ \\!## \\ \\ ",
+               {first.day, first.abbr, std::string(1, kDivisionSign), last.day, last.abbr}));
     for (std::string_view part : axis) {
         colour(pc::LightCyan);
         p.print("|");
@@ -165,8 +169,10 @@ void EqtDrawing::DrawInformationBox() {
             line("Width=#####.#", g_.width);
             line("1 min=####.##", g_.minuteLength);
             line("Heig.=#####.#", g_.height);
-            if (lemniscateOnPlane(g_.mode)) line("DHgt.=####.##", g_.height / 10);
-            else line(PC_DELTA " 1" PC_DEGREE " =####.##", g_.degreeLength);
+            if (lemniscateOnPlane(g_.mode))
+                line("DHgt.=####.##", g_.height / 10);
+            else
+                line(PC_DELTA " 1" PC_DEGREE " =####.##", g_.degreeLength);
             break;
         default:
             line("Width=#####.#", g_.width);
@@ -201,7 +207,8 @@ void EqtDrawing::DrawSideTexts() {
     } else if (g_.type == GraphType::Lemniscate) {
         if (options_.verticalGrid) text(3, kTextColumn, "Dx=  2 min.");
         if (options_.horizontalGrid)
-            text(4, kTextColumn, lemniscateOnPlane(g_.mode) ? Using("Dy =###.#", {g_.height / 10}) : "Dy =  5 " PC_DEGREE);
+            text(4, kTextColumn,
+                 lemniscateOnPlane(g_.mode) ? Using("Dy =###.#", {g_.height / 10}) : "Dy =  5 " PC_DEGREE);
     }
     // The marked day.
     if (markerOn_ && markedRow_ >= 1 && markedRow_ <= n_) {
@@ -239,12 +246,8 @@ void EqtDrawing::DrawView() {
 
 KeyAction EqtDrawing::dispatchKey(int code) {
     switch (code) {
-        case keycode::PgUp:
-            markedRow_ = markedRow_ >= n_ ? 1 : markedRow_ + 1;
-            return KeyAction::Redraw;
-        case keycode::PgDn:
-            markedRow_ = markedRow_ <= 1 ? n_ : markedRow_ - 1;
-            return KeyAction::Redraw;
+        case keycode::PgUp: markedRow_ = markedRow_ >= n_ ? 1 : markedRow_ + 1; return KeyAction::Redraw;
+        case keycode::PgDn: markedRow_ = markedRow_ <= 1 ? n_ : markedRow_ - 1; return KeyAction::Redraw;
         case 'q':
         case 'Q':
             markedRow_ = middleRow(n_);

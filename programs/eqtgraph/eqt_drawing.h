@@ -26,13 +26,13 @@ extern const std::array<GraphGlyph, 5> GraphGlyphs;  // index 0 unused
 
 // What the drawing's keys switch.
 struct GraphOptions {
-    bool numerals = true;   // N: Roman numerals of the months
+    bool numerals = true;  // N: Roman numerals of the months
     bool horizontalGrid = false;
-    int verticalGrid = 0;   // cartesian 0, 1 (months), 2 (10 days); the lemniscate 0, 1
-    int monthMarks = 2;     // 0 none, 1 the month starts, 2 and the 11th and 21st
+    int verticalGrid = 0;  // cartesian 0, 1 (months), 2 (10 days); the lemniscate 0, 1
+    int monthMarks = 2;    // 0 none, 1 the month starts, 2 and the 11th and 21st
     bool declination = false;
-    int radialLines = 3;    // polar: 0..3
-    int rotation = 0;       // polar: 0..3, the start angles of the rotation types 1..4
+    int radialLines = 3;  // polar: 0..3
+    int rotation = 0;     // polar: 0..3, the start angles of the rotation types 1..4
 };
 
 // The drawing's first window: the graph area (W x H, or the circle of radius

@@ -19,7 +19,7 @@ const std::array<GraphGlyph, 5> GraphGlyphs = {{
     {24,  // A
      {0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6, 6, 1, 2, 3, 4, 5},
      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 4, 4, 4, 4, 4}},
-    {7, {0, 1, 2, 3, 4, 5, 6}, {4, 4, 4, 4, 4, 4, 4}},                                      // minus
+    {7, {0, 1, 2, 3, 4, 5, 6}, {4, 4, 4, 4, 4, 4, 4}},                                       // minus
     {13, {0, 1, 2, 3, 4, 5, 6, 3, 3, 3, 3, 3, 3}, {4, 4, 4, 4, 4, 4, 4, 1, 2, 3, 5, 6, 7}},  // plus
 }};
 
@@ -44,9 +44,7 @@ int numeralDrop(int month) {
 
 // --- common steps -----------------------------------------------------------------
 
-float EqtDrawing::worldLength(float pixels) {
-    return static_cast<float>(g().toWorldX(pixels) - g().toWorldX(0));
-}
+float EqtDrawing::worldLength(float pixels) { return static_cast<float>(g().toWorldX(pixels) - g().toWorldX(0)); }
 
 WPoint EqtDrawing::pixelsFrom(WPoint at, float right, float down) {
     GraphicsScreen& gs = g();
@@ -58,7 +56,8 @@ void EqtDrawing::PlotLabelGlyph(int glyph, float x, float y) {
     GraphicsScreen& gs = g();
     const GraphGlyph& gl = GraphGlyphs[static_cast<size_t>(glyph)];
     const double px = gs.toPixelX(x), py = gs.toPixelY(y) - 7;
-    for (int k = 0; k < gl.dots; ++k) gs.psetPixel(px + gl.x[static_cast<size_t>(k)], py - gl.y[static_cast<size_t>(k)]);
+    for (int k = 0; k < gl.dots; ++k)
+        gs.psetPixel(px + gl.x[static_cast<size_t>(k)], py - gl.y[static_cast<size_t>(k)]);
 }
 
 void EqtDrawing::DrawMonthMarks(const std::function<WPoint(const MonthMark&)>& pointOf,
@@ -85,7 +84,8 @@ void EqtDrawing::DrawMonthMarks(const std::function<WPoint(const MonthMark&)>& p
 void EqtDrawing::DrawCurve(const std::function<WPoint(int row)>& pointOf, int c) {
     if (n_ < 1) return;
     colour(c);
-    drawPolyline(1, n_, [&](int row) { return std::optional<WPoint>(pointOf(row)); }, Gap::Lift);
+    drawPolyline(
+        1, n_, [&](int row) { return std::optional<WPoint>(pointOf(row)); }, Gap::Lift);
 }
 
 void EqtDrawing::DrawCurveAndMarker() {
@@ -268,8 +268,7 @@ void EqtDrawing::DrawLemniscate() {
         // The line of declination 0 through the 21st of March, when the
         // range has that mark.
         if (const auto m = findMonthMark(marks_, 3, 2)) {
-            const WPoint p0 =
-                lemniscate(minutesOf(m->sun.equationOfTime), degrees(model_, m->sun.declination), true);
+            const WPoint p0 = lemniscate(minutesOf(m->sun.equationOfTime), degrees(model_, m->sun.declination), true);
             gs.line(-1.4f * p0.x, p0.y, 1.1f * p0.x, p0.y, pc::White);
         }
         colour(pc::White);
@@ -336,7 +335,8 @@ void EqtDrawing::DrawPolar() {
     // R outside the circle of zero, A inside it, each twice.
     colour(pc::LightCyan);
     const float angle = (60.0f - startAngle()) / model_.DegPerRad;
-    for (const auto& [glyph, radius] : {std::pair{GlyphR, yb + worldLength(10)}, std::pair{GlyphA, yb - worldLength(30)}}) {
+    for (const auto& [glyph, radius] :
+         {std::pair{GlyphR, yb + worldLength(10)}, std::pair{GlyphA, yb - worldLength(30)}}) {
         const WPoint at{radius * std::cos(angle), radius * std::sin(angle)};
         PlotLabelGlyph(glyph, at.x, at.y);
         const WPoint left = pixelsFrom(at, -1, 0);

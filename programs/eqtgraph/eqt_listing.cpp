@@ -75,17 +75,26 @@ struct GraphValueTexts {
 
 const GraphValueTexts& graphValueTexts(GraphType type) {
     static const GraphValueTexts cartesian = {
-        61, "          DATA        Eq.T.           X            Y             Y",
+        61,
+        "          DATA        Eq.T.           X            Y             Y",
         "         M.   D.     minutes                  from X Axis     da Base",
-        "        \\ \\   ##      !##.##       #####.#       #####.#       #####.#", "        X Y GRAPH  ", false};
+        "        \\ \\   ##      !##.##       #####.#       #####.#       #####.#",
+        "        X Y GRAPH  ",
+        false};
     static const GraphValueTexts lemniscate = {
-        68, "          DATA        Eq.T.      Decl.        X           X          Y",
+        68,
+        "          DATA        Eq.T.      Decl.        X           X          Y",
         "         M.   D.     minutes       " PC_DEGREE "     f.Left Ed.  f. Y Axis   f. X Axis",
-        "        \\ \\   ##      !##.##     ###.##    #####.#     #####.#     #####.#", "        LEMNISCATA GRAPH", true};
+        "        \\ \\   ##      !##.##     ###.##    #####.#     #####.#     #####.#",
+        "        LEMNISCATA GRAPH",
+        true};
     static const GraphValueTexts polar = {
-        68, "          DATE       T.Eq.       X        Y       R.from    Dist.      " PC_ALPHA,
+        68,
+        "          DATE       T.Eq.       X        Y       R.from    Dist.      " PC_ALPHA,
         "         G.   M.    minuti                        Center   from C0     " PC_DEGREE,
-        "        \\ \\   ##    !##.##    #####.#  #####.#    #####.#  #####.#  #####.#", "        POLAR GRAPH  ", true};
+        "        \\ \\   ##    !##.##    #####.#  #####.#    #####.#  #####.#  #####.#",
+        "        POLAR GRAPH  ",
+        true};
     switch (type) {
         case GraphType::Lemniscate: return lemniscate;
         case GraphType::Polar: return polar;
@@ -108,12 +117,14 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
                             (g.mode == LemniscateMode::PlusDeclination ? " ( Prop. to + " PC_DELTA " " PC_DEGREE " )"
                                                                        : " ( Prop. to - " PC_DELTA " " PC_DEGREE " )"));
             }
-            b.push_back(Using("        Area's Dimensions : Base = #####.#      Altezza = #####.#", {g.width, g.height}));
+            b.push_back(
+                Using("        Area's Dimensions : Base = #####.#      Altezza = #####.#", {g.width, g.height}));
             b.push_back(Using("        X Axis : at                #####.# from Area's Base", {g.yBase}));
             b.push_back(Using("        Y Axis : at                #####.# from Left Edge ", {g.xOffset}));
             b.push_back(Using("        X Axis : Time Equation in Minutes       -  1 Min =#####.#", {g.minuteLength}));
             if (!onPlane)
-                b.push_back(Using("        Y Axis : Sun's Declination in " PC_DEGREE "         -  1 " PC_DEGREE "   =#####.#",
+                b.push_back(Using("        Y Axis : Sun's Declination in " PC_DEGREE "         -  1 " PC_DEGREE
+                                  "   =#####.#",
                                   {g.degreeLength}));
             return b;
         }
@@ -121,7 +132,8 @@ std::vector<std::string> graphBlock(const GraphGeometry& g) {
             return {"        POLAR GRAPH",
                     Using("        External Circle                 -  Radius = #####.#", {g.width}),
                     Using("        Circle with Time. Eq = 0  (C0 ) -  Radius = #####.# ", {g.yBase}),
-                    Using("        Internal Circle                 -  Radius = #####.# ", {EqtMin * g.minuteLength + g.yBase}),
+                    Using("        Internal Circle                 -  Radius = #####.# ",
+                          {EqtMin * g.minuteLength + g.yBase}),
                     Using("        Radius's Growth per 1 Min. in Time Eq.    =  ####.##", {g.minuteLength}),
                     // α runs with the days, clockwise, as X and Y and the drawing have them.
                     "        Angle is measured in " PC_DEGREE ", Clockwise from Horizontal Line "};
@@ -147,8 +159,10 @@ std::vector<UsingValue> tableLineValues(const std::vector<EqtRowValues>& rows, P
     std::vector<UsingValue> values;
     for (const EqtRowValues& v : rows) {
         values.insert(values.end(), {v.date.abbr, v.date.day, v.parts.sign});
-        if (select == PrintSelect::MinutesAndSeconds) values.insert(values.end(), {v.parts.minutes, v.parts.seconds});
-        else values.push_back(v.parts.decimals);
+        if (select == PrintSelect::MinutesAndSeconds)
+            values.insert(values.end(), {v.parts.minutes, v.parts.seconds});
+        else
+            values.push_back(v.parts.decimals);
     }
     return values;
 }

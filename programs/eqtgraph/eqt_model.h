@@ -36,16 +36,16 @@ inline constexpr float WinterSolsticeDay = 355.5f;
 // The constants and series of the model, all single precision.
 struct EqtModel {
     float Pi = PiSingle;
-    float DegPerRad = 0;                // 180 / Pi: degrees = radians × DegPerRad
-    float MeanMotion = 0.0172027927f;   // radians per day
+    float DegPerRad = 0;               // 180 / Pi: degrees = radians × DegPerRad
+    float MeanMotion = 0.0172027927f;  // radians per day
     float DayOffset = 0.5f;
-    float EquinoxDay = 0;               // 79.7 − DayOffset: origin of the day count
-    float TanObliquity = 0;             // tan(Obliquity / DegPerRad)
-    float LemniscateHeightFactor = 0;   // 4 tan ε / (1 − tan² ε): height of a lemniscate of K = 1
-    float LemniscateRatio = 0;          // (1 − tan ε) / (1 + tan ε)
-    SunSeries raCorrection;             // loaded, not used
-    SunSeries declination;              // radians
-    SunSeries equationOfTime;           // radians
+    float EquinoxDay = 0;              // 79.7 − DayOffset: origin of the day count
+    float TanObliquity = 0;            // tan(Obliquity / DegPerRad)
+    float LemniscateHeightFactor = 0;  // 4 tan ε / (1 − tan² ε): height of a lemniscate of K = 1
+    float LemniscateRatio = 0;         // (1 − tan ε) / (1 + tan ε)
+    SunSeries raCorrection;            // loaded, not used
+    SunSeries declination;             // radians
+    SunSeries equationOfTime;          // radians
 };
 
 EqtModel makeEqtModel();
@@ -86,9 +86,9 @@ struct DayTable : Table3 {
 
 // A month mark of the graphs: the 1st, 11th or 21st of a month in the range.
 struct MonthMark {
-    int month = 0;    // 1..12: its numeral
-    int tenDay = 0;   // 0 the 1st (a month start), 1 the 11th, 2 the 21st
-    float day = 0;    // day number
+    int month = 0;   // 1..12: its numeral
+    int tenDay = 0;  // 0 the 1st (a month start), 1 the 11th, 2 the 21st
+    float day = 0;   // day number
     EqtDay sun;
     bool monthStart() const { return tenDay == 0; }
 };
@@ -117,7 +117,7 @@ std::vector<float> eqtIntervalDayNumbers(const DayNumbers& days, int interval, i
 
 // How the requested days are chosen.
 struct DayChoice {
-    int interval = 7;                                  // whole days, used without fixed days
+    int interval = 7;                               // whole days, used without fixed days
     FixedDaysChoice fixed = FixedDaysChoice::None;  // fixed days of each month (FixedDays), or None
 };
 
@@ -138,13 +138,13 @@ int calculateDayTable(const EqtModel& model, const DayNumbers& days, const std::
 enum GraphElement : int {
     GR_FirstDay = 3,
     GR_LastDay = 4,
-    GR_Width = 18,           // polar: outer radius R
-    GR_Height = 19,          // polar: inner radius r0
+    GR_Width = 18,   // polar: outer radius R
+    GR_Height = 19,  // polar: inner radius r0
     GR_ThirtyDayLength = 20,
     GR_MinuteLength = 21,
     GR_DegreeLength = 22,
     GR_XOffset = 23,
-    GR_YBase = 24,           // polar: radius of the circle where the equation of time is 0
+    GR_YBase = 24,  // polar: radius of the circle where the equation of time is 0
     GR_LemniscateMode = 25,
     GR_LemniscateK = 26,
     GR_LemniscateRatio = 27,

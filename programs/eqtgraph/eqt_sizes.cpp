@@ -50,14 +50,20 @@ const GraphSizeScreens& screensOf(GraphType type) {
         .note = {" Are required the sizes of the rectangle containing the ", " Time Equation's Graph",
                  " For CARTESIAN graph the X axis is the Time-axis (days-months)",
                  " On Vertical axis is Time Equation in minutes"},
-        .horizontal = {"Horizontal Axis ", 21, 3,
+        .horizontal = {"Horizontal Axis ",
+                       21,
+                       3,
                        {"Will you give :  0) Drawing's Width",
                         "                 1) Length of the space between 30 days (ENT ="},
                        1},
         .horizontalQuestions = {{"Horizontal's size (Drawing's Width)   (ENT =", &GraphSizeAnswers::width, 22},
-                                {"Length of the space between 30 days   (ENT =", &GraphSizeAnswers::thirtyDayLength, 22}},
-        .vertical = {"Vertical Axis", 21, 3,
-                     {"Will you give :  0) Drawing's Height", "                 1) Length Equivalent to 1 minute (ENT ="},
+                                {"Length of the space between 30 days   (ENT =", &GraphSizeAnswers::thirtyDayLength,
+                                 22}},
+        .vertical = {"Vertical Axis",
+                     21,
+                     3,
+                     {"Will you give :  0) Drawing's Height",
+                      "                 1) Length Equivalent to 1 minute (ENT ="},
                      1},
         // The height's field stands on row 23, under its question.
         .verticalQuestions = {{"Vertical Size (Height)   (ENT =", &GraphSizeAnswers::height, 23},
@@ -67,23 +73,31 @@ const GraphSizeScreens& screensOf(GraphType type) {
         .note = {" Are required the sizes of the rectangle containing the ", " Lemniscata's Graph",
                  " For LEMNISCATA's graph on Vertical axis is Sun's Declination  in " + kDegree,
                  " The distance from Vertical axis is proportional to Time Equation"},
-        .horizontal = {"Horizontal Axis", 21, 3,
-                       {"Will you give :  0) Drawing's Width", "                 1) Length Equivalent to 1 minute (ENT ="},
+        .horizontal = {"Horizontal Axis",
+                       21,
+                       3,
+                       {"Will you give :  0) Drawing's Width",
+                        "                 1) Length Equivalent to 1 minute (ENT ="},
                        1},
         .horizontalQuestions = {{"Horizontal's size (Drawing's Width)   (ENT =", &GraphSizeAnswers::width, 22},
                                 {"Length Equivalent to 1 minute   (ENT =", &GraphSizeAnswers::minuteLength, 22}},
-        .vertical = {"", 21, 3,
+        .vertical = {"",
+                     21,
+                     3,
                      {"Will you give :  0) Drawing's Height",
                       "                 1) Length of  1" PC_DEGREE " in Sun's Declination (ENT ="},
                      1},
         .verticalQuestions = {{"Vertical Size (Height)   (ENT =", &GraphSizeAnswers::height, 22},
-                              {"Length of  1" PC_DEGREE " in Sun's Declination  (ENT =", &GraphSizeAnswers::degreeLength, 22}},
+                              {"Length of  1" PC_DEGREE " in Sun's Declination  (ENT =",
+                               &GraphSizeAnswers::degreeLength, 22}},
     };
     static const GraphSizeScreens polar = {
         .note = {" Is required the radius of the circle containing the Graph", "",
                  " The RADIUS is proportional to the Time Equation",
                  " " + kAlpha + "  is proportional to number of days from the year's beginning"},
-        .horizontal = {"Drawing's Sizes", 21, 3,
+        .horizontal = {"Drawing's Sizes",
+                       21,
+                       3,
                        {"Will you give :  0) Maximum Radius containig the drawing",
                         "                 1) Length Equivalent to 1 T.Eq.'s minute (ENT ="},
                        1},
@@ -100,12 +114,13 @@ const GraphSizeScreens& screensOf(GraphType type) {
 }
 
 // What the lemniscate's vertical axis shows, asked beside its label.
-const GraphSizeChoice kModeChoice = {"Vertical Axis ", 20, 21,
-                                  {"Will you   :  0) Proportional to  + Decl. ",
-                                   "              1) Proportional to  - Decl. ",
-                                   "              2) Y as on a Horizontal Plane",
-                                   "              3) Y as on a Vertical Plane       (ENT ="},
-                                  3};
+const GraphSizeChoice kModeChoice = {
+    "Vertical Axis ",
+    20,
+    21,
+    {"Will you   :  0) Proportional to  + Decl. ", "              1) Proportional to  - Decl. ",
+     "              2) Y as on a Horizontal Plane", "              3) Y as on a Vertical Plane       (ENT ="},
+    3};
 
 const GraphSizeQuestion kInnerRadius = {"Radius of the Internal Empty Zone (ENT =", &GraphSizeAnswers::height, 21};
 
@@ -277,8 +292,10 @@ void EqtGraph::showSizes(GraphSizeStep answered) {
             }
             break;
         case GraphSizeStep::VerticalSize:
-            if (graphType == GraphType::Cartesian) cartesianVertical(sizes);
-            else lemniscateVertical(sizes);
+            if (graphType == GraphType::Cartesian)
+                cartesianVertical(sizes);
+            else
+                lemniscateVertical(sizes);
             break;
         case GraphSizeStep::InnerRadius: polarRadii(sizes); break;
         default: break;
@@ -302,11 +319,13 @@ void EqtGraph::showFinalSizes(const GraphGeometry& g) {
         case GraphType::Lemniscate:
             if (lemniscateOnPlane(g.mode)) {
                 p.color(pc::LightCyan);
-                at(8, 14, g.mode == LemniscateMode::HorizontalPlane ? "( Y as on a Horizontal Plane )"
-                                                                    : "( Y as on a Vertical   Plane )");
+                at(8, 14,
+                   g.mode == LemniscateMode::HorizontalPlane ? "( Y as on a Horizontal Plane )"
+                                                             : "( Y as on a Vertical   Plane )");
             } else {
                 label(13, 3, "Vertical Axis ");
-                p.print(g.mode == LemniscateMode::PlusDeclination ? "proportional to + " PC_DELTA " " : "proportional to - " PC_DELTA " ");
+                p.print(g.mode == LemniscateMode::PlusDeclination ? "proportional to + " PC_DELTA " "
+                                                                  : "proportional to - " PC_DELTA " ");
             }
             ClearPromptRows(19, 23, 22);
             p.color(pc::White);
@@ -314,7 +333,9 @@ void EqtGraph::showFinalSizes(const GraphGeometry& g) {
             at(16, 3, Using("Distance from Horizontal Axis  ( x ) to base        = #####.##", {g.yBase}));
             at(17, 3, Using("Distance from Vertical   Axis  ( y ) to left edge   = #####.##", {g.xOffset}));
             if (!lemniscateOnPlane(g.mode))
-                at(19, 3, Using("Length of  1" PC_DEGREE " in Sun's Declination                  = #####.##", {g.degreeLength}));
+                at(19, 3,
+                   Using("Length of  1" PC_DEGREE " in Sun's Declination                  = #####.##",
+                         {g.degreeLength}));
             break;
         case GraphType::Polar:
             ClearPromptRows(19, 23, 22);

@@ -24,8 +24,8 @@ EqtMinutesParts splitEqtMinutes(float minutes);
 
 // The values of one day-table row.
 struct EqtRowValues {
-    Date date;                // month abbreviation and day of the month
-    float minutes = 0;        // equation of time, minutes (mean minus apparent)
+    Date date;          // month abbreviation and day of the month
+    float minutes = 0;  // equation of time, minutes (mean minus apparent)
     EqtMinutesParts parts;
     float declinationDeg = 0;
 };

@@ -175,8 +175,10 @@ void EqtGraph::CalculateRows(const DayNumbers& range) {
         p.color(pc::LightRed);
     }
     auto progress = [&](int row) {
-        if (row <= n) at(19, kProgressCol, plainNumber(static_cast<float>(row)));
-        else at(19, kProgressCol, row == n + 1 ? "Equinox" : (row == n + 2 ? "Summer Solst." : "Winter Solst."));
+        if (row <= n)
+            at(19, kProgressCol, plainNumber(static_cast<float>(row)));
+        else
+            at(19, kProgressCol, row == n + 1 ? "Equinox" : (row == n + 2 ? "Summer Solst." : "Winter Solst."));
     };
     results.dayCount = calculateDayTable(model, range, requested, results.table, results.marks, progress);
     results.zodiacDays = zodiacDays(days.daysBy, days.fixedChoice);

@@ -21,14 +21,22 @@ struct GraphSizeChoice;
 struct GraphSizeQuestion;
 
 // The steps of the size dialogue (menu 2); each graph type asks its own.
-enum class GraphSizeStep { HorizontalChoice, HorizontalSize, Mode, VerticalChoice, VerticalSize, InnerRadius, Done, Leave };
-
+enum class GraphSizeStep {
+    HorizontalChoice,
+    HorizontalSize,
+    Mode,
+    VerticalChoice,
+    VerticalSize,
+    InnerRadius,
+    Done,
+    Leave
+};
 
 // The day answers of NEW Calculation, offered again after "(ENT =".
 struct EqtDayAnswers {
-    float firstDay = 101;    // MMDD
-    float lastDay = 1231;    // MMDD
-    float dayInterval = 7;   // whole days
+    float firstDay = 101;   // MMDD
+    float lastDay = 1231;   // MMDD
+    float dayInterval = 7;  // whole days
     DaysBy daysBy = DaysBy::Interval;
     FixedDaysChoice fixedChoice = FixedDaysChoice::None;  // kept when an interval is chosen
 };
@@ -54,8 +62,8 @@ public:
     bool GraphSizesSet = false;    // the size dialogue completed since the last F2
     EqtDayAnswers days;
     EqtResults results;
-    GraphSizeAnswers sizes;    // offered again by the size dialogue
-    GraphRecord record;        // the graph the listings and the drawing read
+    GraphSizeAnswers sizes;       // offered again by the size dialogue
+    GraphRecord record;           // the graph the listings and the drawing read
     float listingStartAngle = 0;  // s0 of the last polar graph-values listing, degrees
 
     // The key ENTER stands for: 1 until a calculation and a graph type, then 2.

@@ -30,9 +30,7 @@ void cartesianHorizontal(GraphSizeAnswers& a) {
 
 void cartesianVertical(GraphSizeAnswers& a) { sizeOrScale(a.vertical, a.height, a.minuteLength, 1.0f, EqtSpan); }
 
-void lemniscateHorizontal(GraphSizeAnswers& a) {
-    sizeOrScale(a.horizontal, a.width, a.minuteLength, 1.0f, EqtSpan);
-}
+void lemniscateHorizontal(GraphSizeAnswers& a) { sizeOrScale(a.horizontal, a.width, a.minuteLength, 1.0f, EqtSpan); }
 
 void lemniscateVertical(GraphSizeAnswers& a) {
     if (lemniscateOnPlane(a.mode)) a.vertical = SizeChoice::Size;
@@ -72,12 +70,8 @@ GraphGeometry finishGraphSizes(const EqtModel& m, GraphType type, GraphSizeAnswe
                 g.xOffset = EqtMin * a.width / EqtSpan + a.width;
             }
             break;
-        case GraphType::Polar:
-            g.yBase = -EqtMin * a.minuteLength + a.height;
-            break;
-        default:
-            g.yBase = -EqtMin * a.height / EqtSpan;
-            break;
+        case GraphType::Polar: g.yBase = -EqtMin * a.minuteLength + a.height; break;
+        default: g.yBase = -EqtMin * a.height / EqtSpan; break;
     }
     g.width = a.width;
     g.height = a.height;

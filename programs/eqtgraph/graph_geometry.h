@@ -39,7 +39,7 @@ struct GraphSizeAnswers {
     SizeChoice horizontal = SizeChoice::Size;         // polar: R or L1
     SizeChoice vertical = SizeChoice::Size;
     LemniscateMode mode = LemniscateMode::PlusDeclination;
-    float lemniscateK = 0;                            // K: scale of lemniscate modes 2, 3
+    float lemniscateK = 0;  // K: scale of lemniscate modes 2, 3
 };
 
 // Each step completes the dimension its choice names from the other:
@@ -116,6 +116,7 @@ struct PolarGraphPoint {
     float x = 0, y = 0;  // r cos a, r sin a
     float alphaDeg = 0;  // α = −a in degrees, brought into 0..360
 };
-PolarGraphPoint polarPoint(const EqtModel& model, const GraphGeometry& g, float day, float minutes, float startAngleDeg);
+PolarGraphPoint polarPoint(const EqtModel& model, const GraphGeometry& g, float day, float minutes,
+                           float startAngleDeg);
 
 }  // namespace sundial

@@ -11,8 +11,9 @@ namespace {
 std::string_view hardCopyTitle(const HcylMapping& m) {
     switch (m.dial) {
         case HcylDialType::Cylinder:
-            return m.view == SurfaceView::Visible ? "HORIZONTAL CYLINDER  -  Seen from the angle a-V from Horiz. Plane  "
-                                                  : "HORIZONTAL CYLINDER  -  Complete Surface                           ";
+            return m.view == SurfaceView::Visible
+                       ? "HORIZONTAL CYLINDER  -  Seen from the angle a-V from Horiz. Plane  "
+                       : "HORIZONTAL CYLINDER  -  Complete Surface                           ";
         case HcylDialType::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE    -  Surface                   ";
         case HcylDialType::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE    -  Surface                 ";
     }
@@ -22,7 +23,8 @@ std::string_view hardCopyTitle(const HcylMapping& m) {
 std::string_view bottomTitle(const HcylMapping& m) {
     switch (m.dial) {
         case HcylDialType::Cylinder:
-            return m.view == SurfaceView::Visible ? "HORIZONTAL CYLINDER  -  View" : "HORIZONTAL CYLINDER  -  Complete Surface";
+            return m.view == SurfaceView::Visible ? "HORIZONTAL CYLINDER  -  View"
+                                                  : "HORIZONTAL CYLINDER  -  Complete Surface";
         case HcylDialType::FixedHole: return "VERTICAL RING SUNDIAL - FIXED HOLE";
         case HcylDialType::MovableHole: return "VERTICAL RING SUNDIAL - MOVABLE HOLE";
     }
@@ -144,8 +146,8 @@ void HcylDrawing::DrawPlanSketch() {
     const auto px = [&](float north, float) { return kSketchX - north * kUnit; };
     const auto py = [&](float, float west) { return cy + west * kUnit * f; };
     const float cr = std::cos(rotation_), sr = std::sin(rotation_);
-    const float ux = cr, uy = sr;    // across the axis, away from G at a = 0
-    const float wx = -sr, wy = cr;   // along the axis
+    const float ux = cr, uy = sr;   // across the axis, away from G at a = 0
+    const float wx = -sr, wy = cr;  // along the axis
     const float corners[4][2] = {{1, 0.5f}, {1, -0.5f}, {-1, -0.5f}, {-1, 0.5f}};
     for (int i = 0; i < 4; ++i) {
         const float* a = corners[i];
@@ -187,8 +189,8 @@ void HcylDrawing::DrawHoles() {
 void HcylDrawing::DrawMonthMarks() {
     const float y = -std::fabs(win_.y2 - win_.y1) / 50;
     for (int m = 1; m <= 12; ++m) {
-        const float x = radius_ * (2 * PiSingle * static_cast<float>(MonthStart[static_cast<size_t>(m)]) / 365 -
-                                   PiSingle);
+        const float x =
+            radius_ * (2 * PiSingle * static_cast<float>(MonthStart[static_cast<size_t>(m)]) / 365 - PiSingle);
         g().pset(x, y, pc::White);
         PlotRoman(m, x, y, C(GnomonLine));
     }

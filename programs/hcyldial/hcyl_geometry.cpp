@@ -12,7 +12,9 @@ const float kQ = static_cast<float>(PiDouble / 2 * 1.0000001);
 
 }  // namespace
 
-HcylDialType hcylDialFor(Surface s, HcylDialType chosen) { return s == Surface::Outer ? HcylDialType::Cylinder : chosen; }
+HcylDialType hcylDialFor(Surface s, HcylDialType chosen) {
+    return s == Surface::Outer ? HcylDialType::Cylinder : chosen;
+}
 
 float hcylHoleAngle(float latitudeRad, float declinationRad, float markAngleRad) {
     return 2 * (kQ - latitudeRad + declinationRad - markAngleRad / 2);
@@ -37,7 +39,8 @@ bool hcylRayEntersHole(double holeAngleRad, double altitudeRad) { return std::co
 
 std::optional<SurfaceCell> hcylRingCell(HcylDialType dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad) {
-    if (dial == HcylDialType::MovableHole && (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
+    if (dial == HcylDialType::MovableHole &&
+        (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
         return std::nullopt;
     if (!std::isfinite(dateAngleRad)) return std::nullopt;
     return SurfaceCell{static_cast<float>(-radiusCm * dateAngleRad),

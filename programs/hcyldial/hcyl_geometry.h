@@ -33,7 +33,9 @@ struct HcylAnswers {
 
     // In a dial file, in this order (the surface and the dial are the record's).
     template <class Visit>
-    void savedFields(Visit&& v) { v(radius), v(rotation), v(distance), v(angle); }
+    void savedFields(Visit&& v) {
+        v(radius), v(rotation), v(distance), v(angle);
+    }
 
     bool operator==(const HcylAnswers&) const = default;
 };

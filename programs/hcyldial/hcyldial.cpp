@@ -33,7 +33,8 @@ const SurfaceProgramTexts kHcylTexts = {
     // (listingSurface).
     .types = {{
         {"  HORIZONTAL CYLINDER -    ", "HORIZONTAL CYLINDRICAL SUNDIAL - ", "HORIZONTAL CYLINDRICAL SUNDIAL - "},
-        {"  VERTICAL RING - FIXED HOLE -   ", "VERTICAL RING SUNDIAL - FIXED HOLE", "VERTICAL RING SUNDIAL - FIXED HOLE"},
+        {"  VERTICAL RING - FIXED HOLE -   ", "VERTICAL RING SUNDIAL - FIXED HOLE",
+         "VERTICAL RING SUNDIAL - FIXED HOLE"},
         {"  VERTICAL RING - MOVABLE HOLE - ", "VERTICAL RING SUNDIAL - MOVABLE HOLE",
          "VERTICAL RING SUNDIAL - MOVABLE HOLE"},
     }},
@@ -108,7 +109,7 @@ bool HcylDial::askDial(HcylAnswers& a) {
     }
     return ask(angleQuestion(kAngleLines[static_cast<int>(a.dial)], "and the Horizontal Plane  (ENT=###.##) ", 15,
                              a.dial == HcylDialType::MovableHole ? "Angle of the Noon-Mark            "
-                                                             : "Angle between Rod and Horizontal pl."),
+                                                                 : "Angle between Rod and Horizontal pl."),
                a.angle) == StepOutcome::Next;
 }
 

@@ -70,23 +70,21 @@ OldHoursDay oldHoursDay(HourKind kind, float sunsetHourAngleRad, float intervalH
     OldHoursDay d;
     d.sunsetHourAngle = sunsetHourAngleRad;
     d.start = kind == HourKind::Italian ? sunsetHourAngleRad : -sunsetHourAngleRad;
-    d.step = kind == HourKind::Temporary
-                 ? static_cast<float>(static_cast<double>(intervalHours) * 2.0 *
-                                      static_cast<double>(sunsetHourAngleRad) / Pi)
-                 : intervalHours;
+    d.step = kind == HourKind::Temporary ? static_cast<float>(static_cast<double>(intervalHours) * 2.0 *
+                                                              static_cast<double>(sunsetHourAngleRad) / Pi)
+                                         : intervalHours;
     return d;
 }
 
 double oldHoursHourAngle(const SunModel& model, const OldHoursDay& day, float label, float intervalHours) {
-    double H = static_cast<double>(day.start) + static_cast<double>(label) *
-                                                    (static_cast<double>(day.step) / intervalHours) * 15.0 /
-                                                    model.DegPerRad;
+    double H = static_cast<double>(day.start) +
+               static_cast<double>(label) * (static_cast<double>(day.step) / intervalHours) * 15.0 / model.DegPerRad;
     if (std::fabs(H) < kMeridianSnap) H = 0;
     return H;
 }
 
-void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, const HourRange& hours,
-                       SunTable& table, int slot, const std::function<void(int row)>& progress) {
+void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, const HourRange& hours, SunTable& table,
+                       int slot, const std::function<void(int row)>& progress) {
     const DaySun sun = sunSeriesForDay(model, table(slot, kDayRow, 1));
     table(slot, kSunRow, SunRightAscension) = static_cast<float>(sun.rightAscension);
     table(slot, kSunRow, SunDeclination) = static_cast<float>(sun.declination);
@@ -100,8 +98,8 @@ void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, 
         if (progress) progress(row);
         label = label + hours.interval;
         table(slot, row, SunClockHour) = label;
-        const AltAz p = sunAltAz(model, oldHoursHourAngle(model, day, label, hours.interval), latitudeRad,
-                                 sun.declination);
+        const AltAz p =
+            sunAltAz(model, oldHoursHourAngle(model, day, label, hours.interval), latitudeRad, sun.declination);
         table(slot, row, SunAzimuth) = static_cast<float>(p.azimuth);
         table(slot, row, SunAltitude) = static_cast<float>(p.altitude);
     }

@@ -89,7 +89,7 @@ double oldHoursHourAngle(const SunModel& model, const OldHoursDay& day, float la
 // label in the chosen system.  The labels start at hours.first and grow by
 // hours.interval (above 0), kept as a running single-precision sum that
 // starts at first - interval.  progress(row) is called before each row.
-void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, const HourRange& hours,
-                       SunTable& table, int slot, const std::function<void(int row)>& progress = {});
+void SunPositionForDay(const SunModel& model, HourKind kind, float latitudeRad, const HourRange& hours, SunTable& table,
+                       int slot, const std::function<void(int row)>& progress = {});
 
 }  // namespace sundial

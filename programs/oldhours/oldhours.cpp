@@ -13,8 +13,16 @@ namespace {
 
 // The main menu: FLATDIAL's, with F2 on row 16 and F3 and END moved down.
 constexpr MenuEntry kOldHoursMenu[] = {
-    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,
-    menu::NewCalculation, menu::SaveDial, menu::PrintDial, menu::Draw, menu::Help,
+    menu::LoadSunData,
+    menu::NewValues,
+    menu::SaveSunData,
+    menu::PrintSunData,
+    menu::LoadDial,
+    menu::NewCalculation,
+    menu::SaveDial,
+    menu::PrintDial,
+    menu::Draw,
+    menu::Help,
     {keycode::F2, 16, " F2", " - Italian, Babylonian, Temporary Hours ", MenuGate::None, MenuAction::ProgramKey},
     {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
     {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},
@@ -65,12 +73,12 @@ struct KindTexts {
 };
 const KindTexts& textsOf(HourKind kind) {
     static const KindTexts texts[] = {
-        {"  SUNDIAL with ITALIAN HOURS - ", "ITALIAN", "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ",
-         "ITALIAN ", "ITALIAN"},
-        {"  SUNDIAL with BABYLONIAN HOURS - ", "BABYLONIAN", "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ",
-         "BABYLONIAN ", "BABYLON"},
-        {"  SUNDIAL with TEMPORARY HOURS - ", "TEMPORARY", "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ",
-         "TEMPORARY ", "TEMPORAL"},
+        {"  SUNDIAL with ITALIAN HOURS - ", "ITALIAN",
+         "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ", "ITALIAN ", "ITALIAN"},
+        {"  SUNDIAL with BABYLONIAN HOURS - ", "BABYLONIAN",
+         "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ", "BABYLONIAN ", "BABYLON"},
+        {"  SUNDIAL with TEMPORARY HOURS - ", "TEMPORARY",
+         "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ", "TEMPORARY ", "TEMPORAL"},
     };
     return texts[static_cast<int>(kind)];
 }

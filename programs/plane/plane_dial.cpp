@@ -58,8 +58,7 @@ struct GnomonPlace {
 
 // G on the polar line through P, at a distance from P or at a height above
 // the horizontal or the dial plane.
-GnomonPlace onPolarLine(const PlaneDialAnswers& a, const PlaneDialChoices& c, const PlaneFrame& f,
-                        float latitudeRad) {
+GnomonPlace onPolarLine(const PlaneDialAnswers& a, const PlaneDialChoices& c, const PlaneFrame& f, float latitudeRad) {
     GnomonPlace at;
     if (c.pointMode == 0) {
         at.p = {a.xP, a.yP, a.zP};
@@ -70,8 +69,8 @@ GnomonPlace onPolarLine(const PlaneDialAnswers& a, const PlaneDialChoices& c, co
     }
     const float cp = std::cos(latitudeRad), sp = std::sin(latitudeRad);
     const float outward = f.nx * cp + f.nz * sp;  // z' of the polar axis
-    float t;       // along the polar axis from P
-    bool inPlane;  // moved in O'x'y'z' (else in Oxyz)
+    float t;                                      // along the polar axis from P
+    bool inPlane;                                 // moved in O'x'y'z' (else in Oxyz)
     if (a.placing == 0) {
         at.distance = a.distance;
         // A positive distance places G in front of the plane: along the
@@ -98,8 +97,7 @@ GnomonPlace onPolarLine(const PlaneDialAnswers& a, const PlaneDialChoices& c, co
     return at;
 }
 
-GnomonPlace placeGnomon(const PlaneDialAnswers& a, const PlaneDialChoices& c, const PlaneFrame& f,
-                        float latitudeRad) {
+GnomonPlace placeGnomon(const PlaneDialAnswers& a, const PlaneDialChoices& c, const PlaneFrame& f, float latitudeRad) {
     GnomonPlace at;
     switch (static_cast<GnomonMode>(a.gMode)) {
         case GnomonMode::OnNormal:
@@ -176,8 +174,7 @@ std::optional<Vec3> shadowOfGnomon(const PlaneFrame& f, int system, const Gnomon
 
 // A shadow point as the dial keeps it: rectangular, or polar about the
 // origin or about G's foot, with z as it is.
-std::array<float, 3> dialCell(const PlaneDialAnswers& a, const PlaneDialChoices& c, const GnomonPlace& at,
-                              Vec3 point) {
+std::array<float, 3> dialCell(const PlaneDialAnswers& a, const PlaneDialChoices& c, const GnomonPlace& at, Vec3 point) {
     if (a.form != 1) return {point.x, point.y, point.z};
     double px = point.x, py = point.y;
     if (c.centre == 1) {

@@ -12,28 +12,28 @@ namespace sundial {
 
 // How the point G is given.
 enum class GnomonMode : int {
-    OnNormal = 0,    // x'G = y'G = 0, z'G the distance from the dial plane
-    GivenInOxyz = 1, // xG, yG, zG
-    OnPolarLine = 2, // on the polar line through a point P
+    OnNormal = 0,     // x'G = y'G = 0, z'G the distance from the dial plane
+    GivenInOxyz = 1,  // xG, yG, zG
+    OnPolarLine = 2,  // on the polar line through a point P
 };
 
 // The answers of the plane dial dialogue, kept between dialogues and
 // offered again after "(ENT =".  Angles in degrees as typed.
 struct PlaneDialAnswers {
-    float beta = 0;       // plane inclination, 0 horizontal
-    float alfa = 0;       // plane azimuth, 0 South, 90 West, -90 East, 180 North
-    int system = 0;       // results in 0 the plane system O'x'y'z', 1 Oxyz
-    int form = 0;         // 0 rectangular, 1 polar
-    int centre = 0;       // polar centre: 0 origin of the system, 1 projection of G on the plane
-    int gMode = 0;        // GnomonMode
+    float beta = 0;  // plane inclination, 0 horizontal
+    float alfa = 0;  // plane azimuth, 0 South, 90 West, -90 East, 180 North
+    int system = 0;  // results in 0 the plane system O'x'y'z', 1 Oxyz
+    int form = 0;    // 0 rectangular, 1 polar
+    int centre = 0;  // polar centre: 0 origin of the system, 1 projection of G on the plane
+    int gMode = 0;   // GnomonMode
     float xG = 0, yG = 0, zG = 100;
     float zGPlane = 100;  // z'G
     int pointMode = 1;    // polar-line point given as 0 P in Oxyz, 1 P' in O'x'y'z'
     float xP = 0, yP = 0, zP = 0;
     float xPPlane = 0, yPPlane = 0, zPPlane = 0;
-    int placing = 1;      // G on the polar line: 0 at a distance from P, 1 at a height
-    float distance = 100; // P-G along the polar line
-    int heightRef = 1;    // height above 0 the horizontal plane, 1 the dial plane
+    int placing = 1;       // G on the polar line: 0 at a distance from P, 1 at a height
+    float distance = 100;  // P-G along the polar line
+    int heightRef = 1;     // height above 0 the horizontal plane, 1 the dial plane
     float height = 100;
 
     // In a dial file, in this order.
@@ -48,21 +48,21 @@ struct PlaneDialAnswers {
 
 // SundialRecord elements of the plane dial.
 enum PlaneDialElement : int {
-    PD_PolarFootX = 9,      // x where the polar line through G meets the horizontal plane
-    PD_CentreX = 10,        // x'C
-    PD_CentreY = 11,        // y'C
-    PD_Beta = 12,           // radians
-    PD_Alfa = 13,           // radians, pi/2 for a horizontal plane
-    PD_System = 14,         // 0 plane system, 1 Oxyz
-    PD_Form = 15,           // 0 rectangular, 1 polar
-    PD_GMode = 16,          // GnomonMode + 1
-    PD_PointMode = 17,      // 1 P given in Oxyz, 2 in O'x'y'z' (G on the polar line only)
-    PD_GX = 18,             // G in Oxyz: 18, 19, 20
-    PD_GPlaneX = 21,        // G in O'x'y'z': 21, 22, 23 (23 = z'G)
-    PD_PX = 24,             // P in Oxyz: 24, 25, 26
-    PD_PPlaneX = 27,        // P' in O'x'y'z': 27, 28, 29
-    PD_Distance = 30,       // P-G along the polar line, entered or from the height
-    PD_Height = 31,         // the height entered
+    PD_PolarFootX = 9,  // x where the polar line through G meets the horizontal plane
+    PD_CentreX = 10,    // x'C
+    PD_CentreY = 11,    // y'C
+    PD_Beta = 12,       // radians
+    PD_Alfa = 13,       // radians, pi/2 for a horizontal plane
+    PD_System = 14,     // 0 plane system, 1 Oxyz
+    PD_Form = 15,       // 0 rectangular, 1 polar
+    PD_GMode = 16,      // GnomonMode + 1
+    PD_PointMode = 17,  // 1 P given in Oxyz, 2 in O'x'y'z' (G on the polar line only)
+    PD_GX = 18,         // G in Oxyz: 18, 19, 20
+    PD_GPlaneX = 21,    // G in O'x'y'z': 21, 22, 23 (23 = z'G)
+    PD_PX = 24,         // P in Oxyz: 24, 25, 26
+    PD_PPlaneX = 27,    // P' in O'x'y'z': 27, 28, 29
+    PD_Distance = 30,   // P-G along the polar line, entered or from the height
+    PD_Height = 31,     // the height entered
 };
 
 // The choices that the dialogue makes from the answers and the latitude:
@@ -71,7 +71,7 @@ enum PlaneDialElement : int {
 // horizontal plane; the polar centre applies to polar results only; with
 // results in Oxyz the polar-line point is given in Oxyz.
 struct PlaneDialChoices {
-    float betaDeg = 0;   // the inclination computed with
+    float betaDeg = 0;  // the inclination computed with
     bool horizontal = true;
     int system = 1;
     int centre = 0;

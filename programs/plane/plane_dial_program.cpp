@@ -21,9 +21,7 @@ void PlaneDialProgram::ResetDefaults() {
     dialAnswers = defaultAnswers;
 }
 
-bool PlaneDialProgram::drawingIsProjection() const {
-    return dial.record[PD_System] == 1 && dial.record[PD_Beta] != 0;
-}
+bool PlaneDialProgram::drawingIsProjection() const { return dial.record[PD_System] == 1 && dial.record[PD_Beta] != 0; }
 
 // ---------------------------------------------------------------------------
 // The dialogue.  Each answer is kept as soon as it is accepted; ESC returns
@@ -77,7 +75,8 @@ bool PlaneDialProgram::askDialogue(PlaneDialAnswers& a) {
     if (!askPointGMode(a, centre)) return false;
     const int gc = layout.gCol;
     if (a.gMode == 0) {
-        if (!askAll(*this, {{coordinate(layout.zGPrompt, 40, 13, gc, "zG' =       #####.## "), &a.zGPlane}})) return false;
+        if (!askAll(*this, {{coordinate(layout.zGPrompt, 40, 13, gc, "zG' =       #####.## "), &a.zGPlane}}))
+            return false;
         at(12, gc, "xG' = yG' =     0");
         return true;
     }
@@ -95,13 +94,16 @@ bool PlaneDialProgram::askPointGMode(PlaneDialAnswers& a, int centre) {
     const std::string onNormal = "    0 = with x'G = y'G = 0   and   z'G = dist. from Sundial's plane";
     if (!(a.form == 1 && centre == 1)) {
         OptionBox(20, {pointG, onNormal, "    1 = xG, yG, zG  given  (Horz. plane)",
-                       "    2 = on Polar Straight Line             (ENT =" + plainNumber(static_cast<float>(a.gMode)) + ") "});
+                       "    2 = on Polar Straight Line             (ENT =" + plainNumber(static_cast<float>(a.gMode)) +
+                           ") "});
     } else {
         // Around the projection of G the polar line is not offered.
         if (a.gMode == 2) a.gMode = 0;
         top = 1;
-        OptionBox(20, {pointG, onNormal,
-                       "    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")", ""});
+        OptionBox(
+            20,
+            {pointG, onNormal,
+             "    1 = xG, yG, zG  given  (Horz. plane) (ENT = " + plainNumber(static_cast<float>(a.gMode)) + ")", ""});
     }
     if (!askOption(*this, 60, top, a.gMode)) return false;
     colour(Text, Background);
@@ -147,12 +149,13 @@ bool PlaneDialProgram::askGOnPolarLine(PlaneDialAnswers& a, bool horizontal, flo
         at(18, 2, std::string(77, ' '));
         at(18, 3, std::string("G  is") + (a.placing == 0 ? " at the distance from  P =" : " at the Height from "));
         if (a.placing == 0)
-            return askAll(*this, {{coordinate("G - Distance  from point P    (ENT =", 60, 18, layout.distanceCol, "#####.##"),
-                                   &a.distance}});
+            return askAll(*this,
+                          {{coordinate("G - Distance  from point P    (ENT =", 60, 18, layout.distanceCol, "#####.##"),
+                            &a.distance}});
         int ref = 0;
         if (!horizontal) {
-            OptionBox(22, {"0 = Dist. from Horz. plane   ",
-                           "1 = Dist.from Sundial's plane  (ENT =" + plainNumber(static_cast<float>(a.heightRef)) + ") "});
+            OptionBox(22, {"0 = Dist. from Horz. plane   ", "1 = Dist.from Sundial's plane  (ENT =" +
+                                                                plainNumber(static_cast<float>(a.heightRef)) + ") "});
             if (!askOption(*this, 65, 1, a.heightRef)) return false;
             ClearPromptRows(21, 23, 0);
             ref = a.heightRef;
@@ -167,7 +170,8 @@ bool PlaneDialProgram::askGOnPolarLine(PlaneDialAnswers& a, bool horizontal, flo
             GetKey(p);
             continue;
         }
-        return askAll(*this, {{coordinate("Distance from plane     (ENT =", 60, 18, layout.heightCol, "=#####.##"), &a.height}});
+        return askAll(
+            *this, {{coordinate("Distance from plane     (ENT =", 60, 18, layout.heightCol, "=#####.##"), &a.height}});
     }
 }
 
@@ -195,14 +199,13 @@ DialTableSpec PlaneDialProgram::dialTableSpec() const {
     // x and y, or the radius and the angle in degrees; z for results in
     // Oxyz on an inclined plane.
     spec.rows.push_back(componentRow(polar ? "r = " : "x = ", dial.shadow, 1));
-    spec.rows.push_back(componentRow(polar ? "       ang= " : "        y = ", dial.shadow, 2, polar ? model.DegPerRad : 1));
+    spec.rows.push_back(
+        componentRow(polar ? "       ang= " : "        y = ", dial.shadow, 2, polar ? model.DegPerRad : 1));
     if (r[PD_System] == 1 && r[PD_Beta] != 0) spec.rows.push_back(componentRow("        z = ", dial.shadow, 3));
     return spec;
 }
 
-void PlaneDialProgram::SundialListingHeader() {
-    DialSheetHead(dial.place, true);
-}
+void PlaneDialProgram::SundialListingHeader() { DialSheetHead(dial.place, true); }
 
 void PlaneDialProgram::DialDataSheet() {
     Channel& ch = listing.out();
@@ -223,12 +226,14 @@ void PlaneDialProgram::DialDataSheet() {
         ch.writeLine("Projecting Point G  on Polar straight Line");
         ch.writeLine("Polar Line passing trough the point A with :");
         if (r[PD_PointMode] != 2)
-            ch.writeLine(Using("x   = #####.##   y   = #####.##   z   = #####.##", {r[PD_PX], r[PD_PX + 1], r[PD_PX + 2]}));
+            ch.writeLine(
+                Using("x   = #####.##   y   = #####.##   z   = #####.##", {r[PD_PX], r[PD_PX + 1], r[PD_PX + 2]}));
         else
             ch.writeLine(Using("x'  = #####.##   y'  = #####.##   z'  = #####.##",
                                {r[PD_PPlaneX], r[PD_PPlaneX + 1], r[PD_PPlaneX + 2]}));
         ch.lineEnd();
-        ch.writeLine(Using("A-G distance = #####.##      G-Plane distance = #####.#", {r[PD_Distance], r[PD_GPlaneX + 2]}));
+        ch.writeLine(
+            Using("A-G distance = #####.##      G-Plane distance = #####.#", {r[PD_Distance], r[PD_GPlaneX + 2]}));
     }
     ch.writeLine(Using("xG  = #####.##   yG  = #####.##   zG  = #####.##", {r[PD_GX], r[PD_GX + 1], r[PD_GX + 2]}));
     ch.writeLine(Using("x'G = #####.##   y'G = #####.##   z'G = #####.##",
@@ -249,13 +254,13 @@ void PlaneDialProgram::DialDataSheet() {
 namespace {
 
 bool answersValid(const PlaneDialAnswers& a) {
-    const float coords[] = {a.xG, a.yG, a.zG, a.zGPlane, a.xP, a.yP, a.zP, a.xPPlane, a.yPPlane, a.zPPlane,
-                            a.distance, a.height};
+    const float coords[] = {a.xG, a.yG,      a.zG,      a.zGPlane, a.xP,       a.yP,
+                            a.zP, a.xPPlane, a.yPPlane, a.zPPlane, a.distance, a.height};
     for (float c : coords)
         if (!finiteWithin(c, -99999, 99999)) return false;
-    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.system, 1) && isChoice(a.form, 1) &&
-           isChoice(a.centre, 1) && isChoice(a.gMode, 2) && isChoice(a.pointMode, 1) && isChoice(a.placing, 1) &&
-           isChoice(a.heightRef, 1);
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.system, 1) &&
+           isChoice(a.form, 1) && isChoice(a.centre, 1) && isChoice(a.gMode, 2) && isChoice(a.pointMode, 1) &&
+           isChoice(a.placing, 1) && isChoice(a.heightRef, 1);
 }
 
 }  // namespace
@@ -270,8 +275,8 @@ FileRead PlaneDialProgram::readDialAnswers(RecordReader& own, DialCopy common) {
     getField(own, c.answers);
     c.centre = own.getInt();
     const SundialRecord& r = c.record;
-    if (!answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) || !(r[PD_Form] == 0 || r[PD_Form] == 1) ||
-        !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1))
+    if (!answersValid(c.answers) || !(r[PD_System] == 0 || r[PD_System] == 1) ||
+        !(r[PD_Form] == 0 || r[PD_Form] == 1) || !isWholeCount(r[PD_GMode], 3) || !isChoice(c.centre, 1))
         return {};
     return FileRead::taking([this, c = std::move(c)] {
         dial = c;
@@ -281,14 +286,13 @@ FileRead PlaneDialProgram::readDialAnswers(RecordReader& own, DialCopy common) {
 
 DialLayoutV1 PlaneDialProgram::firstDialLayout() const {
     // The answers, the tables, the polar centre, the place.
-    static constexpr V1Segment layout[] = {{V1Piece::OwnWords, 21}, {V1Piece::Record}, {V1Piece::Shadow},
+    static constexpr V1Segment layout[] = {{V1Piece::OwnWords, 21}, {V1Piece::Record},      {V1Piece::Shadow},
                                            {V1Piece::Sun},          {V1Piece::OwnWords, 1}, {V1Piece::Place}};
     return {layout};
 }
 
 void DrawPlaneDial(PlaneDialProgram& prog) {
-    PlaneDialDrawing drawing(drawingContext(prog, prog.dial.record, prog.dial.shadow, prog.dial.sun),
-                             prog.dial.centre);
+    PlaneDialDrawing drawing(drawingContext(prog, prog.dial.record, prog.dial.shadow, prog.dial.sun), prog.dial.centre);
     drawing.run();
 }
 

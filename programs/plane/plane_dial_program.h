@@ -15,19 +15,19 @@ namespace sundial {
 
 // Where the plane dial dialogue echoes its answers.
 struct PlaneDialLayout {
-    int formCol = 39;                           // "Rectangular " / "Polar " on row 10
-    int gCol = 27;                              // G's coordinates on rows 12..14
+    int formCol = 39;  // "Rectangular " / "Polar " on row 10
+    int gCol = 27;     // G's coordinates on rows 12..14
     std::string_view zGPrompt = "zG'      (ENT =";
     std::string_view pPlaneLabels[3] = {"x'P = ", "y'P = ", "z'P = "};
-    int distanceCol = 34;                       // row 18
-    int heightCol = 54;                         // row 18
-    bool equationLine = true;                   // "Calculated With/Without Time Equation" in the data sheet
+    int distanceCol = 34;      // row 18
+    int heightCol = 54;        // row 18
+    bool equationLine = true;  // "Calculated With/Without Time Equation" in the data sheet
 };
 
 // The plane dial as computed, with its polar centre and its answers.
 struct PlaneDialCopy : DialCopy {
-    int centre = 0;             // polar centre used: 0 origin, 1 projection of G
-    PlaneDialAnswers answers;   // the answers it was computed from
+    int centre = 0;            // polar centre used: 0 origin, 1 projection of G
+    PlaneDialAnswers answers;  // the answers it was computed from
 
     explicit PlaneDialCopy(int maxDays) : DialCopy(maxDays) {}
     explicit PlaneDialCopy(DialCopy common) : DialCopy(std::move(common)) {}

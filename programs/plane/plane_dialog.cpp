@@ -19,12 +19,13 @@ bool taken(StepOutcome o) { return o == StepOutcome::Next; }
 }  // namespace
 
 bool askBeta(DesignProgram& d, float& beta) {
-    return taken(d.ask({.prompt = "Plane's Inclination  BETA (Horiz.pl.= 0)  Deg.dec  (ENT =",
-                        .fieldCol = 69,
-                        .lo = -90,
-                        .hi = 90,
-                        .echo = {.row = 8, .label = "Plane's Inclinat. BETA   ", .col = 50, .text = "     ####.##  Deg"}},
-                       beta));
+    return taken(
+        d.ask({.prompt = "Plane's Inclination  BETA (Horiz.pl.= 0)  Deg.dec  (ENT =",
+               .fieldCol = 69,
+               .lo = -90,
+               .hi = 90,
+               .echo = {.row = 8, .label = "Plane's Inclinat. BETA   ", .col = 50, .text = "     ####.##  Deg"}},
+              beta));
 }
 
 bool askAlfa(DesignProgram& d, float& alfa, int alfaField) {

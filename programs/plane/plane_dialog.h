@@ -24,9 +24,9 @@ void planeDialogScreen(DesignProgram& d, std::string_view markedBy);
 
 // What the plane questions settle.
 struct PlaneSetting {
-    float betaDeg = 0;      // the inclination computed with (0.01 for a typed 0 at latitude 0)
-    bool horizontal = true; // results in Oxyz, no azimuth
-    int system = 1;         // the system of the results
+    float betaDeg = 0;       // the inclination computed with (0.01 for a typed 0 at latitude 0)
+    bool horizontal = true;  // results in Oxyz, no azimuth
+    int system = 1;          // the system of the results
 };
 
 // Asks BETA, ALFA and the system of the results (the last two not for a

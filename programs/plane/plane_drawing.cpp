@@ -11,7 +11,9 @@ namespace sundial {
 
 namespace {
 float snapped(float v) { return std::fabs(v) < 0.0001f ? 0.0f : v; }
-int pixelOf(double v) { return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(std::floor(v + 0.5)) : -100000; }
+int pixelOf(double v) {
+    return std::isfinite(v) && std::fabs(v) < 1e6 ? static_cast<int>(std::floor(v + 0.5)) : -100000;
+}
 }  // namespace
 
 ViewAngles viewAngles(float azimuthRad, float elevationRad) {
@@ -56,8 +58,8 @@ void PlaneDialDrawing::ScaleLabel() {
     if (!perspective_) return DrawingScreen::ScaleLabel();
     if (!(scaleValue() <= 999)) return;
     text(positions().labelRow, kTextColumn,
-         Using("Persp. #### ###",
-               {std::floor(viewAzimuth_ * DegPerRadSingle + 0.1f), std::floor(viewElevation_ * DegPerRadSingle + 0.1f)}));
+         Using("Persp. #### ###", {std::floor(viewAzimuth_ * DegPerRadSingle + 0.1f),
+                                   std::floor(viewElevation_ * DegPerRadSingle + 0.1f)}));
 }
 
 void PlaneDialDrawing::DrawView() {
@@ -92,7 +94,8 @@ bool PlaneDialDrawing::PanWindow(int code) {
         if (viewElevation_ < 0) viewElevation_ = 0;
     } else {
         viewAzimuth_ += d * 15 / DegPerRadSingle;
-        if (std::fabs(viewAzimuth_ * DegPerRadSingle) > 360.1f) viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / DegPerRadSingle;
+        if (std::fabs(viewAzimuth_ * DegPerRadSingle) > 360.1f)
+            viewAzimuth_ -= (viewAzimuth_ > 0 ? 360 : -360) / DegPerRadSingle;
     }
     return true;
 }
@@ -101,7 +104,8 @@ std::optional<WPoint> PlaneDialDrawing::resultPoint(int slot, int hour) const {
     const float c1 = ctx_.shadow(slot, hour, 1), c2 = ctx_.shadow(slot, hour, 2);
     // 1e9 marks an hour without a shadow point; nothing of that size is a point.
     if (!(std::fabs(c1) < kNoPoint) || !(std::fabs(c2) < kNoPoint)) return std::nullopt;
-    const WPoint r = polar_ ? WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_} : WPoint{c1, c2};
+    const WPoint r =
+        polar_ ? WPoint{c1 * std::cos(c2) + polarCentreX_, c1 * std::sin(c2) + polarCentreY_} : WPoint{c1, c2};
     if (!(std::fabs(r.x) < planeLayout_.pointLimit) || !(std::fabs(r.y) < planeLayout_.pointLimit)) return std::nullopt;
     return r;
 }
@@ -206,7 +210,8 @@ void PlaneDialDrawing::drawHourLines(const CellPoints& pointAt, bool plan, int l
             gs.circle(p0->x, p0->y, winW_ / 200);
             gs.pset(p0->x, p0->y);
         }
-        auto line = drawPolyline(i0, dayCount(), [&](int i) { return pointAt(i, h); }, Gap::Lift);
+        auto line = drawPolyline(
+            i0, dayCount(), [&](int i) { return pointAt(i, h); }, Gap::Lift);
         if (auto n = hourNumeral(T, plan); n && line) PlotRoman(*n, line->lastJoined.x, line->lastJoined.y);
     }
 }
@@ -214,7 +219,8 @@ void PlaneDialDrawing::drawHourLines(const CellPoints& pointAt, bool plan, int l
 void PlaneDialDrawing::drawSolsticeLines(const CellPoints& pointAt) {
     colour(C(SolsticeLine));
     for (int slot = dayCount() + 1; slot <= dayCount() + 3; ++slot)
-        drawPolyline(1, hourCount(), [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
+        drawPolyline(
+            1, hourCount(), [&](int h) { return pointAt(slot, h); }, Gap::Stop, 0xAAAA);
 }
 
 void PlaneDialDrawing::DrawPlanView() {
@@ -319,7 +325,8 @@ void PlaneDialDrawing::DrawPerspective() {
         }
     }
     auto proj = [&](int slot, int hour) { return projectedPoint(slot, hour); };
-    drawHourLines(proj, false, planeLayout_.perspectiveHourColour >= 0 ? planeLayout_.perspectiveHourColour : C(HourLine));
+    drawHourLines(proj, false,
+                  planeLayout_.perspectiveHourColour >= 0 ? planeLayout_.perspectiveHourColour : C(HourLine));
     drawSolsticeLines(proj);
     if (shadowMode_) DrawPerspectiveShadow();
 }

@@ -153,7 +153,7 @@ protected:
 
     PlaneDrawingLayout planeLayout_;
     ResultSystem resultSystem_ = ResultSystem::Plane;
-    bool polar_ = false;  // results as radius and angle
+    bool polar_ = false;                         // results as radius and angle
     float polarCentreX_ = 0, polarCentreY_ = 0;  // added back to polar results
     bool perspective_ = false;
     float viewAzimuth_ = -30.0f / DegPerRadSingle, viewElevation_ = 20.0f / DegPerRadSingle;  // radians

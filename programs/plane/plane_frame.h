@@ -11,7 +11,9 @@ namespace sundial {
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     template <class Visit>
-    void savedFields(Visit&& v) { v(x), v(y), v(z); }
+    void savedFields(Visit&& v) {
+        v(x), v(y), v(z);
+    }
     bool operator==(const Vec3&) const = default;
 };
 
@@ -22,7 +24,7 @@ struct PlaneFrame {
     float nx = 0, ny = 0, nz = 1;  // unit normal in Oxyz, out of the dial face
     float s = 1;                   // |sin BETA|; 1 for the horizontal plane
     float sinAlfa = 1, cosAlfa = 0, sinBeta = 0, cosBeta = 1;
-    float beta = 0, alfa = 0;      // radians as given (ALFA pi/2 when horizontal)
+    float beta = 0, alfa = 0;  // radians as given (ALFA pi/2 when horizontal)
 
     // The plane of FLATDIAL and OLDHOURS: BETA exactly 0 is the horizontal
     // plane, with ALFA taken as pi/2 and the normal (0, 0, 1).

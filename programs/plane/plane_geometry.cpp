@@ -48,5 +48,4 @@ void toPolarForm(ShadowTable& table, int slots, int hours, double xCentre, doubl
         }
 }
 
-
 }  // namespace sundial

@@ -52,5 +52,4 @@ PolarPoint polarForm(double x, double y);
 // their radius (about 1.414e9) stays beyond every plotted or listed value.
 void toPolarForm(ShadowTable& table, int slots, int hours, double xCentre, double yCentre);
 
-
 }  // namespace sundial

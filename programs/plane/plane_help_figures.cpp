@@ -38,17 +38,17 @@ void drawCoordinateFigure(Platform& p, const ColourTable& colours, const Coordin
     g.line(0, 9, 8, 16 * kThird, frame);           // the dial plane's edges
     g.line(0, 9, 5, -5, frame);
     g.line(5, -5, 8, 16 * kThird, frame);
-    g.line(0, 0, 6.8, 1, frame, kDotted);          // on the horizontal plane, below y'
+    g.line(0, 0, 6.8, 1, frame, kDotted);  // on the horizontal plane, below y'
 
-    g.line(3.5, 5, 4.5, 7.8, axes);                // z', towards G
-    g.line(3.5, 5, 5.15, 3, axes);                 // y', down the line of greatest slope
-    g.line(6.8, 1, 5.15, 3, frame, kDashDot);      // y' on to the horizontal plane
-    g.line(3.5, 5, 2.6, 4.2, axes);                // x'
+    g.line(3.5, 5, 4.5, 7.8, axes);            // z', towards G
+    g.line(3.5, 5, 5.15, 3, axes);             // y', down the line of greatest slope
+    g.line(6.8, 1, 5.15, 3, frame, kDashDot);  // y' on to the horizontal plane
+    g.line(3.5, 5, 2.6, 4.2, axes);            // x'
     g.line(5, -5, 4.4, -7, frame, kDashDot);
-    g.circle(3.5, 5, 0.1, frame);                  // O'
+    g.circle(3.5, 5, 0.1, frame);  // O'
 
-    g.arc(5, -5, 0.8, 4.3, 5.5, axes);             // ALFA
-    g.arc(6.8, 1, 0.8, 2.5, 3.2, axes);            // BETA, between y' and the horizontal
+    g.arc(5, -5, 0.8, 4.3, 5.5, axes);   // ALFA
+    g.arc(6.8, 1, 0.8, 2.5, 3.2, axes);  // BETA, between y' and the horizontal
     if (style.gMark) g.circle(4.5, 7.8, 0.15, axes);
 
     p.color(colourOf(colours, Text));
@@ -63,7 +63,7 @@ void drawCoordinateFigure(Platform& p, const ColourTable& colours, const Coordin
     label(p, 6, 57, "x'");
     label(p, 6, 64, "y'");
     label(p, 3, 64, style.zLabel);
-    label(p, 8, 70, PC_BETA);   // beta: the inclination
+    label(p, 8, 70, PC_BETA);    // beta: the inclination
     label(p, 14, 63, PC_ALPHA);  // alpha: the azimuth
 }
 

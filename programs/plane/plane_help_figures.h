@@ -12,9 +12,9 @@ namespace sundial {
 // system O'x'y'z' (the angles BETA and ALFA marked).  The style holds what
 // the programs showing it differ in.
 struct CoordinateFigureStyle {
-    bool gMark = true;                  // the small circle for G at the tip of z'
-    int southCol = 73;                  // column of the label "South" (row 5)
-    std::string_view zLabel = "z'-G";   // the label at row 3, column 64
+    bool gMark = true;                 // the small circle for G at the tip of z'
+    int southCol = 73;                 // column of the label "South" (row 5)
+    std::string_view zLabel = "z'-G";  // the label at row 3, column 64
 };
 void drawCoordinateFigure(Platform& p, const ColourTable& colours, const CoordinateFigureStyle& style = {});
 

@@ -109,9 +109,7 @@ void chooseCurveType(DailyCurveRecord& r, int type) {
         case CurveType::ParallelLines:
         case CurveType::ConcentricEllipses:
         case CurveType::ConcentricRectangles:
-        case CurveType::Hyperbolas:
-            r.second = r.third = kNoParameter;
-            break;
+        case CurveType::Hyperbolas: r.second = r.third = kNoParameter; break;
         case CurveType::ShiftedCircles:
             if (r.second <= kNoParameter) r.second = 100;
             r.third = kNoParameter;
@@ -120,8 +118,7 @@ void chooseCurveType(DailyCurveRecord& r, int type) {
             if (r.second <= kNoParameter) r.second = 100;
             if (r.third <= kNoParameter) r.third = 20;
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -138,12 +135,9 @@ bool sizeRangeRefused(float min, float max) { return max < min; }
 
 bool sizeLawImpossible(int law, float min, float max) {
     switch (static_cast<SizeLaw>(law)) {
-        case SizeLaw::ExpDeclination:
-            return !(min > 0 && max > 0);
-        case SizeLaw::InverseDeclination:
-            return !(min * max > 0);
-        default:
-            return false;
+        case SizeLaw::ExpDeclination: return !(min > 0 && max > 0);
+        case SizeLaw::InverseDeclination: return !(min * max > 0);
+        default: return false;
     }
 }
 
@@ -214,8 +208,7 @@ float lawSize(int law, const SizeLawAnswers& a, float dayNumber, float declinati
             const float k = (mx - mn) / (eps * eps);
             return second ? -k * delta * delta + mx : k * delta * delta + mn;
         }
-        case SizeLaw::ValuesFromInput:
-            break;
+        case SizeLaw::ValuesFromInput: break;
     }
     throw std::invalid_argument("size law");
 }
@@ -229,8 +222,7 @@ void fillCurveSizes(int law, const SizeLawAnswers& a, const SunTable& sun, int d
         sizes(i) = lawSize(law, a, sun(i, kDayRow, 1), sun(i, kSunRow, SunDeclination));
 }
 
-std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, const ShadowTrack& tr,
-                                     CrossingRule rule) {
+std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, const ShadowTrack& tr, CrossingRule rule) {
     const float X0 = tr.x0, Y0 = tr.y0, a = tr.a, b = tr.b, L = tr.L;
     if (L == 0) return std::nullopt;
     switch (static_cast<CurveType>(curve.type)) {
@@ -244,17 +236,14 @@ std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, con
             if (den == 0) return std::nullopt;
             return finiteOrNothing(-(m * X0 - Y0 + s) * L / den);
         }
-        case CurveType::ConcentricCircles:
-            return quadraticRoot((Y0 * a - X0 * b) / L, X0 * X0 + Y0 * Y0 - s * s, rule);
+        case CurveType::ConcentricCircles: return quadraticRoot((Y0 * a - X0 * b) / L, X0 * X0 + Y0 * Y0 - s * s, rule);
         case CurveType::ConcentricEllipses: {
             const float k2 = curve.first * curve.first;
             const float D = k2 * a * a + b * b;
             if (D == 0) return std::nullopt;
-            return quadraticRoot((k2 * Y0 * a - X0 * b) * L / D, (X0 * X0 + k2 * Y0 * Y0 - s * s) * L * L / D,
-                                 rule);
+            return quadraticRoot((k2 * Y0 * a - X0 * b) * L / D, (X0 * X0 + k2 * Y0 * Y0 - s * s) * L * L / D, rule);
         }
-        case CurveType::ConcentricRectangles:
-            return crossRectangle(s, curve.first, tr, rule);
+        case CurveType::ConcentricRectangles: return crossRectangle(s, curve.first, tr, rule);
         case CurveType::ShiftedCircles: {
             const float dx = X0 - s * std::cos(curve.first), dy = Y0 - s * std::sin(curve.first);
             const float R = curve.second;
@@ -265,19 +254,16 @@ std::optional<float> crossDailyCurve(const DailyCurveRecord& curve, float s, con
             const float q2 = curve.second * curve.second, A6 = curve.third;
             const float D = q2 * a * a + b * b;
             if (D == 0) return std::nullopt;
-            return quadraticRoot((q2 * dy * a - dx * b) * L / D, (dx * dx + q2 * dy * dy - A6 * A6) * L * L / D,
-                                 rule);
+            return quadraticRoot((q2 * dy * a - dx * b) * L / D, (dx * dx + q2 * dy * dy - A6 * A6) * L * L / D, rule);
         }
-        case CurveType::ConcentricRhombi:
-            return crossRhombus(s, tr, rule);
+        case CurveType::ConcentricRhombi: return crossRhombus(s, tr, rule);
         case CurveType::Hyperbolas: {
             const float k2 = curve.first * curve.first;
             // A track parallel to an asymptote crosses a branch once at most,
             // where the quadratic has lost its leading term: no point.
             const float D = b * b - k2 * a * a;
             if (D == 0) return std::nullopt;
-            return quadraticRoot(-(k2 * Y0 * a + X0 * b) * L / D, (X0 * X0 - k2 * Y0 * Y0 + s * s) * L * L / D,
-                                 rule);
+            return quadraticRoot(-(k2 * Y0 * a + X0 * b) * L / D, (X0 * X0 - k2 * Y0 * Y0 + s * s) * L * L / D, rule);
         }
     }
     return std::nullopt;

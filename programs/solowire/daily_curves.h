@@ -62,7 +62,9 @@ struct DailyCurveRecord {
 
     bool slopeNinety() const { return type == 1 && displayFactor == 90; }
     template <class Visit>
-    void savedFields(Visit&& v) { v(first), v(second), v(third), v(displayFactor), v(type), v(law); }
+    void savedFields(Visit&& v) {
+        v(first), v(second), v(third), v(displayFactor), v(type), v(law);
+    }
 
     bool operator==(const DailyCurveRecord&) const = default;
 };
@@ -92,7 +94,9 @@ struct SizeLawAnswers {
     int endChoice = 1;       // laws 2..6: 1 Min at delta = -eps; laws 7, 8: 1 Min at delta = 0
 
     template <class Visit>
-    void savedFields(Visit&& v) { v(min), v(max), v(referenceDay), v(functionType), v(endChoice); }
+    void savedFields(Visit&& v) {
+        v(min), v(max), v(referenceDay), v(functionType), v(endChoice);
+    }
 
     bool operator==(const SizeLawAnswers&) const = default;
 };

@@ -69,8 +69,7 @@ MonofilarStatus checkMonofilarAnswers(const MonofilarAnswers& a, int dayCount) {
 }
 
 MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                                     const CurveSizeTable& typedSizes,
-                                     const CellProgress& progress) {
+                                     const CurveSizeTable& typedSizes, const CellProgress& progress) {
     MonofilarResult res(table.slots() - 4);
     const int dayCount = static_cast<int>(sun[SD_DayCount]);
     res.status = checkMonofilarAnswers(a, dayCount);

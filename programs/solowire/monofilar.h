@@ -16,17 +16,19 @@ namespace sundial {
 // again after "(ENT =".  Angles in degrees as typed; points in O'x'y'z' as
 // typed.
 struct MonofilarAnswers {
-    float beta = 0;   // plane inclination, 0 horizontal
-    float alfa = 0;   // plane azimuth, 0 South, 90 West, -90 East, 180 North
-    int form = 0;     // 0 rectangular, 1 polar
-    int centre = 0;   // polar centre: 0 origin O', 1 the centre C
+    float beta = 0;  // plane inclination, 0 horizontal
+    float alfa = 0;  // plane azimuth, 0 South, 90 West, -90 East, 180 North
+    int form = 0;    // 0 rectangular, 1 polar
+    int centre = 0;  // polar centre: 0 origin O', 1 the centre C
     Vec3 p1{0, 0, 0}, p2{0, 0, 100};
     DailyCurveRecord curve;
     SizeLawAnswers sizes;
 
     // In a dial file, in this order.
     template <class Visit>
-    void savedFields(Visit&& v) { v(beta), v(alfa), v(form), v(centre), v(p1), v(p2), v(curve), v(sizes); }
+    void savedFields(Visit&& v) {
+        v(beta), v(alfa), v(form), v(centre), v(p1), v(p2), v(curve), v(sizes);
+    }
 
     bool operator==(const MonofilarAnswers&) const = default;
 };
@@ -106,7 +108,6 @@ struct MonofilarResult {
 // give their status and nothing else.  progress(slot, hour) is called
 // before each cell.
 MonofilarResult computeMonofilarDial(const MonofilarAnswers& a, const SunDataRecord& sun, const SunTable& table,
-                                     const CurveSizeTable& typedSizes,
-                                     const CellProgress& progress = {});
+                                     const CurveSizeTable& typedSizes, const CellProgress& progress = {});
 
 }  // namespace sundial

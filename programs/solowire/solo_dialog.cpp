@@ -35,7 +35,6 @@ bool slopeType(int type) { return type == 1 || type == 5 || type == 6; }
 // The sizes a type may take as typed.
 float sizeLow(int type) { return slopeType(type) ? -99999.0f : 0.1f; }
 
-
 // The dialogue over the program's sun data and the remembered answers.
 class Dialogue {
 public:
@@ -148,7 +147,13 @@ private:
         return d_.ask(q, value) == O::Next;
     }
     static NumberQuestion parameter(std::string_view prompt, int col, float lo, float hi, Offer offer = Offer::Plain) {
-        return {.prompt = prompt, .fieldCol = col, .lo = lo, .hi = hi, .close = ")   ", .where = AskedIn::Body, .row = 20,
+        return {.prompt = prompt,
+                .fieldCol = col,
+                .lo = lo,
+                .hi = hi,
+                .close = ")   ",
+                .where = AskedIn::Body,
+                .row = 20,
                 .offer = offer};
     }
 
@@ -239,9 +244,9 @@ private:
         text();
         at(22, 3, "Day in which you will " + minName);
         const float firstDay = d_.sun.answers.firstDay;
-        const FieldAnswer entry =
-            d_.askField({.prompt = "     form : MMDD  (ENT =", .fieldCol = 50, .lo = 101, .hi = 1231, .where = AskedIn::MessageRow},
-                        firstDay);
+        const FieldAnswer entry = d_.askField(
+            {.prompt = "     form : MMDD  (ENT =", .fieldCol = 50, .lo = 101, .hi = 1231, .where = AskedIn::MessageRow},
+            firstDay);
         if (entry.escaped()) return O::Escape;
         const float mmdd = entry.valueOr(firstDay);
         const std::optional<float> day = referenceDayFromMMDD(mmdd);
@@ -302,8 +307,12 @@ private:
             text();
             at(22, 3, name + (i == 1 ? "  ( 999 for Previous Values)" : std::string(40, ' ')));
             const std::string prompt = "Day : " + Using("##/##   : (ENT = ##### ) ", {date.month, date.day, sizes_(i)});
-            const FieldAnswer entry = d_.askField(
-                {.prompt = prompt, .fieldCol = 55, .lo = lo, .hi = 99999, .where = AskedIn::MessageRow, .offer = Offer::None});
+            const FieldAnswer entry = d_.askField({.prompt = prompt,
+                                                   .fieldCol = 55,
+                                                   .lo = lo,
+                                                   .hi = 99999,
+                                                   .where = AskedIn::MessageRow,
+                                                   .offer = Offer::None});
             if (entry.escaped()) return O::Escape;
             if (i == 1 && entry.kind == FieldAnswer::Kind::Typed && entry.value == 999) return showSizes(days);
             sizes_(i) = entry.valueOr(sizes_(i));

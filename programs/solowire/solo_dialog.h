@@ -13,21 +13,21 @@ namespace sundial {
 
 enum class MonofilarStep {
     Inclination,
-    Azimuth,          // not for a horizontal plane
+    Azimuth,  // not for a horizontal plane
     Form,
-    PolarCentre,      // polar results only
+    PolarCentre,  // polar results only
     Points,
     CurveType,
     CurveParameters,  // types 2 and 7 have none
     Sizes,
     SizeLaw,
-    LawEnds,          // the ends the law cannot take are refused
-    ReferenceDay,     // law 1
-    FunctionType,     // laws 4, 5, 6
-    EndChoice,        // laws 2..8
-    InputSizes,       // law 9
+    LawEnds,       // the ends the law cannot take are refused
+    ReferenceDay,  // law 1
+    FunctionType,  // laws 4, 5, 6
+    EndChoice,     // laws 2..8
+    InputSizes,    // law 9
     Done,
-    Leave,            // back to the menu
+    Leave,  // back to the menu
 };
 
 // A row: the step, the step after an accepted answer (or a step that does

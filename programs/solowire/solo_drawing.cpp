@@ -160,11 +160,14 @@ void MonofilarDrawing::DrawDayLines() {
 template <class PointAt>
 void MonofilarDrawing::chords(int count, PointAt pointAt) {
     // Points of the plane (x', y') are plotted at (-x', y').
-    drawPolyline(0, count, [&](int k) -> std::optional<WPoint> {
-        const std::optional<WPoint> p = pointAt(k);
-        if (!p) return std::nullopt;
-        return finitePoint(-p->x, p->y);
-    }, Gap::Lift);
+    drawPolyline(
+        0, count,
+        [&](int k) -> std::optional<WPoint> {
+            const std::optional<WPoint> p = pointAt(k);
+            if (!p) return std::nullopt;
+            return finitePoint(-p->x, p->y);
+        },
+        Gap::Lift);
 }
 
 void MonofilarDrawing::drawCurve(float s) {
@@ -173,7 +176,9 @@ void MonofilarDrawing::drawCurve(float s) {
     const DailyCurveRecord& c = data_.curve;
     const float k = c.first;
     auto ellipse = [&](float cx, float cy, float ax, float ay) {
-        chords(72, [&](int i) { return finitePoint(cx + ax * std::cos(5 * kDegree * i), cy + ay * std::sin(5 * kDegree * i)); });
+        chords(72, [&](int i) {
+            return finitePoint(cx + ax * std::cos(5 * kDegree * i), cy + ay * std::sin(5 * kDegree * i));
+        });
     };
     switch (static_cast<CurveType>(c.type)) {
         case CurveType::ParallelLines: {
@@ -190,9 +195,7 @@ void MonofilarDrawing::drawCurve(float s) {
         case CurveType::ConcentricCircles:
             if (s > 0) gs.circle(0, 0, s);
             return;
-        case CurveType::ConcentricEllipses:
-            ellipse(0, 0, s, s / k);
-            return;
+        case CurveType::ConcentricEllipses: ellipse(0, 0, s, s / k); return;
         case CurveType::ConcentricRectangles: {
             const float hx = s / 2, hy = s / (2 * k);
             if (std::isfinite(hx) && std::isfinite(hy)) gs.box(-hx, -hy, hx, hy);

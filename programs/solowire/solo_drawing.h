@@ -19,7 +19,7 @@ struct MonofilarDrawingData {
     const ShadowTable& p2Shadow;
     const CurveSizeTable& sizes;  // each slot's curve size
     DailyCurveRecord curve;
-    MonofilarLine line;           // P1, P2 (O'x'y'z') and C
+    MonofilarLine line;  // P1, P2 (O'x'y'z') and C
 };
 
 // The title of a pending hard copy: the curves and the law, cut to 78.

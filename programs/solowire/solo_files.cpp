@@ -32,16 +32,17 @@ bool curveParametersValid(const DailyCurveRecord& c) {
 // is refused.
 bool answersValid(const MonofilarAnswers& a, int dayCount) {
     for (const Vec3& v : {a.p1, a.p2})
-        if (!finiteWithin(v.x, -99999, 99999) || !finiteWithin(v.y, -99999, 99999) || !finiteWithin(v.z, -99999, 99999)) return false;
+        if (!finiteWithin(v.x, -99999, 99999) || !finiteWithin(v.y, -99999, 99999) || !finiteWithin(v.z, -99999, 99999))
+            return false;
     const DailyCurveRecord& c = a.curve;
     const SizeLawAnswers& s = a.sizes;
-    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.form, 1) && isChoice(a.centre, 1) &&
-           c.type >= 1 && c.type <= 8 && c.law >= 1 && c.law <= 9 && curveParametersValid(c) &&
+    return finiteWithin(a.beta, -90, 90) && finiteWithin(a.alfa, -180, 180) && isChoice(a.form, 1) &&
+           isChoice(a.centre, 1) && c.type >= 1 && c.type <= 8 && c.law >= 1 && c.law <= 9 && curveParametersValid(c) &&
            finiteWithin(c.first, -1e5f, 1e5f) && finiteWithin(c.second, kNoParameter, 99990) &&
-           finiteWithin(c.third, kNoParameter, 99990) && finiteWithin(c.displayFactor, 1, 90) && finiteWithin(s.min, -99999, 99999) &&
-           finiteWithin(s.max, -99999, 99999) && finiteWithin(s.referenceDay, 0, 1e4f) && s.functionType >= 1 &&
-           s.functionType <= 2 && s.endChoice >= 1 && s.endChoice <= 2 &&
-           checkMonofilarAnswers(a, dayCount) == MonofilarStatus::Computed;
+           finiteWithin(c.third, kNoParameter, 99990) && finiteWithin(c.displayFactor, 1, 90) &&
+           finiteWithin(s.min, -99999, 99999) && finiteWithin(s.max, -99999, 99999) &&
+           finiteWithin(s.referenceDay, 0, 1e4f) && s.functionType >= 1 && s.functionType <= 2 && s.endChoice >= 1 &&
+           s.endChoice <= 2 && checkMonofilarAnswers(a, dayCount) == MonofilarStatus::Computed;
 }
 
 void putSizes(RecordWriter& w, const CurveSizeTable& sizes) {

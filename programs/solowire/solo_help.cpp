@@ -47,8 +47,8 @@ void drawMonofilarFigure(Platform& p, const ColourTable& colours) {
 
     // Oxyz and the dial plane.
     g.circle(0, 0, 0.1, frame);
-    g.line(0, 0, 0, 11, frame);  // z
-    g.line(-1, 1, 6, -6, frame); // x
+    g.line(0, 0, 0, 11, frame);         // z
+    g.line(-1, 1, 6, -6, frame);        // x
     g.line(-2, -4.0 / 3, 9, 6, frame);  // y
     g.line(0, 9, 8, 16.0 / 3, frame);
     g.line(0, 9, 5, -5, frame);
@@ -74,9 +74,8 @@ void drawMonofilarFigure(Platform& p, const ColourTable& colours) {
     const struct {
         int row, col;
         const char* text;
-    } labels[] = {{2, 53, "z"},   {5, 73, "y"},         {13, 66, "x"},   {9, 49, "O"},      {2, 65, "z'"},
-                  {2, 72, "Sun"}, {8, 70, "Daily L."}, {4, 54, "C"},    {11, 67, "Shadow"}, {4, 74, "r"},
-                  {8, 59, "P"}};
+    } labels[] = {{2, 53, "z"},        {5, 73, "y"}, {13, 66, "x"},      {9, 49, "O"}, {2, 65, "z'"}, {2, 72, "Sun"},
+                  {8, 70, "Daily L."}, {4, 54, "C"}, {11, 67, "Shadow"}, {4, 74, "r"}, {8, 59, "P"}};
     for (const auto& l : labels) p.printAt(l.row, l.col, l.text);
     p.color(frame);
     p.printAt(13, 47, "r st.line");

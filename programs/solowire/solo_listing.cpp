@@ -49,9 +49,7 @@ void writeCurveLines(Channel& ch, const DailyCurveRecord& curve, double degPerRa
     ch.write("Daily Lines  : " + curveTypeName(curve.type) + "  ");
     const float slopeDeg = static_cast<float>(curve.first * degPerRad);
     switch (static_cast<CurveType>(curve.type)) {
-        case CurveType::ParallelLines:
-            ch.writeLine(Using("Slope     ###.#" PC_DEGREE "  ", {slopeDeg}));
-            break;
+        case CurveType::ParallelLines: ch.writeLine(Using("Slope     ###.#" PC_DEGREE "  ", {slopeDeg})); break;
         case CurveType::ConcentricEllipses:
             ch.writeLine(Using("Axis  Ratio: Axis // X " PC_DIVISION " Axis // Y = ###.#", {curve.first}));
             break;
@@ -103,7 +101,8 @@ void SoloWire::DialDataSheet() {
     ch.writeLine(std::string(r[MD_Form] == 1 ? "Polar " : "Rectangular ") + " Coordinates ");
     if (r[MD_Form] == 1) {
         ch.writeLine(std::string(": Center ") +
-                     (r[MD_PolarCentre] == 0 ? "in the Origin of the System O'x'y'z'" : "in the Sundial's Center") + " ");
+                     (r[MD_PolarCentre] == 0 ? "in the Origin of the System O'x'y'z'" : "in the Sundial's Center") +
+                     " ");
     } else {
         ch.writeLine("Coordinates System   O'x'y' on Sundial's  Plane with");
         ch.writeLine("    x' ->  Left      y' ->  Down     z' ->  Normal ");
@@ -111,11 +110,14 @@ void SoloWire::DialDataSheet() {
     }
 
     ch.writeLine("Projecting Straight Line through :");
-    ch.writeLine(Using("         P1 )   x = #####.##   y = #####.##   z = #####.##", {line.p1.x, line.p1.y, line.p1.z}));
-    ch.writeLine(Using("         P2 )   x = #####.##   y = #####.##   z = #####.##", {line.p2.x, line.p2.y, line.p2.z}));
+    ch.writeLine(
+        Using("         P1 )   x = #####.##   y = #####.##   z = #####.##", {line.p1.x, line.p1.y, line.p1.z}));
+    ch.writeLine(
+        Using("         P2 )   x = #####.##   y = #####.##   z = #####.##", {line.p2.x, line.p2.y, line.p2.z}));
     ch.writeLine(Using("    dir.cos.)  g1 =  ##.####  g2 =  ##.####  g3 =  ##.####", {line.g.x, line.g.y, line.g.z}));
     if (line.crossesPlane)
-        ch.writeLine(Using("Crossing Point with Plane : xC = #####.##  yC = #####.##  zC = #####.##", {line.xC, line.yC, 0}));
+        ch.writeLine(
+            Using("Crossing Point with Plane : xC = #####.##  yC = #####.##  zC = #####.##", {line.xC, line.yC, 0}));
 
     ch.writeLine(" ");
     writeCurveLines(ch, curve, degPerRad);
@@ -127,7 +129,8 @@ void SoloWire::DialDataSheet() {
             if (i % 8 == 0 || i == days) ch.lineEnd();
         }
     }
-    ch.writeLine(sizeMinName(curve) + Using(" = #####    ", {ends.min}) + sizeMaxName(curve) + Using(" = #####", {ends.max}));
+    ch.writeLine(sizeMinName(curve) + Using(" = #####    ", {ends.min}) + sizeMaxName(curve) +
+                 Using(" = #####", {ends.max}));
     ch.writeLine(" ");
 
     DialSheetRanges(r, true);

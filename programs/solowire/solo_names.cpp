@@ -16,17 +16,24 @@ std::string pick(const std::array<std::string_view, N>& names, int n, size_t wid
 }
 
 constexpr std::array<std::string_view, 8> kCurveTypeNames = {
-    "Parallel Lines",   "Concentric Circles", "Concentric Ellipses", "Conc. Rectangles",
-    "Shifted    Circles", "Shifted    Ellipses", "Conc. Rhombi",      "Hyperbolas"};
+    "Parallel Lines",     "Concentric Circles",  "Concentric Ellipses", "Conc. Rectangles",
+    "Shifted    Circles", "Shifted    Ellipses", "Conc. Rhombi",        "Hyperbolas"};
 // delta, squared: the PC's characters 235 and 253.
-constexpr std::array<std::string_view, 9> kSizeLawNames = {
-    "Days", PC_DELTA, "Tg(" PC_DELTA ")", PC_DELTA "^3", "e^" PC_DELTA, "1/" PC_DELTA, "Cos(" PC_DELTA ")", PC_DELTA PC_SQUARED, "Values from Input"};
+constexpr std::array<std::string_view, 9> kSizeLawNames = {"Days",
+                                                           PC_DELTA,
+                                                           "Tg(" PC_DELTA ")",
+                                                           PC_DELTA "^3",
+                                                           "e^" PC_DELTA,
+                                                           "1/" PC_DELTA,
+                                                           "Cos(" PC_DELTA ")",
+                                                           PC_DELTA PC_SQUARED,
+                                                           "Values from Input"};
 constexpr std::array<std::string_view, 8> kCurveSizeNames = {"Y0",           "Radius",       "Axis // X", "Side X",
                                                              "Center Dist.", "Center Dist.", "Diagonal",  "Axis // X"};
-constexpr std::array<std::string_view, 8> kCurveSizeMinNames = {"Y0-Min",      "Radius-Min",  "Axis X-Min", "Side X-Min",
-                                                                "C Dist.-Min", "C Dist.-Min", "Diag.-Min",  "Axis X-Min"};
-constexpr std::array<std::string_view, 8> kCurveSizeMaxNames = {"Y0-Max",      "Radius-Max",  "Axis X Max", "Side X-Max",
-                                                                "C Dist.-Max", "C Dist.-Max", "Diag.-Max",  "Axis X-Max"};
+constexpr std::array<std::string_view, 8> kCurveSizeMinNames = {
+    "Y0-Min", "Radius-Min", "Axis X-Min", "Side X-Min", "C Dist.-Min", "C Dist.-Min", "Diag.-Min", "Axis X-Min"};
+constexpr std::array<std::string_view, 8> kCurveSizeMaxNames = {
+    "Y0-Max", "Radius-Max", "Axis X Max", "Side X-Max", "C Dist.-Max", "C Dist.-Max", "Diag.-Max", "Axis X-Max"};
 
 }  // namespace
 

@@ -14,8 +14,16 @@ namespace {
 
 // The main menu: F3 without the place name behind it.
 constexpr MenuEntry kSoloWireMenu[] = {
-    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,
-    menu::NewCalculation, menu::SaveDial, menu::PrintDial, menu::Draw, menu::Help,
+    menu::LoadSunData,
+    menu::NewValues,
+    menu::SaveSunData,
+    menu::PrintSunData,
+    menu::LoadDial,
+    menu::NewCalculation,
+    menu::SaveDial,
+    menu::PrintDial,
+    menu::Draw,
+    menu::Help,
     {keycode::F3, 16, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
     menu::End,
 };
@@ -40,7 +48,8 @@ const ProgramTraits kSoloWireTraits = {
     .storedMarks = true,  // a stored design is marked by its number, a saved dial "Saved"
 };
 
-SoloWire::SoloWire(Platform& p) : DesignProgram(p, kSoloWireTraits), typedSizes(kSoloWireTraits.maxDays), dial(kSoloWireTraits.maxDays) {}
+SoloWire::SoloWire(Platform& p)
+    : DesignProgram(p, kSoloWireTraits), typedSizes(kSoloWireTraits.maxDays), dial(kSoloWireTraits.maxDays) {}
 
 void SoloWire::inputTitleBar() { TitleBar(p, "  MONOFILAR SUNDIALS"); }
 

@@ -18,10 +18,10 @@ extern const ProgramTraits kSoloWireTraits;
 // A computed monofilar dial and everything its listing and drawing read,
 // kept until the next computation (or load): new values leave it as it was.
 struct MonofilarDialCopy : DialCopy {
-    MonofilarAnswers answers;         // the answers it was computed from
-    ShadowTable p1Shadow, p2Shadow;   // the shadows of the line's points
-    CurveSizeTable sizes;             // the size of each day's curve
-    MonofilarLine line;               // the line as the computation found it
+    MonofilarAnswers answers;        // the answers it was computed from
+    ShadowTable p1Shadow, p2Shadow;  // the shadows of the line's points
+    CurveSizeTable sizes;            // the size of each day's curve
+    MonofilarLine line;              // the line as the computation found it
 
     explicit MonofilarDialCopy(int maxDays) : DialCopy(maxDays), p1Shadow(maxDays), p2Shadow(maxDays), sizes(maxDays) {}
     explicit MonofilarDialCopy(DialCopy common)

@@ -62,8 +62,7 @@ std::string SurfaceDrawing::angleRow(std::string_view label, float angleRad) con
 
 void SurfaceDrawing::ScaleLabel() {
     DrawingScreen::ScaleLabel();
-    if (hardCopyPending() && !setup_.hardCopySurface.empty())
-        text(positions().labelRow, 63, setup_.hardCopySurface);
+    if (hardCopyPending() && !setup_.hardCopySurface.empty()) text(positions().labelRow, 63, setup_.hardCopySurface);
 }
 
 void SurfaceDrawing::DrawScreenFrame(int) {
@@ -155,8 +154,8 @@ void SurfaceDrawing::DrawHourLines() {
     colour(C(HourLine));
     const auto joined = [this](const WPoint& a, const WPoint& b) { return joins(a, b); };
     for (int h = 1; h <= hourCount(); ++h) {
-        const std::optional<Polyline> line =
-            drawPolyline(1, dayCount(), [&](int d) { return cellPoint(d, h); }, Gap::Lift, 0xFFFF, joined);
+        const std::optional<Polyline> line = drawPolyline(
+            1, dayCount(), [&](int d) { return cellPoint(d, h); }, Gap::Lift, 0xFFFF, joined);
         if (!line) continue;
         // The clock time of the line's first drawable day marks noon and names the line.
         const float t = ctx_.sun(line->firstIndex, h, SunClockHour);
@@ -171,7 +170,8 @@ void SurfaceDrawing::DrawSolsticeLines() {
     colour(C(SolsticeLine));
     const auto joined = [this](const WPoint& a, const WPoint& b) { return joins(a, b); };
     for (int slot = dayCount() + 1; slot <= dayCount() + 3; ++slot)
-        drawPolyline(1, hourCount(), [&](int h) { return cellPoint(slot, h); }, Gap::Lift, 0xAAAA, joined);
+        drawPolyline(
+            1, hourCount(), [&](int h) { return cellPoint(slot, h); }, Gap::Lift, 0xAAAA, joined);
 }
 
 void SurfaceDrawing::DrawShadow() {

@@ -50,7 +50,7 @@ struct ObserverKeys {
 class SurfaceDrawing : public DrawingScreen {
 public:
     struct Setup {
-        bool hat = false;    // shadow mode shows the hat's shadow (the movable rod), not a mark
+        bool hat = false;  // shadow mode shows the hat's shadow (the movable rod), not a mark
         SurfaceView view = SurfaceView::Whole;
         float observerRad = 0;
         ObserverKeys observerKeys;

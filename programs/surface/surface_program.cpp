@@ -69,11 +69,11 @@ std::optional<int> SurfaceDialProgram::DialTypeChoice() {
     for (int t = 0; t <= 2; ++t)
         if (offered == 1u << t) return t;  // one dial on this surface: no question
     // A type this surface does not offer is refused, through ENTER too.
-    const std::optional<int> type = askChoice(
-        {.prompt = std::string(texts.typePrompt[surfaceIndex(surface_)]) + plainNumber(static_cast<float>(typeAnswer_)) + ") ",
-         .hi = 2,
-         .enter = typeAnswer_,
-         .refused = [this](int t) { return !typeOffered(surface_, t); }});
+    const std::optional<int> type = askChoice({.prompt = std::string(texts.typePrompt[surfaceIndex(surface_)]) +
+                                                         plainNumber(static_cast<float>(typeAnswer_)) + ") ",
+                                               .hi = 2,
+                                               .enter = typeAnswer_,
+                                               .refused = [this](int t) { return !typeOffered(surface_, t); }});
     if (type) typeAnswer_ = *type;
     return type;
 }
@@ -148,7 +148,12 @@ bool SurfaceDialProgram::DrawOptions() {
 
 void SurfaceDialProgram::AskObserverAngle() {
     const ObserverQuestion& q = texts.observer;
-    if (ask({.prompt = q.lead, .fieldCol = q.fieldCol, .lo = -180, .hi = 180, .where = AskedIn::MessageRow, .above = q.line},
+    if (ask({.prompt = q.lead,
+             .fieldCol = q.fieldCol,
+             .lo = -180,
+             .hi = 180,
+             .where = AskedIn::MessageRow,
+             .above = q.line},
             observerDeg_) != StepOutcome::Next)
         return;
     dial.record[SR_ObserverAngle] = answerRadians(observerDeg_);

@@ -47,14 +47,14 @@ struct ObserverQuestion {
 
 struct SurfaceProgramTexts {
     std::array<SurfaceTypeTexts, 3> types;
-    SurfacePair titleSurface;                   // after the type's title
-    SurfacePair listingSurface;                 // after the listing titles
+    SurfacePair titleSurface;                        // after the type's title
+    SurfacePair listingSurface;                      // after the listing titles
     SurfacePair menuSurface = {"OUTER ", "INNER "};  // F2's mark in the menu
-    SurfacePair typePrompt;                     // the type question, before the type in force
+    SurfacePair typePrompt;                          // the type question, before the type in force
     // The dial types each surface offers (bit t for type t); a surface that
     // offers one type takes it without a question.
     std::array<unsigned, 2> typesOffered = {7, 7};
-    unsigned viewTypes = 1;                     // types whose drawing may show the visible part
+    unsigned viewTypes = 1;  // types whose drawing may show the visible part
     // Whether a "2" that the dial type refuses at the drawing options has
     // first cleared the day-lines flag (the cylinders); the cone refuses it
     // before, leaving the flag as it was.
@@ -66,8 +66,14 @@ struct SurfaceProgramTexts {
 // The main menu of the surface programs: items 1..8 as every program's, 9
 // with the drawing type (its text follows), F1, F2 for the surface, F3, END.
 inline constexpr MenuEntry kSurfaceMenu[] = {
-    menu::LoadSunData, menu::NewValues,      menu::SaveSunData, menu::PrintSunData,
-    menu::LoadDial,    menu::NewCalculation, menu::SaveDial,    menu::PrintDial,
+    menu::LoadSunData,
+    menu::NewValues,
+    menu::SaveSunData,
+    menu::PrintSunData,
+    menu::LoadDial,
+    menu::NewCalculation,
+    menu::SaveDial,
+    menu::PrintDial,
     {'9', 13, "  9", " - Draw the ", MenuGate::Dial, MenuAction::Draw},
     {keycode::F1, 15, " F1", " - HELP", MenuGate::None, MenuAction::Help},
     {keycode::F2, 16, " F2", " - Outer , Inner  Surface    ", MenuGate::None, MenuAction::ProgramKey},

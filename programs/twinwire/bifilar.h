@@ -17,7 +17,9 @@ namespace sundial {
 struct Wire {
     Vec3 p1, p2;
     template <class Visit>
-    void savedFields(Visit&& v) { v(p1), v(p2); }
+    void savedFields(Visit&& v) {
+        v(p1), v(p2);
+    }
     bool operator==(const Wire&) const = default;
 };
 
@@ -36,7 +38,9 @@ struct BifilarAnswers {
 
     // In a dial file, in this order.
     template <class Visit>
-    void savedFields(Visit&& v) { v(beta), v(alfa), v(resultSystem), v(polarForm), v(polarCentre), v(pointSystem), v(wires); }
+    void savedFields(Visit&& v) {
+        v(beta), v(alfa), v(resultSystem), v(polarForm), v(polarCentre), v(pointSystem), v(wires);
+    }
 
     bool operator==(const BifilarAnswers&) const = default;
 };
@@ -71,7 +75,7 @@ enum class WireFault {
     None,
     Wire1NotDefined,  // "Straight Line  1  is NOT  defined -  REPEAT Input"
     Wire2NotDefined,
-    Parallel,         // "The 2 Str. Lines are  PARALLEL -  REPEAT Input"
+    Parallel,  // "The 2 Str. Lines are  PARALLEL -  REPEAT Input"
 };
 bool wireDefined(const Wire& w);
 bool wiresParallel(Vec3 g1, Vec3 g2);
@@ -79,14 +83,14 @@ WireFault checkWires(const std::array<Wire, 2>& wires);
 
 // SundialRecord elements of the bifilar dial.
 enum BifilarElement : int {
-    BD_Beta = 12,            // radians, the inclination computed with
-    BD_Alfa = 13,            // radians, pi/2 for a horizontal plane
-    BD_ResultSystem = 14,    // 0 O'x'y'z', 1 Oxyz
-    BD_PolarForm = 15,       // 0 rectangular, 1 polar
-    BD_PolarCentre = 16,     // written for polar results only
-    BD_PointSystem = 17,     // 0 O'x'y'z', 1 Oxyz
-    BD_CentreX = 18,         // the dial centre in Oxyz: 18, 19, 20
-    BD_CentrePlaneX = 21,    // the dial centre in O'x'y'z': 21, 22, 23
+    BD_Beta = 12,          // radians, the inclination computed with
+    BD_Alfa = 13,          // radians, pi/2 for a horizontal plane
+    BD_ResultSystem = 14,  // 0 O'x'y'z', 1 Oxyz
+    BD_PolarForm = 15,     // 0 rectangular, 1 polar
+    BD_PolarCentre = 16,   // written for polar results only
+    BD_PointSystem = 17,   // 0 O'x'y'z', 1 Oxyz
+    BD_CentreX = 18,       // the dial centre in Oxyz: 18, 19, 20
+    BD_CentrePlaneX = 21,  // the dial centre in O'x'y'z': 21, 22, 23
 };
 
 // The far points of two parallel shadows and the no-point mark.
@@ -108,12 +112,10 @@ struct BifilarWires {
 BifilarWires bifilarWires(const BifilarAnswers& a, float latitudeRad);
 
 // The crossing (a point of the plane z = 0 of the result system) of the
-// shadows of the two wires (points and unit directions in the result system) cast by light travelling along `ray` (unit vector
-// in the result system, ray.z < 0) on the plane z = 0.  Each wire must cast
-// the crossing from a point of the wire not below the plane.  Parallel
-// shadows give a far point: (0, 1e9) along y, (1e9, 0) along x, otherwise
-// (1e6, y) along the shadows' direction.  A wire lying along the light
-// (either sense) casts a point, not a line: no point.
+// shadows of the two wires (points and unit directions in the result system) cast by light travelling along `ray` (unit
+// vector in the result system, ray.z < 0) on the plane z = 0.  Each wire must cast the crossing from a point of the
+// wire not below the plane.  Parallel shadows give a far point: (0, 1e9) along y, (1e9, 0) along x, otherwise (1e6, y)
+// along the shadows' direction.  A wire lying along the light (either sense) casts a point, not a line: no point.
 PlanePoint wireShadowCrossing(const std::array<Wire, 2>& wires, const std::array<Vec3, 2>& directions, Vec3 ray);
 
 // The dial centre: where the shadows cross when the light comes along the

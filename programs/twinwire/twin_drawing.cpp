@@ -47,14 +47,13 @@ void BifilarDrawing::ScaleLabel() {
 
 BifilarDrawing::CentreKind BifilarDrawing::centreKind() const {
     if (!std::isfinite(xc_) || !std::isfinite(yc_) || (xc_ == kNoPoint && yc_ == kNoPoint)) return CentreKind::None;
-    if (!(std::fabs(xc_) < planeLayout_.pointLimit) || !(std::fabs(yc_) < planeLayout_.pointLimit)) return CentreKind::Mark;
+    if (!(std::fabs(xc_) < planeLayout_.pointLimit) || !(std::fabs(yc_) < planeLayout_.pointLimit))
+        return CentreKind::Mark;
     if (std::fabs(xc_) > T() || std::fabs(yc_) > T()) return CentreKind::Beyond;
     return CentreKind::Point;
 }
 
-WPoint BifilarDrawing::centreLineEnd() const {
-    return horizontal_ ? WPoint{2 * T(), yc_} : WPoint{xc_, 2 * T()};
-}
+WPoint BifilarDrawing::centreLineEnd() const { return horizontal_ ? WPoint{2 * T(), yc_} : WPoint{xc_, 2 * T()}; }
 
 void BifilarDrawing::DrawGnomonMarks() {
     GraphicsScreen& gs = g();

@@ -33,7 +33,8 @@ bool recordFitsAnswers(const SundialRecord& r, const BifilarAnswers& a) {
     const BifilarChoices c = bifilarChoices(a, r[SR_Latitude]);
     const PlaneFrame f = bifilarFrame(a, r[SR_Latitude]);
     return r[BD_Beta] == f.beta && r[BD_Alfa] == f.alfa && r[BD_ResultSystem] == static_cast<float>(c.resultSystem) &&
-           r[BD_PointSystem] == static_cast<float>(c.pointSystem) && r[BD_PolarForm] == static_cast<float>(a.polarForm) &&
+           r[BD_PointSystem] == static_cast<float>(c.pointSystem) &&
+           r[BD_PolarForm] == static_cast<float>(a.polarForm) &&
            r[BD_PolarCentre] == (a.polarForm == 1 ? static_cast<float>(a.polarCentre) : 0.0f);
 }
 

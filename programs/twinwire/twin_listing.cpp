@@ -19,12 +19,10 @@ const PrintMenuScreen kTwinWirePrintMenu{
 
 // The wire lines of the data sheet: the first point (with the wire's
 // number) and the second point.
-constexpr std::string_view kFirstPoint[2] = {
-    "# ' St.Line    P11 )   x = #####.##     y = #####.##     z = #####.##",
-    "# ' St.Line    P12 )   x = #####.##     y = #####.##     z = #####.##"};
-constexpr std::string_view kSecondPoint[2] = {
-    "               P21 )   x = #####.##     y = #####.##     z = #####.##",
-    "               P22 )   x = #####.##     y = #####.##     z = #####.##"};
+constexpr std::string_view kFirstPoint[2] = {"# ' St.Line    P11 )   x = #####.##     y = #####.##     z = #####.##",
+                                             "# ' St.Line    P12 )   x = #####.##     y = #####.##     z = #####.##"};
+constexpr std::string_view kSecondPoint[2] = {"               P21 )   x = #####.##     y = #####.##     z = #####.##",
+                                              "               P22 )   x = #####.##     y = #####.##     z = #####.##"};
 
 }  // namespace
 
@@ -77,7 +75,8 @@ void TwinWire::DialDataSheet() {
     SheetCoordinates(ch, r);
     if (r[BD_PolarForm] == 1) {
         ch.writeLine(std::string("Polar Coordinates Centre :  ") +
-                     (r[BD_PolarCentre] == 1 ? "Sundial's Centre" : std::string("Axis Origin ") + (oxyz ? "O x y z" : "O'x'y'z'")));
+                     (r[BD_PolarCentre] == 1 ? "Sundial's Centre"
+                                             : std::string("Axis Origin ") + (oxyz ? "O x y z" : "O'x'y'z'")));
     }
     ch.writeLine(" ");
     ch.writeLine("Projecting Straight Lines :");
@@ -93,7 +92,8 @@ void TwinWire::DialDataSheet() {
     }
     ch.writeLine(" ");
     const int c = oxyz ? BD_CentreX : BD_CentrePlaneX;
-    ch.writeLine(Using("Sundial's Centre C    xC = #####.##    yC = #####.##    zC = #####.##", {r[c], r[c + 1], r[c + 2]}));
+    ch.writeLine(
+        Using("Sundial's Centre C    xC = #####.##    yC = #####.##    zC = #####.##", {r[c], r[c + 1], r[c + 2]}));
     ch.writeLine(" ");
     DialSheetRanges(r, false);
     listing.finish(true);

@@ -16,7 +16,12 @@ namespace {
 constexpr MenuEntry kTwinWireMenu[] = {
     menu::LoadSunData,
     {'2', 5, "  2 - <ENTER>", " - NEW   Values ", MenuGate::None, MenuAction::NewValues},
-    menu::SaveSunData, menu::PrintSunData, menu::LoadDial, menu::NewCalculation, menu::SaveDial, menu::PrintDial,
+    menu::SaveSunData,
+    menu::PrintSunData,
+    menu::LoadDial,
+    menu::NewCalculation,
+    menu::SaveDial,
+    menu::PrintDial,
     {'9', 13, "  9", " - DRAW             ", MenuGate::Dial, MenuAction::Draw},
     menu::Help,
     {keycode::F3, 16, " F3", " - CHANGE  Place - now : ", MenuGate::None, MenuAction::ChangePlace},
@@ -87,9 +92,7 @@ void TwinWire::ResetDefaults() {
     answers = fresh;
 }
 
-bool TwinWire::drawingIsProjection() const {
-    return dial.record[BD_ResultSystem] == 1 && dial.record[BD_Beta] != 0;
-}
+bool TwinWire::drawingIsProjection() const { return dial.record[BD_ResultSystem] == 1 && dial.record[BD_Beta] != 0; }
 
 void TwinWire::DrawSundial() { DrawBifilarDial(*this); }
 
@@ -115,7 +118,8 @@ bool TwinWire::askWires(BifilarAnswers& a, int pointSystem) {
                 const std::string label = std::to_string(pt) + std::to_string(w);
                 const int row = 3 * w + 10 + pt;
                 PromptLine(22);
-                p.print("Str.Line n." + wireNumber(w) + "  >>  " + (pointSystem == 1 ? "P-" : "P'-") + label + "  :   ");
+                p.print("Str.Line n." + wireNumber(w) + "  >>  " + (pointSystem == 1 ? "P-" : "P'-") + label +
+                        "  :   ");
                 at(3 * w + 11, 3, "Str.Line n." + wireNumber(w));
                 at(row, 19, "P" + label + std::string(40, ' '));
                 Vec3& point = pt == 1 ? wire.p1 : wire.p2;
@@ -139,7 +143,8 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
 
     if (!askResultForm(*this, a.polarForm, 58)) return false;
     if (a.polarForm == 1 &&
-        !askPolarCentre(*this, {"0=Origin of Coord. x'y'  1=Sundial's centre (ENT =", 60, "Sundial's Centre                "},
+        !askPolarCentre(*this,
+                        {"0=Origin of Coord. x'y'  1=Sundial's centre (ENT =", 60, "Sundial's Centre                "},
                         plane.system, a.polarCentre))
         return false;
 
@@ -148,8 +153,8 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
     while (true) {
         int pointSystem = 1;
         if (plane.system == 0) {
-            OptionBox(20, {"The Coordinates of Points of the 2 Straight Lines", "   are  : ",
-                           "    0 = in O'x'y'z' System (Sundial's plane)",
+            OptionBox(20, {"The Coordinates of Points of the 2 Straight Lines",
+                           "   are  : ", "    0 = in O'x'y'z' System (Sundial's plane)",
                            "    1 = in O x y z  System (Horiz. plane)      (ENT =" +
                                plainNumber(static_cast<float>(a.pointSystem)) + ") "});
             if (ask({.prompt = {}, .fieldCol = 60, .lo = 0, .hi = 1, .where = AskedIn::Field}, a.pointSystem) !=
@@ -158,8 +163,9 @@ bool TwinWire::askDialogue(BifilarAnswers& a) {
             pointSystem = a.pointSystem;
         }
         colour(Text, Background);
-        at(12, 3, std::string("The Coordinates of Points of the 2 Straight Lines are in ") +
-                      (pointSystem == 1 ? "O x y z  Syst." : "O'x'y'z' Syst."));
+        at(12, 3,
+           std::string("The Coordinates of Points of the 2 Straight Lines are in ") +
+               (pointSystem == 1 ? "O x y z  Syst." : "O'x'y'z' Syst."));
         ClearPromptRows(19, 23);
         if (!askWires(a, pointSystem)) return false;
         // Opposite directions are parallel too: their shadows never cross.

@@ -102,8 +102,8 @@ void VcylDrawing::DrawSurface() {
 void VcylDrawing::DrawMonthMarks() {
     const float y = -std::fabs(win_.y2 - win_.y1) / 50;
     for (int m = 1; m <= 12; ++m) {
-        const float x = radius_ * (static_cast<float>(MonthStart[static_cast<size_t>(m)]) * 2 * PiSingle / 365 -
-                                   PiSingle);
+        const float x =
+            radius_ * (static_cast<float>(MonthStart[static_cast<size_t>(m)]) * 2 * PiSingle / 365 - PiSingle);
         g().pset(x, y, pc::White);
         PlotRoman(m, x, y, C(GnomonLine));
     }

@@ -52,12 +52,9 @@ VcylResult computeVcylDial(const VcylAnswers& a, const SunDataRecord& sun, const
         sun, table, CylinderNoPoint, res.shadow,
         [&](int slot, int, double az, double alt) -> std::optional<SurfaceCell> {
             switch (a.rod) {
-                case VcylRod::Fixed:
-                    return vcylFixedRodCell(az, alt, a.radius, a.distance, gAngle, a.surface);
-                case VcylRod::Movable:
-                    return vcylMovableRodCell(az, alt, a.radius, a.distance, a.surface);
-                case VcylRod::Shepherd:
-                    return vcylShepherdCell(alt, table(slot, kDayRow, 1), a.radius, a.distance);
+                case VcylRod::Fixed: return vcylFixedRodCell(az, alt, a.radius, a.distance, gAngle, a.surface);
+                case VcylRod::Movable: return vcylMovableRodCell(az, alt, a.radius, a.distance, a.surface);
+                case VcylRod::Shepherd: return vcylShepherdCell(alt, table(slot, kDayRow, 1), a.radius, a.distance);
             }
             return std::nullopt;
         },

@@ -30,7 +30,9 @@ struct VcylAnswers {
 
     // In a dial file, in this order (the surface and the rod are the record's).
     template <class Visit>
-    void savedFields(Visit&& v) { v(radius), v(distance), v(angle); }
+    void savedFields(Visit&& v) {
+        v(radius), v(distance), v(angle);
+    }
 
     bool operator==(const VcylAnswers&) const = default;
 };

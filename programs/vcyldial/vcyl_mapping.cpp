@@ -30,8 +30,6 @@ std::optional<SurfacePoint> vcylDrawnPoint(const VcylMapping& m, float c1, float
     return finitePoint(static_cast<double>(m.radius) * std::sin(psi), c2);
 }
 
-float vcylTurnObserver(float observerRad, float stepDeg) {
-    return WrapAngle(observerRad + stepDeg * PiSingle / 180);
-}
+float vcylTurnObserver(float observerRad, float stepDeg) { return WrapAngle(observerRad + stepDeg * PiSingle / 180); }
 
 }  // namespace sundial

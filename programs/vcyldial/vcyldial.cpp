@@ -26,7 +26,8 @@ const ProgramTraits kVcylDialTraits = {
 
 const SurfaceProgramTexts kVcylTexts = {
     .types = {{
-        {"  CYLINDRICAL S. with FIXED ROD - ", "CYLINDRICAL SUNDIAL  -  FIXED ROD - ", "CYLINDRICAL SUNDIAL  -  FIXED ROD "},
+        {"  CYLINDRICAL S. with FIXED ROD - ", "CYLINDRICAL SUNDIAL  -  FIXED ROD - ",
+         "CYLINDRICAL SUNDIAL  -  FIXED ROD "},
         {"  CYLINDRICAL S. - MOVABLE ROD - ", "CYLINDRICAL SUNDIAL  -  MOVABLE ROD - ",
          "CYLINDRICAL SUNDIAL  -  MOVABLE ROD "},
         {"  SHEPHERD'S  SUNDIAL - ", "SHEPHERD'S  SUNDIAL - ", "SHEPHERD'S  SUNDIAL "},
@@ -38,7 +39,8 @@ const SurfaceProgramTexts kVcylTexts = {
     // The shepherd's sundial only on the outer surface.
     .typesOffered = {0b111, 0b011},
     .viewTypes = 0b001,
-    .observer = {"Angle between   Observer's Vertical Plane  and  Meridian Plane ", "(positive toward East ) (ENT=", 60},
+    .observer = {"Angle between   Observer's Vertical Plane  and  Meridian Plane ",
+                 "(positive toward East ) (ENT=", 60},
     .sunDataLead = "CYLINDRICAL SUNDIAL   ",
     .sunDataTail = "  -  SUN'S DATA",
 };

@@ -16,9 +16,8 @@ struct ConvCase {
 TEST(AngleConv, ConvertsEveryMode) {
     const float k = static_cast<float>(180.0 / static_cast<double>(3.1415925f));
     const ConvCase cases[] = {
-        {45.30f, 2, 45.5f},   {-7.45f, 2, -7.75f},  {45.75f, 2, 46.25f},  // minutes over 59 taken at face value
-        {45.5f, 3, 45.30f},   {-7.75f, 3, -7.45f},  {0, 0, 0},
-        {0, 1, 0},            {0, 2, 0},            {0, 3, 0},
+        {45.30f, 2, 45.5f}, {-7.45f, 2, -7.75f}, {45.75f, 2, 46.25f},  // minutes over 59 taken at face value
+        {45.5f, 3, 45.30f}, {-7.75f, 3, -7.45f}, {0, 0, 0},           {0, 1, 0}, {0, 2, 0}, {0, 3, 0},
     };
     for (const auto& c : cases) {
         float r = 123;

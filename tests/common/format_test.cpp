@@ -11,15 +11,15 @@ TEST(Using, NumberFields) {
         double v;
         const char* out;
     } cases[] = {
-        {"##.##", 0.5, " 0.50"},      // one 0 before the point when there is room
-        {"##", 59.7, "60"},           // rounding can show 60
-        {"##", 100, "%100"},          // too wide: % and the full number
-        {"##", -5, "-5"},             // the sign takes a position
+        {"##.##", 0.5, " 0.50"},  // one 0 before the point when there is room
+        {"##", 59.7, "60"},       // rounding can show 60
+        {"##", 100, "%100"},      // too wide: % and the full number
+        {"##", -5, "-5"},         // the sign takes a position
         {"##", -15, "%-15"},
-        {".##", 0.5, ".50"},          // no room for the 0
+        {".##", 0.5, ".50"},  // no room for the 0
         {"#.##", -0.5, "-.50"},
         {"####.##", -123.456, "-123.46"},
-        {"##.##", 0.125, " 0.13"},    // halves away from zero, not to even
+        {"##.##", 0.125, " 0.13"},  // halves away from zero, not to even
         {"##.##", -0.125, "-0.13"},
         {"##", 2.5, " 3"},
         {"##", 21.5, "22"},
@@ -57,10 +57,21 @@ TEST(PlainNumber, ShortestFormWithSignPosition) {
         float v;
         const char* out;
     } cases[] = {
-        {0.3f, " .3 "},       {12, " 12 "},         {-7.4f, "-7.4 "},       {1e7f, " 1E+07 "},
-        {45.3f, " 45.3 "},    {-1, "-1 "},          {0, " 0 "},             {1.0f / 3, " .3333333 "},
-        {-0.5f, "-.5 "},      {1234567.0f, " 1234567 "}, {9999999.0f, " 9999999 "}, {123456789.0f, " 1.234568E+08 "},
-        {0.001f, " .001 "},   {100, " 100 "},       {41.54f, " 41.54 "},
+        {0.3f, " .3 "},
+        {12, " 12 "},
+        {-7.4f, "-7.4 "},
+        {1e7f, " 1E+07 "},
+        {45.3f, " 45.3 "},
+        {-1, "-1 "},
+        {0, " 0 "},
+        {1.0f / 3, " .3333333 "},
+        {-0.5f, "-.5 "},
+        {1234567.0f, " 1234567 "},
+        {9999999.0f, " 9999999 "},
+        {123456789.0f, " 1.234568E+08 "},
+        {0.001f, " .001 "},
+        {100, " 100 "},
+        {41.54f, " 41.54 "},
     };
     for (const auto& c : cases) EXPECT_EQ(plainNumber(c.v), c.out) << c.v;
 }
@@ -72,15 +83,10 @@ TEST(DayToDate, DatesOfTheYear) {
         int month;
         float dom;
     } cases[] = {
-        {79.2f, "MAR", 3, 20.2f},  // the March equinox slot
-        {355.5f, "DEC", 12, 21.5f},
-        {396, "JAN", 1, 31},       // 31 January of the next year
-        {0, "   ", 0, 0},          // before every month
-        {1, "JAN", 1, 1},
-        {365, "DEC", 12, 31},
-        {59, "FEB", 2, 28},
-        {60, "MAR", 3, 1},
-        {-10, "DEC", 12, 21},
+        {79.2f, "MAR", 3, 20.2f},                         // the March equinox slot
+        {355.5f, "DEC", 12, 21.5f}, {396, "JAN", 1, 31},  // 31 January of the next year
+        {0, "   ", 0, 0},                                 // before every month
+        {1, "JAN", 1, 1},           {365, "DEC", 12, 31}, {59, "FEB", 2, 28}, {60, "MAR", 3, 1}, {-10, "DEC", 12, 21},
     };
     for (const auto& c : cases) {
         Date d = DayToDate(c.day);

@@ -17,8 +17,8 @@ const std::string kEsc = "\x1b";
 
 // The bytes of one copy, read back by the printer's rules.
 struct EpsonJob {
-    std::string top;      // bytes before the line spacing command
-    int spacing = -1;     // n of ESC "3" n
+    std::string top;   // bytes before the line spacing command
+    int spacing = -1;  // n of ESC "3" n
     struct Band {
         std::string margin;
         int count = -1;  // from the two count bytes
@@ -238,8 +238,7 @@ TEST(HardCopy, WindowStartingAtColumnOrRowZeroPrintsTheWholeScreen) {
         Args in;
         bool whole;
     } cases[] = {
-        {{1, 0, 0, 0, 19, 10, 17, 0}, true},
-        {{1, 0, 0, 10, 19, 0, 17, 0}, true},
+        {{1, 0, 0, 0, 19, 10, 17, 0}, true},   {{1, 0, 0, 10, 19, 0, 17, 0}, true},
         {{1, 0, 0, 10, 10, 10, 17, 0}, true},   // no width
         {{1, 0, 0, 10, 640, 10, 17, 0}, true},  // beyond the last column
         {{1, 0, 0, 10, 19, 17, 17, 0}, true},   // no height

@@ -13,8 +13,8 @@ TEST(GetKey, FoldsLettersAndCodesExtendedKeys) {
     struct Expect {
         int code;
         std::string text;
-    } expected[] = {{65, "A"}, {1059, std::string{'\0', 59}}, {90, "Z"}, {130, "\x82"},
-                    {13, "\r"}, {27, "\x1b"}, {8, "\b"}, {1081, std::string{'\0', 81}}};
+    } expected[] = {{65, "A"}, {1059, std::string{'\0', 59}}, {90, "Z"}, {130, "\x82"}, {13, "\r"}, {27, "\x1b"},
+                    {8, "\b"}, {1081, std::string{'\0', 81}}};
     for (const auto& e : expected) {
         Key k = GetKey(m.platform);
         EXPECT_EQ(k.code, e.code);
@@ -48,7 +48,8 @@ TEST(InputField, ResultsOfEachWayToLeave) {
         {"backspace erases", KeyScript("123").backspace().type("4").enter(), 0, 0, 0, "", 124},
         {"left erases", KeyScript("123").ext(scan::Left).type("5").enter(), 0, 0, 0, "", 125},
         {"del erases", KeyScript("12").ext(scan::Del).ext(scan::Del).ext(scan::Del).type("9").enter(), 0, 0, 0, "", 9},
-        {"right up down ignored", KeyScript("1").ext(scan::Right).ext(scan::Up).ext(scan::Down).type("2").enter(), 0, 0, 0, "", 12},
+        {"right up down ignored", KeyScript("1").ext(scan::Right).ext(scan::Up).ext(scan::Down).type("2").enter(), 0, 0,
+         0, "", 12},
         {"text keeps case", KeyScript("Roma x").enter(), 0, 0, 25, "Roma x", 6},
         {"full text returns by itself", KeyScript(std::string(25, 'q')), 0, 0, 25, std::string(25, 'q'), 25},
         {"text refuses above z", KeyScript("a{b").enter(), 0, 0, 25, "ab", 2},

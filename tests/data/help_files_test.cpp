@@ -121,9 +121,7 @@ std::vector<Placed> bodyLines(const Page& page) {
     return lines;
 }
 
-int pageLineCount(const Page& page) {
-    return (page.creditCol > 0 ? 1 : 0) + static_cast<int>(bodyLines(page).size());
-}
+int pageLineCount(const Page& page) { return (page.creditCol > 0 ? 1 : 0) + static_cast<int>(bodyLines(page).size()); }
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -146,8 +144,8 @@ std::vector<std::string> crlfLines(const std::string& bytes) {
         const int number = static_cast<int>(lines.size()) + 1;
         EXPECT_NE(end, std::string::npos) << "line " << number << " has no CR LF at its end";
         for (unsigned char c : line)
-            EXPECT_TRUE(c >= 32 && c < 127) << "line " << number << " holds the byte " << int(c)
-                                            << " (only printable ASCII, no lone CR or LF)";
+            EXPECT_TRUE(c >= 32 && c < 127)
+                << "line " << number << " holds the byte " << int(c) << " (only printable ASCII, no lone CR or LF)";
         lines.push_back(line);
         start = stop + 2;
     }

@@ -29,7 +29,12 @@ TEST(Dialmenu, TitleFrameAndPromptBox) {
     EXPECT_TRUE(t.run(KeyScript()).scriptEnded);
     EXPECT_EQ(t.m.row(1), "  SUNDIALS" + std::string(56, ' ') + "SUNDIAL DESIGN");
     // The title's line end after column 80 adds no empty row.
-    EXPECT_EQ(t.m.row(2), "╔" + [] { std::string s; for (int i = 0; i < 77; ++i) s += "═"; return s; }() + "╗ ");
+    EXPECT_EQ(
+        t.m.row(2), "╔" + [] {
+            std::string s;
+            for (int i = 0; i < 77; ++i) s += "═";
+            return s;
+        }() + "╗ ");
     for (int r = 3; r <= 21; ++r) {
         EXPECT_EQ(t.m.textAt(r, 1, 1), "║") << r;
         EXPECT_EQ(t.m.textAt(r, 79, 1), "║") << r;
@@ -126,8 +131,8 @@ TEST(Dialmenu, EachProgramKeyStartsItsProgram) {
 
 TEST(Dialmenu, OtherKeysAreIgnored) {
     Menu t;
-    for (const char* p : {"FLATDIAL", "TWINWIRE", "OLDHOURS", "SOLOWIRE", "VCYLDIAL", "HCYLDIAL", "CONEDIAL",
-                          "EQTGRAPH", "DIALPREF"})
+    for (const char* p :
+         {"FLATDIAL", "TWINWIRE", "OLDHOURS", "SOLOWIRE", "VCYLDIAL", "HCYLDIAL", "CONEDIAL", "EQTGRAPH", "DIALPREF"})
         t.m.installProgram(p);
     KeyScript keys("8");
     keys.esc().enter().ext(scan::F1).ext(scan::Up).type("x ").key(charKey(0x82));

@@ -38,7 +38,10 @@ void drawing(Platform& p, ScreenMode mode, const std::vector<std::string>& log) 
     const int bottom = g.height() - 1;
     const int rows = g.textRows();
     p.color(9);
-    p.printAt(1, 2, "Days=JAN  1\xF6" "DEC 31 Dd= 10 \xBA Hours= 6.0\xF6" "18.0 Dh=1.0 \xBA Incl=  0.0\xF8 Azmt=   0.0\xF8");
+    p.printAt(1, 2,
+              "Days=JAN  1\xF6"
+              "DEC 31 Dd= 10 \xBA Hours= 6.0\xF6"
+              "18.0 Dh=1.0 \xBA Incl=  0.0\xF8 Azmt=   0.0\xF8");
     g.boxPixels(0, 0, 639, bottom, 10);
     g.linePixels(0, g.cellHeight(), 639, g.cellHeight(), 10);
     g.setWindow(-1000, -750, 1000, 750, false);
@@ -74,12 +77,18 @@ int gfxdemo_main(Platform& p) {
             p.tone(718, 1 / 18.2);
             p.tone(604, 1 / 18.2);
         }
-        if (k.ch == 'g') shown = ScreenMode::Ega640x350;
-        else if (k.ch == 'v') shown = ScreenMode::Vga640x480;
-        else if (k.ch == 't') shown = ScreenMode::Text;
-        else log.push_back(k.extended() ? "0:" + std::to_string(k.scan) : std::to_string(k.ch));
-        if (shown == ScreenMode::Text) textScreen(p, log);
-        else drawing(p, shown, log);
+        if (k.ch == 'g')
+            shown = ScreenMode::Ega640x350;
+        else if (k.ch == 'v')
+            shown = ScreenMode::Vga640x480;
+        else if (k.ch == 't')
+            shown = ScreenMode::Text;
+        else
+            log.push_back(k.extended() ? "0:" + std::to_string(k.scan) : std::to_string(k.ch));
+        if (shown == ScreenMode::Text)
+            textScreen(p, log);
+        else
+            drawing(p, shown, log);
     }
     return 0;
 }

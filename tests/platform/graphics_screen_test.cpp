@@ -124,11 +124,13 @@ TEST(GraphicsScreen, WorldToPixelAndBack) {
     } cases[] = {
         // The drawings' window, y down: corners on the screen's corners.
         {"drawing left top", ScreenMode::Vga640x480, -1, 0, 0, 0, -1000, -750, 1000, 750, false, -1000, -750, 0, 0},
-        {"drawing right bottom", ScreenMode::Vga640x480, -1, 0, 0, 0, -1000, -750, 1000, 750, false, 1000, 750, 639, 479},
+        {"drawing right bottom", ScreenMode::Vga640x480, -1, 0, 0, 0, -1000, -750, 1000, 750, false, 1000, 750, 639,
+         479},
         {"drawing origin", ScreenMode::Vga640x480, -1, 0, 0, 0, -1000, -750, 1000, 750, false, 0, 0, 319.5, 239.5},
         {"drawing on 350", ScreenMode::Ega640x350, -1, 0, 0, 0, -1000, -750, 1000, 750, false, 1000, 750, 639, 349},
         // y up: the smaller y at the bottom, whichever corner it was given in.
-        {"help page, y up", ScreenMode::Ega640x350, -1, 0, 0, 0, -21.73, -25.58, 11.94, 13.1, true, -21.73, -25.58, 0, 349},
+        {"help page, y up", ScreenMode::Ega640x350, -1, 0, 0, 0, -21.73, -25.58, 11.94, 13.1, true, -21.73, -25.58, 0,
+         349},
         {"help page top", ScreenMode::Ega640x350, -1, 0, 0, 0, -21.73, 13.1, 11.94, -25.58, true, 11.94, 13.1, 639, 0},
         // A window over a view port maps onto the view port.
         {"view port left bottom", ScreenMode::Ega640x350, 220, 0, 420, 200, -75, 0, 75, 200, true, -75, 0, 220, 200},
@@ -186,11 +188,9 @@ TEST(GraphicsScreen, PatternedLineBit15FirstOneBitPerPixel) {
         uint16_t pattern;
         const char* pixels;  // 20 pixels from the first end
     } cases[] = {
-        {0xFFFF, "EEEEEEEEEEEEEEEEEEEE"},
-        {0xAAAA, "E.E.E.E.E.E.E.E.E.E."},
+        {0xFFFF, "EEEEEEEEEEEEEEEEEEEE"}, {0xAAAA, "E.E.E.E.E.E.E.E.E.E."},
         {0x9249, "E..E..E..E..E..EE..E"},  // restarts at bit 15 after 16 pixels
-        {0x8420, "E....E....E.....E..."},
-        {0x0101, ".......E.......E...."},
+        {0x8420, "E....E....E.....E..."}, {0x0101, ".......E.......E...."},
         {0x0000, "...................."},
     };
     for (const auto& c : cases) {
@@ -220,11 +220,7 @@ TEST(GraphicsScreen, SteepAndShallowLinesHaveOnePixelPerStep) {
     g.linePixels(0, 0, 4, 2, 1);
     g.linePixels(6, 0, 7, 4, 2);
     std::vector<std::string> want = {
-        "1.....2.",
-        ".11...2.",
-        "...11..2",
-        ".......2",
-        ".......2",
+        "1.....2.", ".11...2.", "...11..2", ".......2", ".......2",
     };
     EXPECT_EQ(region(g, 0, 0, 8, 5), want);
 }
@@ -261,11 +257,7 @@ TEST(GraphicsScreen, BoxOutline) {
     GraphicsScreen g = screen(ScreenMode::Vga640x480);
     g.boxPixels(5, 3, 1, 1, 9);
     std::vector<std::string> want = {
-        ".......",
-        ".99999.",
-        ".9...9.",
-        ".99999.",
-        ".......",
+        ".......", ".99999.", ".9...9.", ".99999.", ".......",
     };
     EXPECT_EQ(region(g, 0, 0, 7, 5), want);
 }
@@ -274,17 +266,8 @@ TEST(GraphicsScreen, BoxOutline) {
 
 // A circle of radius 5 pixels on the square-pixel screen, centre (10, 10).
 const std::vector<std::string> kCircle5 = {
-    "...FFFFF...",
-    "..F.....F..",
-    ".F.......F.",
-    "F.........F",
-    "F.........F",
-    "F.........F",
-    "F.........F",
-    "F.........F",
-    ".F.......F.",
-    "..F.....F..",
-    "...FFFFF...",
+    "...FFFFF...", "..F.....F..", ".F.......F.", "F.........F", "F.........F", "F.........F",
+    "F.........F", "F.........F", ".F.......F.", "..F.....F..", "...FFFFF...",
 };
 
 TEST(GraphicsScreen, SmallCircleIsRound) {
@@ -309,12 +292,16 @@ TEST(GraphicsScreen, ArcRunsCounterClockwiseOnTheScreen) {
         std::vector<std::string> want;
     } cases[] = {
         {"first quarter, up and right", 0, kPi / 2, firstQuarter},
-        {"left half, from the top down", kPi / 2, 3 * kPi / 2,
-         {"...AAA.....", "..A........", ".A.........", "A..........", "A..........", "A..........",
-          "A..........", "A..........", ".A.........", "..A........", "...AAA....."}},
-        {"right half, through angle 0", 3 * kPi / 2, kPi / 2,
-         {".....AAA...", "........A..", ".........A.", "..........A", "..........A", "..........A",
-          "..........A", "..........A", ".........A.", "........A..", ".....AAA..."}},
+        {"left half, from the top down",
+         kPi / 2,
+         3 * kPi / 2,
+         {"...AAA.....", "..A........", ".A.........", "A..........", "A..........", "A..........", "A..........",
+          "A..........", ".A.........", "..A........", "...AAA....."}},
+        {"right half, through angle 0",
+         3 * kPi / 2,
+         kPi / 2,
+         {".....AAA...", "........A..", ".........A.", "..........A", "..........A", "..........A", "..........A",
+          "..........A", ".........A.", "........A..", ".....AAA..."}},
         {"angles beyond 2 pi", 2 * kPi, 2 * kPi + kPi / 2, firstQuarter},
         {"equal angles: the whole circle", 1, 1, whole},
     };
@@ -451,8 +438,9 @@ TEST(GraphicsScreen, TextIgnoresTheViewPortAndLocateClamps) {
 TEST(GraphicsScreen, WildCoordinatesAreNeverDrawnOrCast) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double values[] = {0,   319.5, -1e-300, 4.9e-324, 999999, 1000001, -2e6,
-                             1e9, -1e9,  1e12,    1e300,    -1.7976931348623157e308, inf, -inf, nan};
+    const double values[] = {0,    319.5, -1e-300, 4.9e-324, 999999, 1000001,
+                             -2e6, 1e9,   -1e9,    1e12,     1e300,  -1.7976931348623157e308,
+                             inf,  -inf,  nan};
     // A world value that must never be drawn, and a pixel value likewise.
     auto wildWorld = [](double v) { return !std::isfinite(v) || std::fabs(v) >= 1e9; };
     auto wildPixel = [](double v) { return !std::isfinite(v) || std::fabs(v) > 1e6; };
@@ -487,12 +475,16 @@ TEST(GraphicsScreen, WildCoordinatesAreNeverDrawnOrCast) {
     struct Win {
         bool set;
         double x1, y1, x2, y2;
-    } windows[] = {{false, 0, 0, 0, 0}, {true, -1000, -750, 1000, 750}, {true, -1e-6, -1e-6, 1e-6, 1e-6},
+    } windows[] = {{false, 0, 0, 0, 0},
+                   {true, -1000, -750, 1000, 750},
+                   {true, -1e-6, -1e-6, 1e-6, 1e-6},
                    {true, -1e8, -1e8, 1e8, 1e8}};
     auto valid = [](const GraphicsScreen& g) {
         return std::all_of(g.pixels().begin(), g.pixels().end(), [](uint8_t p) { return p < 16; });
     };
-    auto blank = [](const GraphicsScreen& g) { return std::count(g.pixels().begin(), g.pixels().end(), 0) == static_cast<long>(g.pixels().size()); };
+    auto blank = [](const GraphicsScreen& g) {
+        return std::count(g.pixels().begin(), g.pixels().end(), 0) == static_cast<long>(g.pixels().size());
+    };
     for (ScreenMode mode : {ScreenMode::Ega640x350, ScreenMode::Vga640x480}) {
         GraphicsScreen g = screen(mode);
         for (const auto& w : windows) {

@@ -164,7 +164,8 @@ TEST(Png, ChecksumsMatchTheirStandards) {
 }
 
 uint32_t be32(const std::string& s, size_t at) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 | static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
+    return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 |
+           static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8 | static_cast<uint8_t>(s[at + 3]);
 }
 
@@ -232,7 +233,8 @@ TEST(Png, HeadlessMachineSavesBothScreens) {
     ASSERT_EQ(t.raw.size(), 400u * 641u);
     IndexedImage want = renderText(p.text());
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) EXPECT_EQ(static_cast<uint8_t>(t.raw[static_cast<size_t>(y * 641 + 1 + x)]), want.at(x, y));
+        for (int x = 0; x < 16; ++x)
+            EXPECT_EQ(static_cast<uint8_t>(t.raw[static_cast<size_t>(y * 641 + 1 + x)]), want.at(x, y));
 
     EXPECT_FALSE(m.saveGraphicsPng(m.folder.path() / "none.png"));  // text mode: no graphics screen
     p.setScreenMode(ScreenMode::Ega640x350);

@@ -45,10 +45,10 @@ TEST(TermPicture, AreaIsTheTextGridTimesAWholeFactor) {
 
 TEST(TermPicture, DotsSitWhereThePixelsAre) {
     GraphicsScreen g = screen(ScreenMode::Vga640x480);  // 80 x 30: cells of 8 x 16 pixels
-    g.psetPixel(0, 0, 4);      // top left dot of the first cell
-    g.psetPixel(7, 15, 4);     // bottom right dot of the same cell
-    g.psetPixel(639, 479, 2);  // bottom right dot of the last cell
-    g.psetPixel(4, 20, 9);     // right column, second row of dots of cell (1, 0)
+    g.psetPixel(0, 0, 4);                               // top left dot of the first cell
+    g.psetPixel(7, 15, 4);                              // bottom right dot of the same cell
+    g.psetPixel(639, 479, 2);                           // bottom right dot of the last cell
+    g.psetPixel(4, 20, 9);                              // right column, second row of dots of cell (1, 0)
     TermPicture p = graphicsToCells(g, 30, 80);
     EXPECT_EQ(p.at(0, 0).ch, U'\u2881');
     EXPECT_EQ(p.at(0, 0).fg, 4);
@@ -132,7 +132,8 @@ TEST(TermPicture, SqueezedHeaderAndLegendRowsStayApart) {
     TermPicture p = graphicsToCells(g, 25, 80);
     const int expected[] = {0, 1, 2, 3, 20, 21, 22, 23, 24};
     for (size_t i = 0; i < std::size(rows); ++i)
-        EXPECT_EQ(rowText(p, expected[i]).substr(0, 3), std::string(1, 'R').append(std::to_string(rows[i])).append("  ").substr(0, 3))
+        EXPECT_EQ(rowText(p, expected[i]).substr(0, 3),
+                  std::string(1, 'R').append(std::to_string(rows[i])).append("  ").substr(0, 3))
             << rows[i];
 }
 

@@ -66,7 +66,8 @@ protected:
         auto [cols, rows] = GetParam();
         cols_ = cols;
         rows_ = rows;
-        tmux("new-session -d -s main -c '" + dir_.string() + "' -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+        tmux("new-session -d -s main -c '" + dir_.string() + "' -x " + std::to_string(cols) + " -y " +
+             std::to_string(rows) +
              " 'env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color " GFXDEMO_PATH "; sleep 30'");
     }
 
@@ -77,7 +78,9 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    std::string tmux(const std::string& args) { return shell("tmux -L " + socket_ + " -f /dev/null " + args + " 2>&1"); }
+    std::string tmux(const std::string& args) {
+        return shell("tmux -L " + socket_ + " -f /dev/null " + args + " 2>&1");
+    }
 
     std::vector<std::string> pane() { return lines(tmux("capture-pane -p -t main")); }
 

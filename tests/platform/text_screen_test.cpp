@@ -42,7 +42,8 @@ TEST(TextScreen, ShowsCp437AsUnicode) {
     s.print("\xC9\xCD\xBB\xBA\xCC\xB9\xF8");
     EXPECT_EQ(cp437::toUtf8(s.rowBytes(1).substr(0, 7)), "╔═╗║╠╣°");
     EXPECT_EQ(cp437::fromUtf8("╔═╗║°"), "\xC9\xCD\xBB\xBA\xF8");
-    for (int b = 1; b < 256; ++b) EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(static_cast<uint8_t>(b))), b == 255 ? 255 : b) << b;
+    for (int b = 1; b < 256; ++b)
+        EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(static_cast<uint8_t>(b))), b == 255 ? 255 : b) << b;
 }
 
 }  // namespace

@@ -21,16 +21,16 @@ TEST(WindowGeometry, OnlyASaneGeometryOnTheDesktopIsTaken) {
         bool taken;
     } cases[] = {
         {"100,50,640,480", true},
-        {"0,0,320,240", true},          // the smallest window
-        {"-600,-400,640,480", true},    // partly off the desktop
-        {"1919,1079,640,480", true},    // one pixel on it
-        {"1920,0,640,480", false},      // right of it
-        {"0,-480,640,480", false},      // above it
-        {"100,50,319,480", false},      // narrower than the least
+        {"0,0,320,240", true},        // the smallest window
+        {"-600,-400,640,480", true},  // partly off the desktop
+        {"1919,1079,640,480", true},  // one pixel on it
+        {"1920,0,640,480", false},    // right of it
+        {"0,-480,640,480", false},    // above it
+        {"100,50,319,480", false},    // narrower than the least
         {"100,50,640,239", false},
-        {"0,0,7681,480", false},        // wider than 4 desktops
+        {"0,0,7681,480", false},  // wider than 4 desktops
         {"0,0,-640,480", false},
-        {"100,50,640", false},          // three numbers
+        {"100,50,640", false},  // three numbers
         {"100,50,640,480,1", false},
         {"100,50,640,480 ", false},
         {" 100,50,640,480", false},

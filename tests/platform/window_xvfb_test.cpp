@@ -77,8 +77,10 @@ public:
             if (!dir.empty() && ::chdir(dir.c_str()) != 0) ::_exit(126);
             for (const auto& e : env) {
                 auto eq = e.find('=');
-                if (eq == std::string::npos) ::unsetenv(e.c_str());
-                else ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+                if (eq == std::string::npos)
+                    ::unsetenv(e.c_str());
+                else
+                    ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
             }
             int in = ::open("/dev/null", O_RDONLY);
             int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -242,8 +244,8 @@ protected:
         Grab g;
         XWindowAttributes a;
         if (!w || !XGetWindowAttributes(dpy_, w, &a)) return g;
-        XImage* img = XGetImage(dpy_, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
-                                ZPixmap);
+        XImage* img = XGetImage(dpy_, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                                AllPlanes, ZPixmap);
         if (!img) return g;
         g.width = a.width;
         g.height = a.height;
@@ -377,8 +379,9 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     EXPECT_EQ(g.height, 960);
 
     // Keys by name as the keyboard sends them, and text typed.
-    keys({"key", "--delay", "20", "a", "Z", "Return", "F1", "F2", "F3", "Up", "Down", "Left", "Right", "Home", "End",
-          "Prior", "Next", "Insert", "Delete", "BackSpace", "Escape", "Tab", "KP_Enter", "ctrl+c", "type", "é1"});
+    keys({"key",    "--delay",   "20",     "a",     "Z",        "Return", "F1",    "F2",   "F3",
+          "Up",     "Down",      "Left",   "Right", "Home",     "End",    "Prior", "Next", "Insert",
+          "Delete", "BackSpace", "Escape", "Tab",   "KP_Enter", "ctrl+c", "type",  "é1"});
     KeyScript typed = KeyScript("aZ").enter().ext(scan::F1).ext(scan::F2).ext(scan::F3);
     typed.ext(scan::Up).ext(scan::Down).ext(scan::Left).ext(scan::Right).ext(scan::Home).ext(scan::End);
     typed.ext(scan::PgUp).ext(scan::PgDn).ext(scan::Ins).ext(scan::Del).backspace().esc().key(charKey(kTab)).enter();
@@ -394,8 +397,8 @@ TEST_F(XvfbWindowTest, ProgramRunsInAWindowThatShowsWhatTheHeadlessScreenHolds) 
     // Resized: the largest whole scale that fits, centred.
     Window w = findWindow();
     Child resize;
-    ASSERT_TRUE(resize.start({xdotool_, "windowsize", "--sync", std::to_string(w), "700", "520"}, {}, {"DISPLAY=" + display_},
-                             *work_ / "xdotool.log"));
+    ASSERT_TRUE(resize.start({xdotool_, "windowsize", "--sync", std::to_string(w), "700", "520"}, {},
+                             {"DISPLAY=" + display_}, *work_ / "xdotool.log"));
     EXPECT_EQ(resize.wait(std::chrono::seconds(60)), 0);
     ASSERT_TRUE(waitFor(expected(KeyScript(typed).type("gv")), "resized"));
     g = grab(findWindow());
@@ -468,7 +471,8 @@ TEST_F(XvfbWindowTest, ClosingTheWindowEndsTheProgram) {
 // settings are the shipped ones (the suite folder's are the user's).
 TEST_F(XvfbWindowTest, LauncherAndSetupRunInWindows) {
     const fs::path suite = SUITE_DIR, shipped = fs::path(SOURCE_DIR) / "data";
-    for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(shipped / f, *work_ / f, fs::copy_options::overwrite_existing);
+    for (const char* f : {"palette.std", "SETUP.GNM"})
+        fs::copy_file(shipped / f, *work_ / f, fs::copy_options::overwrite_existing);
     auto headless = [&shipped](ProgramEntry entry, const KeyScript& keys) {
         HeadlessMachine m;
         for (const char* f : {"palette.std", "SETUP.GNM"}) fs::copy_file(shipped / f, m.folder.path() / f);

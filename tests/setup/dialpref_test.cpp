@@ -15,9 +15,9 @@ constexpr int kTitleText = 14, kHighlight = 4, kFrameKey = 11, kText = 2, kBackg
 
 constexpr const char* kShippedSetup = "Roma\r\n 41.54 \r\n-12.29 \r\nSundial User\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n";
 
-std::string setupWith(const std::string& place, const std::string& lat, const std::string& lon,
-                      const std::string& user, const std::string& zone, const std::string& video,
-                      const std::string& printer, const std::string& sound) {
+std::string setupWith(const std::string& place, const std::string& lat, const std::string& lon, const std::string& user,
+                      const std::string& zone, const std::string& video, const std::string& printer,
+                      const std::string& sound) {
     return place + "\r\n" + lat + "\r\n" + lon + "\r\n" + user + "\r\n" + zone + "\r\n" + video + "\r\n" + printer +
            "\r\n" + sound + "\r\n";
 }
@@ -124,12 +124,12 @@ TEST(Dialpref, EditsReachTheFile) {
          -12.29f, -1, 2, 1, "SI"},
         {"arrow in place refused", KeyScript("1").ext(scan::Up).type("Bra").enter().esc(), "Bra", "Sundial User",
          41.54f, -12.29f, -1, 2, 1, "SI"},
-        {"comma refused", KeyScript("1Roma, Italy").enter().esc(), "Roma Italy", "Sundial User", 41.54f, -12.29f, -1,
-         2, 1, "SI"},
+        {"comma refused", KeyScript("1Roma, Italy").enter().esc(), "Roma Italy", "Sundial User", 41.54f, -12.29f, -1, 2,
+         1, "SI"},
         {"opening quote refused", KeyScript("5\"Ada\"").enter().esc(), "Roma", "Ada\"", 41.54f, -12.29f, -1, 2, 1,
          "SI"},
-        {"60 characters end by themselves", KeyScript("1" + sixty).esc(), sixty, "Sundial User", 41.54f, -12.29f, -1,
-         2, 1, "SI"},
+        {"60 characters end by themselves", KeyScript("1" + sixty).esc(), sixty, "Sundial User", 41.54f, -12.29f, -1, 2,
+         1, "SI"},
         {"printer twice restored", KeyScript("66").esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 1, "SI"},
         {"printer", KeyScript("6").esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 2, "SI"},
         {"video", KeyScript("7").esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 1, 1, "SI"},
@@ -138,25 +138,24 @@ TEST(Dialpref, EditsReachTheFile) {
         {"longitude -360", KeyScript("2-360").enter().esc(), "Roma", "Sundial User", 41.54f, -360, -1, 2, 1, "SI"},
         {"longitude 360 refused", KeyScript("2360").enter().type("359.59").enter().esc(), "Roma", "Sundial User",
          41.54f, 359.59f, -1, 2, 1, "SI"},
-        {"longitude 359.60 refused", KeyScript("2359.60").enter().esc().esc(), "Roma", "Sundial User", 41.54f,
-         -12.29f, -1, 2, 1, "SI"},
+        {"longitude 359.60 refused", KeyScript("2359.60").enter().esc().esc(), "Roma", "Sundial User", 41.54f, -12.29f,
+         -1, 2, 1, "SI"},
         {"longitude kept on enter", KeyScript("2").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 1,
          "SI"},
         {"latitude", KeyScript("345.30").enter().esc(), "Roma", "Sundial User", 45.3f, -12.29f, -1, 2, 1, "SI"},
         {"latitude 90", KeyScript("390").enter().esc(), "Roma", "Sundial User", 90, -12.29f, -1, 2, 1, "SI"},
-        {"latitude 89.60 is 90", KeyScript("389.60").enter().esc(), "Roma", "Sundial User", 89.6f, -12.29f, -1, 2,
-         1, "SI"},
-        {"latitude past the pole refused", KeyScript("389.61").enter().type("10").enter().esc(), "Roma",
-         "Sundial User", 10, -12.29f, -1, 2, 1, "SI"},
-        {"south latitude refused", KeyScript("3-5").enter().esc().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1,
-         2, 1, "SI"},
-        {"latitude kept on esc", KeyScript("34").esc().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 1,
+        {"latitude 89.60 is 90", KeyScript("389.60").enter().esc(), "Roma", "Sundial User", 89.6f, -12.29f, -1, 2, 1,
          "SI"},
-        {"time zone", KeyScript("45").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f, 5, 2, 1, "SI"},
-        {"time zone whole hours", KeyScript("4-2.5").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -3, 2,
+        {"latitude past the pole refused", KeyScript("389.61").enter().type("10").enter().esc(), "Roma", "Sundial User",
+         10, -12.29f, -1, 2, 1, "SI"},
+        {"south latitude refused", KeyScript("3-5").enter().esc().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2,
          1, "SI"},
-        {"time zone range", KeyScript("4-24").enter().type("23").enter().esc(), "Roma", "Sundial User", 41.54f,
-         -12.29f, 23, 2, 1, "SI"},
+        {"latitude kept on esc", KeyScript("34").esc().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 1, "SI"},
+        {"time zone", KeyScript("45").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f, 5, 2, 1, "SI"},
+        {"time zone whole hours", KeyScript("4-2.5").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f, -3, 2, 1,
+         "SI"},
+        {"time zone range", KeyScript("4-24").enter().type("23").enter().esc(), "Roma", "Sundial User", 41.54f, -12.29f,
+         23, 2, 1, "SI"},
         {"arrow at select leaves", KeyScript("8").ext(scan::Right), "Roma", "Sundial User", 41.54f, -12.29f, -1, 2, 1,
          "NO"},
     };
@@ -206,8 +205,8 @@ TEST(Dialpref, ValuesShownAsTheFileHoldsThem) {
         {"video 1", setupWith("X", "45", "0", "U", "0", "1", "1", "SI"), 16, "EGA"},
         {"sound NO", setupWith("X", "45", "0", "U", "0", "2", "1", "NO"), 18, "NO "},
         {"sound other", setupWith("X", "45", "0", "U", "0", "2", "1", "si"), 18, "YES"},
-        {"long place stays in the frame",
-         setupWith(std::string(60, 'L'), "45", "0", "U", "0", "2", "1", "SI"), 4, std::string(39, 'L') + "║ "},
+        {"long place stays in the frame", setupWith(std::string(60, 'L'), "45", "0", "U", "0", "2", "1", "SI"), 4,
+         std::string(39, 'L') + "║ "},
     };
     for (const auto& c : cases) {
         Prefs t(c.setup.c_str());

@@ -63,12 +63,12 @@ constexpr const char* kSetupEquator = "Quito\r\n 0 \r\n 78.3 \r\nTester\r\n 23 \
 constexpr const char* kSetupOdd = "\"\"\r\n 1E+30 \r\n-3.4E+38 \r\n\"\"\r\n 32767 \r\n-32768 \r\n 99 \r\n\"\"\r\n";
 
 struct StormProgram {
-    const char* name;     // the test's name
+    const char* name;  // the test's name
     ProgramEntry entry;
     std::vector<std::string> mayWrite;  // file name patterns
     const char* setup = kSetup45;       // SETUP.GNM at the start
     unsigned seed = 1;
-    bool printer = true;                // the printer on line
+    bool printer = true;  // the printer on line
 };
 
 // On a failure the case is named, not dumped as bytes.
@@ -188,8 +188,8 @@ public:
     void present(const Video& v) override {
         if (trace_ && next_ % 50 == 0 && next_ != tracedAt_) {
             tracedAt_ = next_;
-            std::fprintf(stderr, "[%zu] mode %d | %s | %s\n", next_, static_cast<int>(v.mode), v.text.rowText(1).c_str(),
-                         v.text.rowText(23).c_str());
+            std::fprintf(stderr, "[%zu] mode %d | %s | %s\n", next_, static_cast<int>(v.mode),
+                         v.text.rowText(1).c_str(), v.text.rowText(23).c_str());
         }
     }
     bool trace_ = std::getenv("STORM_TRACE") != nullptr;
@@ -261,7 +261,8 @@ public:
             if (n <= 0) break;
             for (char* p = buf; p < buf + n;) {
                 auto* e = reinterpret_cast<inotify_event*>(p);
-                if (e->mask & IN_Q_OVERFLOW) overflowed = true;
+                if (e->mask & IN_Q_OVERFLOW)
+                    overflowed = true;
                 else if (e->len > 0)
                     out.push_back({e->wd == current_, (e->mask & (IN_MOVED_FROM | IN_DELETE)) != 0, e->name});
                 p += sizeof(inotify_event) + e->len;
@@ -305,7 +306,8 @@ std::string replayText(const Replay& r) {
     std::ostringstream s;
     const size_t n = r.consumed ? r.consumed->load() : 0;
     s << "storm " << r.program << ": seed " << r.seed << ", " << n << " keys read\n"
-      << "replay: STORM_SEED=" << r.seed << " STORM_KEYS=" << n << " storm_tests --gtest_filter='*" << r.program << "'\n"
+      << "replay: STORM_SEED=" << r.seed << " STORM_KEYS=" << n << " storm_tests --gtest_filter='*" << r.program
+      << "'\n"
       << "keys:   ";
     for (size_t i = 0; r.keys && i < n && i < r.keys->size(); ++i) s << keyName((*r.keys)[i]);
     s << "\n";
@@ -384,7 +386,8 @@ StormResult runStorm(const StormProgram& prog, unsigned seed, const std::vector<
     auto checkFiles = [&] {
         bool overflowed = false;
         for (const auto& e : watch.take(overflowed)) {
-            if (!e.inCurrent) faults.push_back("a file written outside the current folder: " + e.name);
+            if (!e.inCurrent)
+                faults.push_back("a file written outside the current folder: " + e.name);
             else if (!mayWrite(prog, e.name))
                 faults.push_back(std::string(e.removed ? "removed " : "wrote ") + e.name + ", not its own file");
             else if (!e.removed)
@@ -443,8 +446,10 @@ StormResult runStorm(const StormProgram& prog, unsigned seed, const std::vector<
     worker.join();
 
     fs::current_path(oldDir);
-    if (oldTmp) ::setenv("TMPDIR", savedTmp.c_str(), 1);
-    else ::unsetenv("TMPDIR");
+    if (oldTmp)
+        ::setenv("TMPDIR", savedTmp.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 
     result.keysRead = frontend.consumed.load();
     result.slowestKeySeconds = std::chrono::duration<double>(frontend.slowest()).count();
@@ -525,7 +530,9 @@ TEST(StormHarnessDeathTest, CatchesAProgramThatStopsReadingKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Storm, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<StormProgram>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StormProgram>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace sundial

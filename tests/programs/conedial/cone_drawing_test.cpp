@@ -54,13 +54,13 @@ TEST(ConeDrawingScreen, PresetWindowsAndTheirLabels) {
         char key;
         const char* label;
     };
-    const Case cases[] = {{"50", '0', "1 cm =  50.0"}, {"50", '1', "1 cm =  20.0"}, {"50", '2', "1 cm =  10.0"},
+    const Case cases[] = {{"50", '0', "1 cm =  50.0"}, {"50", '1', "1 cm =  20.0"},  {"50", '2', "1 cm =  10.0"},
                           {"50", '3', "1 cm =   5.0"}, {"600", '0', "1 cm = 500.0"}, {"600", '3', "1 cm =  50.0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "R " << c.radius << " key " << c.key);
         DesignMachine m;
-        m.run(conedial_main, coneDrawing("6000200\r" + std::string(c.radius) + "\r100\r1000\r0\r", "0",
-                                         std::string(1, c.key)));
+        m.run(conedial_main,
+              coneDrawing("6000200\r" + std::string(c.radius) + "\r100\r1000\r0\r", "0", std::string(1, c.key)));
         EXPECT_EQ(graphicsRow(m, 29, 2, 12), c.label);
     }
 }
@@ -89,7 +89,8 @@ TEST(Pictures, ConeDrawingsAsTheyWereLookedAt) {
         {"cone-down-fixed", coneDrawing("6011200\r50\r100\r80\r-30\r", "0"), 0xbc314fe8c63fdd21},
         {"cone-truncated-up-hat", coneDrawing("612100\r100\r50\r50\r110\r", "0", "s"), 0x154d253ab492b61a},
         {"cone-truncated-down-shepherd", coneDrawing("622100\r50\r100\r110\r", "0"), 0x980b2fc8c498da56},
-        {"cone-up-fixed-sight", defaultValues().type(" ").type(kFixedUp).pause().type(" 92-60\r").type("90"), 0xf1dcf0df3fe2b111},
+        {"cone-up-fixed-sight", defaultValues().type(" ").type(kFixedUp).pause().type(" 92-60\r").type("90"),
+         0xf1dcf0df3fe2b111},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

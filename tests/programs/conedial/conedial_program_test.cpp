@@ -115,9 +115,11 @@ TEST(ConeListing, TablePagesEndEveryLineWithCrLf) {
         const char* option;
         std::vector<std::string> coordinates;
     } cases[] = {
-        {"000200\r50\r100\r60\r20\r", "",
+        {"000200\r50\r100\r60\r20\r",
+         "",
          {"Coordinates :  Y from Base   - X  along the Circumference thr. the Shadow-Point"}},
-        {"0250\r100\r50\r50\r110\r0\r", "7",
+        {"0250\r100\r50\r50\r110\r0\r",
+         "7",
          {"Coordinates :  Y from Base   - X1 along Lower Base's Circumference",
           std::string(29, ' ') + "- X2 along Upper Base's Circumference"}},
     };
@@ -176,7 +178,6 @@ TEST(ConeFiles, ADialSavedLoadsBackAndListsAlike) {
     loaded.folder.write("GnmConcone.gnm", saved->folder.read("GnmConcone.gnm"));
     loaded.run(conedial_main, KeyScript("501").enter().type(" 815"));
     EXPECT_EQ(printedLines(loaded), first);
-
 }
 
 }  // namespace

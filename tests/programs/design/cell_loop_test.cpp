@@ -32,8 +32,13 @@ TEST(CellLoop, ProgressBeforeEachCellSlotBySlot) {
         const ShadowTable shadow(75);
         std::vector<Call> calls;
         forEachCell(
-            sun, shadow, [&](int slot, int hour) { calls.push_back({'p', slot, hour}); },
-            [&](int slot, int hour) { calls.push_back({'c', slot, hour}); });
+            sun, shadow,
+            [&](int slot, int hour) {
+                calls.push_back({'p', slot, hour});
+            },
+            [&](int slot, int hour) {
+                calls.push_back({'c', slot, hour});
+            });
         std::vector<Call> expected;
         for (int slot = 1; slot <= static_cast<int>(c.days) + 3; ++slot)
             for (int hour = 1; hour <= static_cast<int>(c.hours); ++hour)

@@ -18,7 +18,7 @@ struct MMDDCase {
 
 TEST(DayList, MMDDSplitAndDayNumber) {
     const MMDDCase cases[] = {
-        {101, 1, 1, 1},      {1231, 12, 31, 365}, {301, 3, 1, 60},   {621, 6, 21, 172},
+        {101, 1, 1, 1},      {1231, 12, 31, 365}, {301, 3, 1, 60},  {621, 6, 21, 172},
         {1301, 13, 1, 366},  {131, 1, 31, 31},    {230, 2, 30, 61},  // the day is not checked
         {1331, 13, 31, 396},
     };
@@ -116,8 +116,12 @@ TEST(DayList, FixedDays) {
         {"choice 3 from 0105: January adds nothing", 105, 228, 3, {32, 42, 52}, 10},
         {"choice 3 ending on the 15th", 101, 115, 3, {1, 11}, 10},
         {"choice 2 ending on the 10th", 101, 110, 2, {1}, 15},
-        {"zodiac signs, first half", 101, 630, 4,
-         {19.9052f, 31 + 18.5f, 59 + 20.20575f, 90 + 19.667f, 120 + 20.633f, 151 + 20.966f}, 30},
+        {"zodiac signs, first half",
+         101,
+         630,
+         4,
+         {19.9052f, 31 + 18.5f, 59 + 20.20575f, 90 + 19.667f, 120 + 20.633f, 151 + 20.966f},
+         30},
         {"zodiac from the 20th of January", 120, 331, 4, {31 + 18.5f, 59 + 20.20575f}, 30},
         // A range into the next year reaches no further than December.
         {"December into January", 1201, 131, 1, {335}, 30},
@@ -144,7 +148,7 @@ TEST(DayList, ZodiacDaysAreFixedDaysOfTheSigns) {
         DaysBy by;
         int key;
         bool zodiac;
-    } cases[] = {{DaysBy::FixedDays, 4, true},  {DaysBy::Interval, 4, false}, {DaysBy::FixedDays, 1, false},
+    } cases[] = {{DaysBy::FixedDays, 4, true},  {DaysBy::Interval, 4, false},  {DaysBy::FixedDays, 1, false},
                  {DaysBy::FixedDays, 3, false}, {DaysBy::FixedDays, 0, false}, {DaysBy::Interval, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "by " << static_cast<int>(c.by) << " key " << c.key);
@@ -168,8 +172,8 @@ struct HHmmCase {
 
 TEST(HourList, HHmmConversion) {
     const HHmmCase cases[] = {
-        {6.30f, 6, 30, 6.5f}, {18.45f, 18, 45, 18.75f}, {0.01f, 0, 1, 1.0f / 60.0f},
-        {12.0f, 12, 0, 12}, {0.20f, 0, 20, 20.0f / 60.0f}, {23.59f, 23, 59, 23 + 59.0f / 60.0f},
+        {6.30f, 6, 30, 6.5f},  {18.45f, 18, 45, 18.75f},      {0.01f, 0, 1, 1.0f / 60.0f},
+        {12.0f, 12, 0, 12},    {0.20f, 0, 20, 20.0f / 60.0f}, {23.59f, 23, 59, 23 + 59.0f / 60.0f},
         {6.75f, 6, 75, 7.25f},  // minutes are not checked
         {24.0f, 24, 0, 24},
     };

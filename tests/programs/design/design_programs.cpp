@@ -25,7 +25,8 @@ KeyScript dialPrintKeys() { return defaultValues().type(" 4"); }
 
 namespace {
 
-constexpr std::string_view kFlatDialMenu = R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+constexpr std::string_view kFlatDialMenu =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -51,7 +52,8 @@ constexpr std::string_view kFlatDialMenu = R"(  PLANE SUNDIALS -                
 
 
 )";
-constexpr std::string_view kFlatDialValues = R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+constexpr std::string_view kFlatDialValues =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -78,7 +80,8 @@ constexpr std::string_view kFlatDialValues = R"(  PLANE SUNDIALS -              
 
 )";
 
-constexpr std::string_view kOldHoursMenu = R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
+constexpr std::string_view kOldHoursMenu =
+    R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -104,7 +107,8 @@ constexpr std::string_view kOldHoursMenu = R"(  SUNDIAL with ITALIAN HOURS -    
 
 
 )";
-constexpr std::string_view kOldHoursValues = R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
+constexpr std::string_view kOldHoursValues =
+    R"(  SUNDIAL with ITALIAN HOURS -                                    SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -131,7 +135,8 @@ constexpr std::string_view kOldHoursValues = R"(  SUNDIAL with ITALIAN HOURS -  
 
 )";
 
-constexpr std::string_view kSoloWireMenu = R"(  MONOFILAR SUNDIALS -                                            SUNDIAL DESIGN
+constexpr std::string_view kSoloWireMenu =
+    R"(  MONOFILAR SUNDIALS -                                            SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -157,7 +162,8 @@ constexpr std::string_view kSoloWireMenu = R"(  MONOFILAR SUNDIALS -            
 
 
 )";
-constexpr std::string_view kSoloWireValues = R"(  MONOFILAR SUNDIALS -                                            SUNDIAL DESIGN
+constexpr std::string_view kSoloWireValues =
+    R"(  MONOFILAR SUNDIALS -                                            SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -184,7 +190,8 @@ constexpr std::string_view kSoloWireValues = R"(  MONOFILAR SUNDIALS -          
 
 )";
 
-constexpr std::string_view kTwinWireMenu = R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
+constexpr std::string_view kTwinWireMenu =
+    R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -210,7 +217,8 @@ constexpr std::string_view kTwinWireMenu = R"(  BIFILAR SUNDIALS -              
 
 
 )";
-constexpr std::string_view kTwinWireValues = R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
+constexpr std::string_view kTwinWireValues =
+    R"(  BIFILAR SUNDIALS -                                              SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -237,7 +245,8 @@ constexpr std::string_view kTwinWireValues = R"(  BIFILAR SUNDIALS -            
 
 )";
 
-constexpr std::string_view kVcylDialMenu = R"(  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE               SUNDIAL DESIGN
+constexpr std::string_view kVcylDialMenu =
+    R"(  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE               SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -263,7 +272,8 @@ constexpr std::string_view kVcylDialMenu = R"(  CYLINDRICAL S. with FIXED ROD - 
 
 
 )";
-constexpr std::string_view kVcylDialValues = R"(  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE               SUNDIAL DESIGN
+constexpr std::string_view kVcylDialValues =
+    R"(  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE               SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -289,7 +299,8 @@ constexpr std::string_view kVcylDialValues = R"(  CYLINDRICAL S. with FIXED ROD 
 
 
 )";
-constexpr std::string_view kHcylDialMenu = R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
+constexpr std::string_view kHcylDialMenu =
+    R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -315,7 +326,8 @@ constexpr std::string_view kHcylDialMenu = R"(  HORIZONTAL CYLINDER -        OUT
 
 
 )";
-constexpr std::string_view kHcylDialValues = R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
+constexpr std::string_view kHcylDialValues =
+    R"(  HORIZONTAL CYLINDER -        OUTER SURFACE                      SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -342,7 +354,8 @@ constexpr std::string_view kHcylDialValues = R"(  HORIZONTAL CYLINDER -        O
 
 )";
 
-constexpr std::string_view kConeDialMenu = R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
+constexpr std::string_view kConeDialMenu =
+    R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║ AZIMUTH-ALTITUDE     1 - LOAD  from Disk  /  DELETE  File                   ║
@@ -368,7 +381,8 @@ constexpr std::string_view kConeDialMenu = R"(  CONICAL SUNDIAL - FIXED G      -
 
 
 )";
-constexpr std::string_view kConeDialValues = R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
+constexpr std::string_view kConeDialValues =
+    R"(  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE -              SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place                                                                       ║
 ║ Test Place                                                                  ║
@@ -395,7 +409,8 @@ constexpr std::string_view kConeDialValues = R"(  CONICAL SUNDIAL - FIXED G     
 
 )";
 
-constexpr std::string_view kEqtGraphMenu = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
+constexpr std::string_view kEqtGraphMenu =
+    R"( TIME EQUATION -                                                  SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║                                                                             ║
 ║                      1 - <ENTER> - NEW Calculation                          ║
@@ -421,7 +436,8 @@ constexpr std::string_view kEqtGraphMenu = R"( TIME EQUATION -                  
 
 
 )";
-constexpr std::string_view kEqtGraphCalculation = R"( TIME EQUATION -                                                  SUNDIAL DESIGN
+constexpr std::string_view kEqtGraphCalculation =
+    R"( TIME EQUATION -                                                  SUNDIAL DESIGN
 ╔═════════════════════════════════════════════════════════════════════════════╗
 ║ Place   Test Place                                                          ║
 ║                                                                             ║
@@ -472,8 +488,8 @@ const DesignProgramCase kDesignPrograms[] = {
     {"VCYLDIAL", vcyldial_main, kVcylDialTraits, vcylHelp, kVcylDialMenu, kVcylDialValues},
     {"HCYLDIAL", hcyldial_main, kHcylDialTraits, hcylHelp, kHcylDialMenu, kHcylDialValues},
     {"CONEDIAL", conedial_main, kConeDialTraits, coneHelp, kConeDialMenu, kConeDialValues},
-    {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, eqtGraphHelp, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys, "234X", " 34",
-     eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2, false},
+    {"EQTGRAPH", eqtgraph_main, kEqtGraphTraits, eqtGraphHelp, kEqtGraphMenu, kEqtGraphCalculation, eqtCalculationKeys,
+     "234X", " 34", eqtPrintKeys, "Display/ Printer    0/1  ", MaxRows, 2, false},
 };
 const size_t kDesignProgramCount = std::size(kDesignPrograms);
 
@@ -532,7 +548,8 @@ KeyScript newValuesKey(const DesignProgramCase& c) { return KeyScript().key(c.va
 int entersTo(const ValuesDialogue& d, ValuesStep step) {
     int n = 0;
     for (ValuesStep s = d.steps.front().step; s != step;) {
-        const auto row = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; });
+        const auto row =
+            std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; });
         if (row == d.steps.end() || n > 20) return -1;
         if (s != ValuesStep::LongitudeShown) ++n;
         s = row->next;

@@ -44,7 +44,7 @@ struct DesignProgramCase {
     const char* refusedAfterValues = " 89";
     KeyScript (*printKeys)() = dialPrintKeys;
     std::string_view printPrompt = "Display / Printer  0/1  ";
-    int dayLimit = 0;  // the most requested days NEW Values takes; 0: the traits' maxDays
+    int dayLimit = 0;         // the most requested days NEW Values takes; 0: the traits' maxDays
     int firstDayEnters = -1;  // ENTERs to its first day; -1: one per question of the traits' values steps
     // NEW Values asks its traits' values steps, the place and the hours
     // among them; false: a dialogue of the program's own (EQTGRAPH's days).

@@ -22,7 +22,7 @@ struct RoundTrip {
     const char* name;
     ProgramEntry entry;
     std::string_view dialPrefix;
-    KeyScript before;       // keys at start-up (F2 for another hour system or surface)
+    KeyScript before;  // keys at start-up (F2 for another hour system or surface)
     // After NEW Values: every dialogue's keys up to the calculation's key
     // wait; '|' is a moment with no key waiting (a calculation's end drops
     // the keys typed ahead).
@@ -60,7 +60,8 @@ const RoundTrip kRoundTrips[] = {
     {"OldTemporal", oldhours_main, "gnmiit", kF2F2, "6\r\r\r\r"},
     // TWINWIRE: the defaults; a declining wall, polar about the centre.
     {"TwinDefaults", twinwire_main, "gnmib", kNone, "6\r\r\r\r\r\r\r\r\r\r\r\r\r\r"},
-    {"TwinWall", twinwire_main, "gnmib", kNone, "660\r-25\r0\r1\r1\r0\r10\r-20\r80\r90\r30\r85\r0\r-60\r40\r20\r70\r60\r"},
+    {"TwinWall", twinwire_main, "gnmib", kNone,
+     "660\r-25\r0\r1\r1\r0\r10\r-20\r80\r90\r30\r85\r0\r-60\r40\r20\r70\r60\r"},
     // SOLOWIRE: curve types and laws, and first parameters carried over by
     // ENTER from a curve of the other kind (slope and ratio share a slot).
     {"SoloCircles", solowire_main, "gnmim", kNone, "6\r\r\r\r\r\r\r\r\r\r\r\r\r"},
@@ -111,7 +112,8 @@ TEST_P(DialRoundTrip, SavedDialLoadsAsItWasComputed) {
     const RoundTrip& r = GetParam();
     const std::string file = std::string(r.dialPrefix) + "rt.gnm";
     DesignMachine computed;
-    const KeyScript k = r.before + defaultValues().type(" ") + script(r.dial) + KeyScript().pause().type(" 7rt").enter().type(" ");
+    const KeyScript k =
+        r.before + defaultValues().type(" ") + script(r.dial) + KeyScript().pause().type(" 7rt").enter().type(" ");
     computed.run(r.entry, k + outputs());
     ASSERT_TRUE(computed.folder.exists(file)) << "the dial was computed and saved";
     const Shown original = shown(computed);
@@ -143,8 +145,8 @@ struct FirstLayout {
 void PrintTo(const FirstLayout& f, std::ostream* os) { *os << f.seed; }
 
 const FirstLayout kFirstLayouts[] = {
-    {"flatdial", flatdial_main, "gnmip"}, {"oldhours", oldhours_main, "gnmiit"}, {"twinwire", twinwire_main, "gnmib"},
-    {"solowire", solowire_main, "gnmim"}, {"vcyldial", vcyldial_main, "GnmCol"}, {"hcyldial", hcyldial_main, "GnmCor"},
+    {"flatdial", flatdial_main, "gnmip"},  {"oldhours", oldhours_main, "gnmiit"}, {"twinwire", twinwire_main, "gnmib"},
+    {"solowire", solowire_main, "gnmim"},  {"vcyldial", vcyldial_main, "GnmCol"}, {"hcyldial", hcyldial_main, "GnmCor"},
     {"conedial", conedial_main, "GnmCon"},
 };
 
@@ -152,7 +154,8 @@ class FirstLayoutFiles : public ::testing::TestWithParam<FirstLayout> {};
 
 TEST_P(FirstLayoutFiles, LoadAsTheSameDial) {
     const FirstLayout& f = GetParam();
-    const std::string first = seedFile(std::string(f.seed) + "-dial-v1"), today = seedFile(std::string(f.seed) + "-dial");
+    const std::string first = seedFile(std::string(f.seed) + "-dial-v1"),
+                      today = seedFile(std::string(f.seed) + "-dial");
     ASSERT_EQ(readDesignHeader(first)->version, kDesignFileVersion);
     ASSERT_EQ(readDesignHeader(today)->version, kDialFileVersion);
     const std::string file = std::string(f.dialPrefix) + "old.gnm";

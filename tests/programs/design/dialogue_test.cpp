@@ -54,8 +54,10 @@ TEST(DialogueKit, AskChoiceTakesADigitOfTheRangeEnterAsOfferedAndEscAsNone) {
         {"ESC", KeyScript("9").esc(), {.hi = 2}, std::nullopt},
         {"a digit below lo", KeyScript("03"), {.lo = 1, .hi = 4, .enter = -1}, 3},
         {"ENTER refused where nothing is offered", KeyScript().enter().type("4"), {.lo = 1, .hi = 4, .enter = -1}, 4},
-        {"a digit refused by the state, through ENTER too", KeyScript("2").enter().type("1"),
-         {.hi = 2, .enter = 2, .refused = [](int d) { return d == 2; }}, 1},
+        {"a digit refused by the state, through ENTER too",
+         KeyScript("2").enter().type("1"),
+         {.hi = 2, .enter = 2, .refused = [](int d) { return d == 2; }},
+         1},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,8 +97,9 @@ TEST(DialogueKit, AskKeepsTheAnswerOnEnterAndLeavesItOnEsc) {
         DesignMachine m;
         float answer = 7;
         StepOutcome o = StepOutcome::Again;
-        runTrial(m, esc ? KeyScript("3").esc() : KeyScript().enter(),
-                 [&](KitProgram& k) { o = k.ask({"Size  (ENT =", 40, 0, 100}, answer); });
+        runTrial(m, esc ? KeyScript("3").esc() : KeyScript().enter(), [&](KitProgram& k) {
+            o = k.ask({"Size  (ENT =", 40, 0, 100}, answer);
+        });
         EXPECT_EQ(o, esc ? StepOutcome::Escape : StepOutcome::Next);
         EXPECT_EQ(answer, 7.0f);
     }
@@ -107,8 +110,8 @@ TEST(DialogueKit, AskRefusesWhatItsRuleRefusesSilentlyOrBack) {
     DesignMachine m;
     float radius = 4;
     StepOutcome o = StepOutcome::Escape;
-    const NumberQuestion notZero{.prompt = "Radius  (ENT =", .fieldCol = 40, .lo = 0, .hi = 100,
-                                 .accept = [](float r) { return r != 0; }};
+    const NumberQuestion notZero{
+        .prompt = "Radius  (ENT =", .fieldCol = 40, .lo = 0, .hi = 100, .accept = [](float r) { return r != 0; }};
     runTrial(m, KeyScript("0").enter().type("6").enter(), [&](KitProgram& k) { o = k.ask(notZero, radius); });
     EXPECT_EQ(o, StepOutcome::Next);
     EXPECT_EQ(radius, 6.0f);
@@ -151,8 +154,14 @@ TEST(DialogueKit, RunStepsFollowsTheTableForEachOutcome) {
     const RunCase cases[] = {
         {"every answer taken", {O::Next, O::Next, O::Next}, {T::A, T::B, T::C}, true},
         {"again asks the same step", {O::Next, O::Again, O::Next, O::Next}, {T::A, T::B, T::B, T::C}, true},
-        {"back goes where the row says", {O::Next, O::Back, O::Next, O::Next, O::Next}, {T::A, T::B, T::A, T::B, T::C}, true},
-        {"ESC goes where the row says", {O::Next, O::Next, O::Escape, O::Next, O::Next}, {T::A, T::B, T::C, T::B, T::C}, true},
+        {"back goes where the row says",
+         {O::Next, O::Back, O::Next, O::Next, O::Next},
+         {T::A, T::B, T::A, T::B, T::C},
+         true},
+        {"ESC goes where the row says",
+         {O::Next, O::Next, O::Escape, O::Next, O::Next},
+         {T::A, T::B, T::C, T::B, T::C},
+         true},
         {"ESC at the start leaves", {O::Escape}, {T::A}, false},
         {"back without a row's target leaves", {O::Back}, {T::A}, false},
     };

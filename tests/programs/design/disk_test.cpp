@@ -25,9 +25,9 @@ TEST(DesignFiles, HeaderIsCheckedInEveryByte) {
 
 // A design program whose file payloads can be made and read directly.
 struct OpenDial : FlatDial {
-    using FlatDial::FlatDial;
     using DesignProgram::loadSunPayload;
     using DesignProgram::sunPayload;
+    using FlatDial::FlatDial;
 };
 
 TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
@@ -138,7 +138,8 @@ TEST_P(DesignFilesOf, DamagedOrForeignFileIsRefusedAndChangesNothing) {
     const bool clock = GetParam().traits.sunDataKind == "CLOCK";
     std::string foreign = good;
     foreign.replace(20, 8, clock ? "ITALIAN " : "CLOCK   ");
-    const std::string otherHours = sunFile("b") + " holds other hours (" + (clock ? "ITALIAN" : "CLOCK") + ") - not loaded - Press a Key";
+    const std::string otherHours =
+        sunFile("b") + " holds other hours (" + (clock ? "ITALIAN" : "CLOCK") + ") - not loaded - Press a Key";
     const std::string damaged = sunFile("b") + " is damaged or of another version - Press a Key";
     const struct {
         std::string bytes;

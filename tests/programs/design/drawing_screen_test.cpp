@@ -29,9 +29,11 @@ struct DrawingKind {
 };
 const DrawingKind kDrawingKinds[] = {
     {"FLATDIAL", [](const DrawingContext& c) { return std::make_unique<PlaneDialDrawing>(c, false); }, 3},
-    {"OLDHOURS", [](const DrawingContext& c) -> std::unique_ptr<PlaneDialDrawing> {
+    {"OLDHOURS",
+     [](const DrawingContext& c) -> std::unique_ptr<PlaneDialDrawing> {
          return std::make_unique<OldHoursDrawing>(c, true);
-     }, 2},
+     },
+     2},
 };
 
 // For each drawing: a fresh dial that setUp fills (and keys), the drawing
@@ -83,8 +85,8 @@ std::string keysName(std::string_view s) {
 
 // A plane dial drawing that lets the tests reach its numeral plotting.
 struct ProbeDrawing : PlaneDialDrawing {
-    using PlaneDialDrawing::PlaneDialDrawing;
     using DrawingScreen::PlotRoman;
+    using PlaneDialDrawing::PlaneDialDrawing;
 };
 
 // A drawing of no kind of dial: a header of boxRows rows in the top-right
@@ -92,9 +94,7 @@ struct ProbeDrawing : PlaneDialDrawing {
 struct BareDrawing : DrawingScreen {
     BareDrawing(const DrawingContext& ctx, const DrawingLayout& layout, int boxRows)
         : DrawingScreen(ctx, layout), boxRows_(boxRows) {}
-    Header header() const override {
-        return {"bare", std::vector<std::string>(static_cast<size_t>(boxRows_), "row")};
-    }
+    Header header() const override { return {"bare", std::vector<std::string>(static_cast<size_t>(boxRows_), "row")}; }
     void DrawView() override { g().pset(0, 300, pc::White); }
     std::optional<WPoint> cellPoint(int, int) const override { return std::nullopt; }
     int boxRows_;
@@ -224,8 +224,8 @@ TEST(WindowLimits, ZoomAndPanKeepTheWindowUsable) {
         {"zoom in slowly", KeyScript().repeat(charKey('z'), 600), 1e-4f, 1.3e-4f},
         {"zoom out", KeyScript().repeat(charKey('A'), 300), 1e30f / 1.69f, 1e30f},
         // A tiny window panned far from the origin keeps its width.
-        {"pan a tiny window",
-         KeyScript().repeat(charKey('Z'), 300).repeat(extKey(kLeft), 400).repeat(extKey(kUp), 400), 1e-4f, 1.69e-4f},
+        {"pan a tiny window", KeyScript().repeat(charKey('Z'), 300).repeat(extKey(kLeft), 400).repeat(extKey(kUp), 400),
+         1e-4f, 1.69e-4f},
         {"pan a huge window", KeyScript().repeat(charKey('A'), 300).repeat(extKey(kRight), 50), 1e30f / 1.69f, 1e30f},
         // The rays of the perspective's shadow with a window of no size.
         {"shadow rays", KeyScript("sp").repeat(charKey('Z'), 300).repeat(charKey('A'), 5), 1e-4f, 1.69e-4f * 15},
@@ -277,34 +277,35 @@ TEST_P(ShadowTest, KeysChooseTheShadowDayAndHour) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShadowTest,
-    ::testing::Values(
-        // The start: the middle, halves to the even number.
-        ShadowCase{12, 13, "", 7, 8, false}, ShadowCase{12, 11, "", 7, 6, false}, ShadowCase{13, 12, "", 8, 7, false},
-        ShadowCase{3, 3, "", 2, 2, false},
-        // One day or one hour: the middle is the only one (never the equinox slot).
-        ShadowCase{1, 1, "", 1, 1, false},
-        // Home and End wrap within the requested days.
-        ShadowCase{12, 13, "{{{{{", 12, 8, false}, ShadowCase{12, 13, "{{{{{{", 1, 8, false},
-        ShadowCase{12, 13, "}}}}}}", 1, 8, false}, ShadowCase{12, 13, "}}}}}}}", 12, 8, false},
-        ShadowCase{1, 5, "{{{", 1, 4, false}, ShadowCase{1, 5, "}}", 1, 4, false},
-        // PgUp and PgDn wrap within the hours, in shadow mode or not.
-        ShadowCase{12, 13, "+++++", 7, 13, false}, ShadowCase{12, 13, "++++++", 7, 1, false},
-        ShadowCase{12, 13, "--------", 7, 13, false}, ShadowCase{12, 13, "s+{", 8, 9, true},
-        // S goes back to the start and toggles the mode.
-        ShadowCase{12, 13, "s{{+s", 7, 8, false}, ShadowCase{12, 13, "s{{+ss", 7, 8, true}),
-    [](const ::testing::TestParamInfo<ShadowCase>& info) {
-        const ShadowCase& c = info.param;
-        return std::to_string(c.days) + "days_" + std::to_string(c.hours) + "hours_keys_" + keysName(c.keys);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, ShadowTest,
+                         ::testing::Values(
+                             // The start: the middle, halves to the even number.
+                             ShadowCase{12, 13, "", 7, 8, false}, ShadowCase{12, 11, "", 7, 6, false},
+                             ShadowCase{13, 12, "", 8, 7, false}, ShadowCase{3, 3, "", 2, 2, false},
+                             // One day or one hour: the middle is the only one (never the equinox slot).
+                             ShadowCase{1, 1, "", 1, 1, false},
+                             // Home and End wrap within the requested days.
+                             ShadowCase{12, 13, "{{{{{", 12, 8, false}, ShadowCase{12, 13, "{{{{{{", 1, 8, false},
+                             ShadowCase{12, 13, "}}}}}}", 1, 8, false}, ShadowCase{12, 13, "}}}}}}}", 12, 8, false},
+                             ShadowCase{1, 5, "{{{", 1, 4, false}, ShadowCase{1, 5, "}}", 1, 4, false},
+                             // PgUp and PgDn wrap within the hours, in shadow mode or not.
+                             ShadowCase{12, 13, "+++++", 7, 13, false}, ShadowCase{12, 13, "++++++", 7, 1, false},
+                             ShadowCase{12, 13, "--------", 7, 13, false}, ShadowCase{12, 13, "s+{", 8, 9, true},
+                             // S goes back to the start and toggles the mode.
+                             ShadowCase{12, 13, "s{{+s", 7, 8, false}, ShadowCase{12, 13, "s{{+ss", 7, 8, true}),
+                         [](const ::testing::TestParamInfo<ShadowCase>& info) {
+                             const ShadowCase& c = info.param;
+                             return std::to_string(c.days) + "days_" + std::to_string(c.hours) + "hours_keys_" +
+                                    keysName(c.keys);
+                         });
 
 TEST(ShadowLabels, NameTheDayAndTheClockTime) {
     struct Case {
         float clock;
         const char* time;
     };
-    for (const Case& c : {Case{15, "15h  0m"}, Case{11.9999f, "11h 60m"}, Case{8.5f, " 8h 30m"}, Case{7.25f, " 7h 15m"}}) {
+    for (const Case& c :
+         {Case{15, "15h  0m"}, Case{11.9999f, "11h 60m"}, Case{8.5f, " 8h 30m"}, Case{7.25f, " 7h 15m"}}) {
         for (int video : {2, 1}) {
             SCOPED_TRACE(c.time);
             auto setUp = [&](DialFixture& f) {
@@ -370,9 +371,7 @@ TEST(ScreenFrame, RulesStandAtTheirRowsInBothModes) {
         };
         forEachDrawing(setUp, [&](DialFixture& f, PlaneDialDrawing&, bool keysEnded, const DrawingKind& kind) {
             ASSERT_TRUE(keysEnded);
-            const struct {
-                int bottom, a, b, c;
-            } c{c0.bottom, c0.a, c0.b, kind.headerBoxRows == 3 ? c0.c3 : c0.c2};
+            const struct { int bottom, a, b, c; } c{c0.bottom, c0.a, c0.b, kind.headerBoxRows == 3 ? c0.c3 : c0.c2};
             ASSERT_EQ(f.screen().height(), c.bottom + 1);
             const int frame = 7;  // DrawFrame of palette.std
             for (int x : {0, 100, 523, 600, 639}) {
@@ -459,20 +458,31 @@ std::string screenOf(int rows, std::initializer_list<Placed> texts) {
 TEST(ScreenText, WholeScreenOfAHorizontalDialInShadowMode) {
     // Days every 30 from 1 January (13), hours 6 to 18: the shadow starts on
     // slot 8 (30 July) at row 8 (13 h).
-    const std::string_view header =
-        "Days=JAN  1÷DEC 31 Dd= 30 ║ Hours= 6.0÷18.0 Dh=1.0 ║ Incl=  0.0° Azmt=  90.0°";
+    const std::string_view header = "Days=JAN  1÷DEC 31 Dd= 30 ║ Hours= 6.0÷18.0 Dh=1.0 ║ Incl=  0.0° Azmt=  90.0°";
     const std::string_view legend = "KEYS   : Esc  Arrows  Zoom AZoom  Shdw PgUp PgDw  Home End  Persp  0123  Hrdc";
     struct Case {
         int video;
         std::string text;
     };
     const Case cases[] = {
-        {2, screenOf(30, {{1, 2, header}, {2, 67, "Lat.=  45.0°N"}, {3, 67, "Lon.=   0.0°E"},
-                          {4, 67, "TZ  =   0   h"}, {26, 2, "Shadow"}, {27, 2, "JUL  30"}, {28, 2, "13h  0m"},
-                          {29, 2, "1 cm = 122.8"}, {30, 2, legend}})},
-        {1, screenOf(25, {{1, 2, header}, {2, 67, "Lat.=  45.0°N"}, {3, 67, "Lon.=   0.0°E"},
-                          {4, 67, "TZ  =   0   h"}, {21, 2, "Shadow"}, {22, 2, "JUL  30"}, {23, 2, "13h  0m"},
-                          {24, 2, "1 cm = 122.8"}, {25, 2, legend}})},
+        {2, screenOf(30, {{1, 2, header},
+                          {2, 67, "Lat.=  45.0°N"},
+                          {3, 67, "Lon.=   0.0°E"},
+                          {4, 67, "TZ  =   0   h"},
+                          {26, 2, "Shadow"},
+                          {27, 2, "JUL  30"},
+                          {28, 2, "13h  0m"},
+                          {29, 2, "1 cm = 122.8"},
+                          {30, 2, legend}})},
+        {1, screenOf(25, {{1, 2, header},
+                          {2, 67, "Lat.=  45.0°N"},
+                          {3, 67, "Lon.=   0.0°E"},
+                          {4, 67, "TZ  =   0   h"},
+                          {21, 2, "Shadow"},
+                          {22, 2, "JUL  30"},
+                          {23, 2, "13h  0m"},
+                          {24, 2, "1 cm = 122.8"},
+                          {25, 2, legend}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.video);
@@ -492,7 +502,7 @@ TEST(WorldWindow, YUpwardPutsLargerYHigherAndTheArrowsStillMoveThePicture) {
     struct Case {
         bool yUp;
         const char* keys;
-        float y1, y2;     // the window after the keys
+        float y1, y2;  // the window after the keys
     };
     for (const Case& c : {Case{false, "", -750, 750}, Case{true, "", -750, 750}, Case{false, "^", -500, 1000},
                           Case{true, "^", -1000, 500}, Case{true, "v", -500, 1000}, Case{true, "<", -750, 750}}) {
@@ -525,13 +535,8 @@ TEST(HourLines, GapsLiftThePenAndTheNumeralStandsAtTheLastJoinedPoint) {
         int numeralAt;         // 0: no numeral
     };
     const std::vector<Case> cases = {
-        {{}, {1, 2, 3, 4, 5}, 6},
-        {{4}, {1, 2, 5}, 6},
-        {{4, 6}, {1, 2}, 3},
-        {{1}, {2, 3, 4, 5}, 6},
-        {{2}, {3, 4, 5}, 6},
-        {{2, 3, 4, 5, 6}, {}, 1},
-        {{1, 2, 3, 4, 5, 6}, {}, 0},
+        {{}, {1, 2, 3, 4, 5}, 6}, {{4}, {1, 2, 5}, 6},      {{4, 6}, {1, 2}, 3},         {{1}, {2, 3, 4, 5}, 6},
+        {{2}, {3, 4, 5}, 6},      {{2, 3, 4, 5, 6}, {}, 1}, {{1, 2, 3, 4, 5, 6}, {}, 0},
     };
     const Mapping map{{-1000, -750, 1000, 750}, 480};
     auto xOf = [](int i) { return -600.0f + 200.0f * static_cast<float>(i - 1); };  // as plotted
@@ -678,10 +683,11 @@ TEST(KeyLoops, EscDrawsTheDayLinesFirstThenLeaves) {
         bool left;      // back on the text screen
         bool dayLines;  // day-line pixels on the screen at the end
     };
-    for (const Case& c : {Case{false, "!", true, false}, Case{true, "!", false, true}, Case{true, "!!", true, false},
-                          Case{true, "!z", false, false},  // a redraw takes them away
-                          Case{true, "!zx", false, false}, Case{true, "!z!", false, true},
-                          Case{true, "p!", true, false}, Case{false, "p!", true, false}, Case{true, "pp!", false, true}}) {
+    for (const Case& c :
+         {Case{false, "!", true, false}, Case{true, "!", false, true}, Case{true, "!!", true, false},
+          Case{true, "!z", false, false},  // a redraw takes them away
+          Case{true, "!zx", false, false}, Case{true, "!z!", false, true}, Case{true, "p!", true, false},
+          Case{false, "p!", true, false}, Case{true, "pp!", false, true}}) {
         SCOPED_TRACE(::testing::Message() << c.dayLinesAsked << " " << c.keys);
         auto setUp = [&](DialFixture& f) {
             f.computeDial(PlaneDialAnswers{});
@@ -706,7 +712,13 @@ TEST(HardCopy, PrintsTheScreenThenRedrawsTheLegend) {
         int video, printer;
         std::string start;
     };
-    for (const Case& c : {Case{2, 1, "\x1b" "3\x12\r\n"}, Case{1, 1, "\x1b" "3\x18\r\n"}, Case{2, 2, "\x1b*t100R"}}) {
+    for (const Case& c : {Case{2, 1,
+                               "\x1b"
+                               "3\x12\r\n"},
+                          Case{1, 1,
+                               "\x1b"
+                               "3\x18\r\n"},
+                          Case{2, 2, "\x1b*t100R"}}) {
         SCOPED_TRACE(c.video * 10 + c.printer);
         auto setUp = [&](DialFixture& f) {
             f.videoCard = c.video;

@@ -23,7 +23,9 @@ TEST(SunDataListing, FirstScreenPage) {
     EXPECT_ROW(m, 1, 1, "PLANE SUNDIAL -     SUNDIAL DESIGN  -  SUN'S  DATA  ");
     EXPECT_ROW(m, 1, 70, " pg.  1 ");
     EXPECT_EQ(m.textAt(2, 1, 80), std::string(80, ' '));
-    EXPECT_ROW(m, 3, 1, cp437::toUtf8("Test Place             \xAF Latit.  45\xF8  0'  \xAF Longit.    0\xF8  0' West  \xAF TZ   0h"));
+    EXPECT_ROW(
+        m, 3, 1,
+        cp437::toUtf8("Test Place             \xAF Latit.  45\xF8  0'  \xAF Longit.    0\xF8  0' West  \xAF TZ   0h"));
     EXPECT_ROW(m, 5, 1, " DATE        HOUR          R.A.       DECL.      T.Eq.       Az.       Alt.");
     EXPECT_EQ(m.textAt(7, 1, 80), std::string(80, '_'));
     EXPECT_ROW(m, 8, 1, "JAN    1      6    0");
@@ -35,9 +37,9 @@ TEST(SunDataListing, FirstScreenPage) {
 
 // A design program whose file payloads can be made and read directly.
 struct OpenDial : FlatDial {
-    using FlatDial::FlatDial;
     using DesignProgram::loadSunPayload;
     using DesignProgram::sunPayload;
+    using FlatDial::FlatDial;
 };
 
 TEST(SunDataListing, FinishesWhateverRightAscensionAFileHolds) {
@@ -64,7 +66,8 @@ TEST(SunDataListing, PrinterPagesWithFormFeeds) {
     auto jobs = m.printerJobs();
     ASSERT_EQ(jobs.size(), 1u);
     const std::string& out = jobs[0];
-    EXPECT_EQ(out.substr(0, 80), "PLANE SUNDIAL -     SUNDIAL DESIGN  -  SUN'S  DATA  " + std::string(17, ' ') + " pg.  1 \n\r\n");
+    EXPECT_EQ(out.substr(0, 80),
+              "PLANE SUNDIAL -     SUNDIAL DESIGN  -  SUN'S  DATA  " + std::string(17, ' ') + " pg.  1 \n\r\n");
     EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 5);  // four full pages and the end
     EXPECT_NE(out.find(" pg.  5 "), std::string::npos);
     EXPECT_EQ(out.find(" pg.  6 "), std::string::npos);
@@ -138,7 +141,8 @@ TEST_P(SunDataListingOf, EscStopsBetweenDays) {
     m.run(GetParam().entry, valuesThen("414").esc());
     EXPECT_EQ(m.printerJobs().size(), 1u);
     EXPECT_NE(printedLines(m).size(), 0u);
-    for (const std::string& line : printedLines(m)) EXPECT_EQ(line.find("JAN   31"), std::string::npos) << "stopped after the first day";
+    for (const std::string& line : printedLines(m))
+        EXPECT_EQ(line.find("JAN   31"), std::string::npos) << "stopped after the first day";
     EXPECT_ROW(m, 4, 3, "AZIMUTH-ALTITUDE");
     EXPECT_ROW(m, 23, 3, "Select ");
 }
@@ -176,7 +180,8 @@ TEST_P(SunDataListingOf, DaySelectionAcrossTheNewYear) {
     const struct {
         const char* typed;
         const char* listed;
-    } cases[] = {{"120", "\r\nJAN   20 "}, {"1215", "\r\nDEC   11 "}, {"1201", "\r\nDEC    1 "}, {"131", "\r\nJAN   30 "}};
+    } cases[] = {
+        {"120", "\r\nJAN   20 "}, {"1215", "\r\nDEC   11 "}, {"1201", "\r\nDEC    1 "}, {"131", "\r\nJAN   30 "}};
     KeyScript k = newValuesKey(GetParam());
     for (int i = entersToFirstDay(GetParam()); i > 0; --i) k.enter();
     k.type("1201").enter().type("131").enter().type("10").enter().enter().enter().enter().pause();
@@ -187,8 +192,8 @@ TEST_P(SunDataListingOf, DaySelectionAcrossTheNewYear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SunDataListingOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::PrintSunData)),
-                         programName);
+INSTANTIATE_TEST_SUITE_P(Programs, SunDataListingOf,
+                         ::testing::ValuesIn(designProgramsOffering(MenuAction::PrintSunData)), programName);
 
 // ---------------------------------------------------------------------------
 // The print menu of every design program, as whole screens.
@@ -289,7 +294,8 @@ TEST_P(PrintMenuOf, DialListingOffersTheDataSheet) {
 TEST_P(PrintMenuOf, OnTheScreenItDisplays) {
     DesignMachine m;
     m.run(GetParam().entry, valuesThen("40"));
-    EXPECT_EQ(m.screen(), withRow(GetParam().printMenu, 4, "║  DISPLAY DATA                                                               ║"));
+    EXPECT_EQ(m.screen(), withRow(GetParam().printMenu, 4,
+                                  "║  DISPLAY DATA                                                               ║"));
     // The title Highlight on TitleText, key labels FrameKey and texts Text
     // on Background, the keys of a running listing in colour 12.
     const auto& t = m.platform.text();
@@ -320,7 +326,7 @@ TEST(PrintMenuTable, EntriesOfferedByListing) {
         char key;
         ListingKind kind;
         bool offered;
-    } cases[] = {{'1', ListingKind::SunData, true}, {'4', ListingKind::SunData, true},
+    } cases[] = {{'1', ListingKind::SunData, true},  {'4', ListingKind::SunData, true},
                  {'5', ListingKind::SunData, false}, {'5', ListingKind::Dial, true},
                  {'6', ListingKind::Dial, false},    {'0', ListingKind::SunData, true}};
     for (const auto& c : cases) {
@@ -338,15 +344,14 @@ TEST(PrintMenuTable, SelectionOfEachEntry) {
         int hour, slot;
         ListingSelection want;
     } cases[] = {
-        {'1', 5, 1, {PrintSelect::OneHour, 1, 6, 5, 5}},
-        {'2', 1, 2, {PrintSelect::OneDay, 2, 2, 1, 13}},
-        {'3', 1, 1, {PrintSelect::SpecialDays, 4, 6, 1, 13}},
-        {'4', 1, 1, {PrintSelect::AllDays, 1, 6, 1, 13}},
+        {'1', 5, 1, {PrintSelect::OneHour, 1, 6, 5, 5}},      {'2', 1, 2, {PrintSelect::OneDay, 2, 2, 1, 13}},
+        {'3', 1, 1, {PrintSelect::SpecialDays, 4, 6, 1, 13}}, {'4', 1, 1, {PrintSelect::AllDays, 1, 6, 1, 13}},
         {'5', 1, 1, {PrintSelect::ChoiceOnly, 1, 6, 1, 13}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "entry " << c.key);
-        const ListingSelection s = printSelection(*printMenuEntry(kPrintMenu, ListingKind::Dial, c.key), 3, 13, c.hour, c.slot);
+        const ListingSelection s =
+            printSelection(*printMenuEntry(kPrintMenu, ListingKind::Dial, c.key), 3, 13, c.hour, c.slot);
         EXPECT_EQ(s.select, c.want.select);
         EXPECT_EQ(s.key, c.key);
         EXPECT_EQ(s.firstSlot, c.want.firstSlot);
@@ -362,13 +367,13 @@ TEST(PrintMenuTable, SlotOfATypedDate) {
         float typed;
         int slot;
     } cases[] = {
-        {{1, 31}, 116, 1},       // 15 days from either: the earlier
-        {{1, 31}, 117, 2},       // 16 from day 1, 14 from day 31
-        {{1, 31}, 321, 3},       // the equinox and the solstices follow the requested days
+        {{1, 31}, 116, 1},  // 15 days from either: the earlier
+        {{1, 31}, 117, 2},  // 16 from day 1, 14 from day 31
+        {{1, 31}, 321, 3},  // the equinox and the solstices follow the requested days
         {{1, 31}, 621, 4},
         {{1, 31}, 1221, 5},
-        {{1, 31}, 1301, 0},      // no month 13
-        {{100}, 1105, 1},        // a single day is listed whatever the date
+        {{1, 31}, 1301, 0},                              // no month 13
+        {{100}, 1105, 1},                                // a single day is listed whatever the date
         {{335, 345, 355, 365, 375, 385, 395}, 120, 6},   // 20 January of the coming year: day 385
         {{335, 345, 355, 365, 375, 385, 395}, 1215, 2},  // day 349, nearer to 345
     };
@@ -390,13 +395,16 @@ TEST(ClockRules, HoursAndMinutesOfAClockHour) {
         ClockRule rule;
         const char* shown;
     } cases[] = {
-        {6.5f, ClockRule::TemplateRounds, " 6h30m"}, {6.5f, ClockRule::CutMinutes, " 6h30m"},
+        {6.5f, ClockRule::TemplateRounds, " 6h30m"},
+        {6.5f, ClockRule::CutMinutes, " 6h30m"},
         {6.5f, ClockRule::RoundedMinutes, " 6h30m"},
         // Just below 7: the template's rounding shows 60, the cut 59, the rounded rule 7h 0m.
-        {6.99999f, ClockRule::TemplateRounds, " 6h60m"}, {6.99999f, ClockRule::CutMinutes, " 6h59m"},
+        {6.99999f, ClockRule::TemplateRounds, " 6h60m"},
+        {6.99999f, ClockRule::CutMinutes, " 6h59m"},
         {6.99999f, ClockRule::RoundedMinutes, " 7h 0m"},
         // 12.2 is 12.1999998 in single precision: the cut loses a minute.
-        {12.2f, ClockRule::CutMinutes, "12h11m"}, {12.2f, ClockRule::RoundedMinutes, "12h12m"},
+        {12.2f, ClockRule::CutMinutes, "12h11m"},
+        {12.2f, ClockRule::RoundedMinutes, "12h12m"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.hour << " rule " << static_cast<int>(c.rule));
@@ -559,9 +567,9 @@ TEST(ListingPages, EscStopsSpacePausesOnTheScreenOnly) {
         bool stops;
         size_t keysLeft;
     } cases[] = {
-        {"scrn:", KeyScript().esc(), true, 0},  {"lpt1:", KeyScript().esc(), true, 0},
-        {"scrn:", KeyScript(" x"), false, 0},   // SPACE waits for the next key
-        {"lpt1:", KeyScript(" x"), false, 1},   // on paper SPACE is ignored
+        {"scrn:", KeyScript().esc(), true, 0},          {"lpt1:", KeyScript().esc(), true, 0},
+        {"scrn:", KeyScript(" x"), false, 0},            // SPACE waits for the next key
+        {"lpt1:", KeyScript(" x"), false, 1},            // on paper SPACE is ignored
         {"scrn:", KeyScript().pause().esc(), false, 2},  // no key waiting: the listing goes on
     };
     for (const auto& c : cases) {
@@ -589,7 +597,13 @@ struct OtherDial {
             sun(i, kDayRow, 1) = i <= days ? static_cast<float>(i) : 0;
             for (int h = 1; h <= hours; ++h) sun(i, h, SunClockHour) = 5.99999f + static_cast<float>(h);
         }
-        spec.head = {"OTHER DIAL ", "SUNDIAL DESIGN", " pag. ", "THE PLACE", ClockRule::RoundedMinutes, '-', {}};  // no line feed after the place
+        spec.head = {"OTHER DIAL ",
+                     "SUNDIAL DESIGN",
+                     " pag. ",
+                     "THE PLACE",
+                     ClockRule::RoundedMinutes,
+                     '-',
+                     {}};  // no line feed after the place
         spec.rows.push_back({"x = ", [](int slot, int hour) { return 100.0 * slot + hour; }, {-99999, 99999}});
         // No point at the second hour; -12000 is inside this window.
         spec.rows.push_back({"        y = ",

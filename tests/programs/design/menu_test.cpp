@@ -36,7 +36,8 @@ TEST_P(DesignMenuOf, EntriesInTheirColours) {
     for (const MenuEntry& e : GetParam().traits.menu) {
         SCOPED_TRACE(::testing::Message() << "entry " << e.label << e.text);
         const int labelEnd = 22 + static_cast<int>(e.label.size()) - 1;
-        const int textCol = labelEnd + 1 + static_cast<int>(e.enterMark.size()) + static_cast<int>(e.text.find_first_not_of(' '));
+        const int textCol =
+            labelEnd + 1 + static_cast<int>(e.enterMark.size()) + static_cast<int>(e.text.find_first_not_of(' '));
         EXPECT_EQ(t.at(e.row, labelEnd).fg, 14);
         EXPECT_EQ(t.at(e.row, labelEnd).bg, 1);
         EXPECT_EQ(t.at(e.row, textCol).fg, 15);
@@ -162,8 +163,8 @@ TEST_P(DesignMenuOf, SoundAsTheProgramsRuleSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DesignMenuOf, ::testing::ValuesIn(kDesignPrograms, kDesignPrograms + kDesignProgramCount),
-                         programName);
+INSTANTIATE_TEST_SUITE_P(Programs, DesignMenuOf,
+                         ::testing::ValuesIn(kDesignPrograms, kDesignPrograms + kDesignProgramCount), programName);
 
 // The dial programs' menu, with its sections for the sun data and the dial.
 class DialMenuOf : public ::testing::TestWithParam<DesignProgramCase> {};
@@ -189,7 +190,8 @@ TEST_P(DialMenuOf, SectionHeadsInTheirColours) {
     EXPECT_EQ(m.textAt(5, 3, 16), std::string(16, ' ')) << "no New mark after start-up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DialMenuOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::LoadDial)), programName);
+INSTANTIATE_TEST_SUITE_P(Programs, DialMenuOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::LoadDial)),
+                         programName);
 
 }  // namespace
 }  // namespace sundial

@@ -89,10 +89,10 @@ struct SeasonCase {
 TEST(sunSeriesForDay, SeasonsOfTheYear) {
     const SeasonCase cases[] = {
         {79.2f, -0.5, 0.5, 6, 9},            // March equinox: sun slow
-        {266.0f, -0.6, 0.6, -9, -6},          // September equinox: sun fast
-        {307.0f, -15.5, -14.0, -16.5, -16},   // 3 November: sun fastest
-        {42.0f, -15.0, -13.5, 14, 14.5},      // 11 February: sun slowest
-        {172.0f, 23.3, 23.5, 1, 2},           // June solstice
+        {266.0f, -0.6, 0.6, -9, -6},         // September equinox: sun fast
+        {307.0f, -15.5, -14.0, -16.5, -16},  // 3 November: sun fastest
+        {42.0f, -15.0, -13.5, 14, 14.5},     // 11 February: sun slowest
+        {172.0f, 23.3, 23.5, 1, 2},          // June solstice
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.day);

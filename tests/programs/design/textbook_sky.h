@@ -117,7 +117,8 @@ inline Sky fixedSuns(double latDeg, const std::vector<std::pair<double, double>>
 // The latitudes, declinations and hour angles the checks run over.
 inline const std::vector<double> kSampleLatitudes = {-33.9, 0, 23.0, 45.0, 52.5, 66.0};
 inline const std::vector<double> kSampleDeclinations = {-23.44, -15, -5, 0, 8, 16, 23.44, 0, 23.44, -23.44};
-inline const std::vector<double> kSampleHourAngles = {-150, -105, -75, -52.5, -30, -15, -5, 0, 5, 15, 30, 52.5, 75, 105, 150};
+inline const std::vector<double> kSampleHourAngles = {-150, -105, -75, -52.5, -30, -15, -5, 0,
+                                                      5,    15,   30,  52.5,  75,  105, 150};
 
 // The horizontal system's unit vector toward the sun (x North, y West).
 inline V3 towardSun(const AzAlt& sun) {
@@ -131,7 +132,8 @@ inline V3 towardSun(const AzAlt& sun) {
 // relative to |P - G| (taken as at least 1).
 // (Vec is any point type with x, y and z.)
 template <class Vec>
-double expectOnRayFromG(const Vec& P, const Vec& G, const AzAlt& sun, const Vec& outwardNormal, int s, double tolerance) {
+double expectOnRayFromG(const Vec& P, const Vec& G, const AzAlt& sun, const Vec& outwardNormal, int s,
+                        double tolerance) {
     const V3 tv = towardSun(sun);
     const Vec t{tv[0], tv[1], tv[2]}, w{P.x - G.x, P.y - G.y, P.z - G.z};
     const double len = std::sqrt(w.x * w.x + w.y * w.y + w.z * w.z);
@@ -156,9 +158,7 @@ inline void reportLargest(const char* what, double value) { std::printf("[ large
 // is Oxyz itself.
 struct Basis {
     V3 e1, e2, e3;
-    V3 toHoriz(const V3& p) const {
-        return plus(plus(scaled(e1, p[0]), scaled(e2, p[1])), scaled(e3, p[2]));
-    }
+    V3 toHoriz(const V3& p) const { return plus(plus(scaled(e1, p[0]), scaled(e2, p[1])), scaled(e3, p[2])); }
     V3 toPlane(const V3& p) const { return {dot(p, e1), dot(p, e2), dot(p, e3)}; }
 };
 inline Basis planeBasis(double betaDeg, double alfaDeg) {

@@ -258,7 +258,8 @@ std::string promptStart(const DesignMachine& m, const std::string& start) {
 TEST_P(ValuesDialogueOf, AsksItsQuestionsInOrder) {
     const ValuesDialogue& d = valuesOf(GetParam());
     int asked = 0;
-    for (ValuesStep s = d.steps.front().step; s != ValuesStep::Done; s = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; })->next) {
+    for (ValuesStep s = d.steps.front().step; s != ValuesStep::Done;
+         s = std::find_if(d.steps.begin(), d.steps.end(), [&](const ValuesStepRow& r) { return r.step == s; })->next) {
         if (s == ValuesStep::LongitudeShown) continue;
         const std::string prompt = promptOf(s, d.texts);
         SCOPED_TRACE(prompt);
@@ -278,7 +279,8 @@ TEST_P(ValuesDialogueOf, LatitudeBeyondItsLimitIsAskedAgain) {
     const KeyScript k = valuesUpTo(GetParam(), ValuesStep::Latitude).type(beyond).enter();
     DesignMachine m;
     m.run(GetParam().entry, k);
-    EXPECT_EQ(promptStart(m, promptOf(ValuesStep::Latitude, d.texts)), cp437::toUtf8(promptOf(ValuesStep::Latitude, d.texts)));
+    EXPECT_EQ(promptStart(m, promptOf(ValuesStep::Latitude, d.texts)),
+              cp437::toUtf8(promptOf(ValuesStep::Latitude, d.texts)));
     DesignMachine then;
     then.run(GetParam().entry, KeyScript(k).type("45.70").enter());
     EXPECT_EQ(then.textAt(5, 3, 20), cp437::toUtf8("Lat.         46.17 \xF8"));
@@ -321,7 +323,8 @@ TEST_P(ValuesDialogueOf, TooManyHoursOffersTheLastIntervalTaken) {
 
 TEST_P(ValuesDialogueOf, HoursFromHalfPast) {
     DesignMachine m;
-    m.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("6.30").enter().type("18.30").enter().enter());
+    m.run(GetParam().entry,
+          valuesUpTo(GetParam(), ValuesStep::FirstHour).type("6.30").enter().type("18.30").enter().enter());
     EXPECT_ROW(m, 14, 3, "First         6 h 30 min.");
     EXPECT_ROW(m, 15, 3, "Last         18   30");
     EXPECT_ROW(m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
@@ -333,11 +336,13 @@ TEST_P(ValuesDialogueOf, LastHourBeforeTheFirstIsExchanged) {
     m.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("18").enter().type("6").enter().enter());
     EXPECT_ROW(m, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
     DesignMachine midnight;
-    midnight.run(GetParam().entry, valuesUpTo(GetParam(), ValuesStep::FirstHour).type("12").enter().type("0").enter().enter());
+    midnight.run(GetParam().entry,
+                 valuesUpTo(GetParam(), ValuesStep::FirstHour).type("12").enter().type("0").enter().enter());
     EXPECT_ROW(midnight, 16, 3, "Interval      1    0                 Num. of Hours =  13 ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ValuesDialogueOf, ::testing::ValuesIn(designProgramsAskingTheirValues()), programName);
+INSTANTIATE_TEST_SUITE_P(Programs, ValuesDialogueOf, ::testing::ValuesIn(designProgramsAskingTheirValues()),
+                         programName);
 
 // The day questions and the way out, in every design program, EQTGRAPH too.
 class DaysDialogueOf : public ::testing::TestWithParam<DesignProgramCase> {};
@@ -362,11 +367,21 @@ TEST_P(DaysDialogueOf, EscReturnsToTheMenu) {
     EXPECT_EQ(screenDiff(nothing.screen(), GetParam().menuScreen), "") << "nothing was computed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, DaysDialogueOf, ::testing::ValuesIn(kDesignPrograms, kDesignPrograms + kDesignProgramCount),
-                         programName);
+INSTANTIATE_TEST_SUITE_P(Programs, DaysDialogueOf,
+                         ::testing::ValuesIn(kDesignPrograms, kDesignPrograms + kDesignProgramCount), programName);
 
 TEST(ChangePlace, KeepsTheNewPlaceForTheRun) {
-    FlatRun r(KeyScript().ext(scan::F3).type("Roma").enter().type("41.54").enter().type("-12.29").enter().type("-1").enter().type(" "));
+    FlatRun r(KeyScript()
+                  .ext(scan::F3)
+                  .type("Roma")
+                  .enter()
+                  .type("41.54")
+                  .enter()
+                  .type("-12.29")
+                  .enter()
+                  .type("-1")
+                  .enter()
+                  .type(" "));
     EXPECT_EQ(r.program.settings.PlaceName, "Roma");
     EXPECT_FLOAT_EQ(r.program.settings.LatitudeDegMin, 41.54f);
     EXPECT_FLOAT_EQ(r.program.settings.LongitudeDegMin, -12.29f);

@@ -68,7 +68,8 @@ struct GraphFixture {
     // The pixel of a world point (the window is the whole screen).
     int pixelAt(WPoint p) {
         GraphicsScreen& g = m.platform.graphics();
-        return g.pixel(static_cast<int>(std::floor(g.toPixelX(p.x) + 0.5)), static_cast<int>(std::floor(g.toPixelY(p.y) + 0.5)));
+        return g.pixel(static_cast<int>(std::floor(g.toPixelX(p.x) + 0.5)),
+                       static_cast<int>(std::floor(g.toPixelY(p.y) + 0.5)));
     }
 };
 
@@ -125,22 +126,21 @@ TEST_P(EqtDrawingKeys, MoveTheWindowAndItsLabel) {
     EXPECT_EQ(f.cells(29, 2, 13), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EqtDrawingKeys,
-    ::testing::Values(WindowKeyCase{"", 1, 153.33f, 115, 0, "1 cm =  18.1 "},
-                      WindowKeyCase{"2", 2, 81.43f, 61.07f, 0, "1 cm =  10.0 "},
-                      WindowKeyCase{"0", 1, 424.70f, 318.53f, 0, "1 cm =  50.0 "},
-                      WindowKeyCase{"3", 1, 42.47f, 31.85f, 0, "1 cm =   5.0 "},
-                      // A pan keeps the preset's label; a zoom computes it again.
-                      WindowKeyCase{"2^", 2, 81.43f, 61.07f, -12.21f, "1 cm =  10.0 "},
-                      WindowKeyCase{"2z", 2, 67.86f, 50.89f, 0, "1 cm =   8.3 "},
-                      WindowKeyCase{"Z", 1, 106.48f, 79.86f, 0, "1 cm =  12.5 "},
-                      WindowKeyCase{"a", 1, 184.0f, 138.0f, 0, "1 cm =  21.7 "},
-                      WindowKeyCase{"ZA", 1, 153.33f, 115, 0, "1 cm =  18.1 "},
-                      // Up: a tenth of the height off y1 and y2.
-                      WindowKeyCase{"^", 1, 153.33f, 115, -23, "1 cm =  18.1 "},
-                      // A key without a meaning forgets the preset but draws nothing.
-                      WindowKeyCase{"2k", 2, 81.43f, 61.07f, 0, "1 cm =  10.0 "}));
+INSTANTIATE_TEST_SUITE_P(Cases, EqtDrawingKeys,
+                         ::testing::Values(WindowKeyCase{"", 1, 153.33f, 115, 0, "1 cm =  18.1 "},
+                                           WindowKeyCase{"2", 2, 81.43f, 61.07f, 0, "1 cm =  10.0 "},
+                                           WindowKeyCase{"0", 1, 424.70f, 318.53f, 0, "1 cm =  50.0 "},
+                                           WindowKeyCase{"3", 1, 42.47f, 31.85f, 0, "1 cm =   5.0 "},
+                                           // A pan keeps the preset's label; a zoom computes it again.
+                                           WindowKeyCase{"2^", 2, 81.43f, 61.07f, -12.21f, "1 cm =  10.0 "},
+                                           WindowKeyCase{"2z", 2, 67.86f, 50.89f, 0, "1 cm =   8.3 "},
+                                           WindowKeyCase{"Z", 1, 106.48f, 79.86f, 0, "1 cm =  12.5 "},
+                                           WindowKeyCase{"a", 1, 184.0f, 138.0f, 0, "1 cm =  21.7 "},
+                                           WindowKeyCase{"ZA", 1, 153.33f, 115, 0, "1 cm =  18.1 "},
+                                           // Up: a tenth of the height off y1 and y2.
+                                           WindowKeyCase{"^", 1, 153.33f, 115, -23, "1 cm =  18.1 "},
+                                           // A key without a meaning forgets the preset but draws nothing.
+                                           WindowKeyCase{"2k", 2, 81.43f, 61.07f, 0, "1 cm =  10.0 "}));
 
 TEST(EqtDrawingKeys, F1OnlyBeepsAndWaits) {
     GraphFixture f(GraphType::Cartesian);
@@ -169,8 +169,13 @@ TEST(EqtDrawingKeys, MarkerFollowsPgUpAndPgDn) {
         int row;
     };
     const Case cases[] = {
-        {1231, "q", true, 28},  {1231, "qq", false, 28}, {1231, "+", false, 29}, {1231, "-", false, 27},
-        {1231, "q+", true, 29}, {1231, "+q", true, 28},  {1231, "++++++++++++++++++++++++++", false, 1},
+        {1231, "q", true, 28},
+        {1231, "qq", false, 28},
+        {1231, "+", false, 29},
+        {1231, "-", false, 27},
+        {1231, "q+", true, 29},
+        {1231, "+q", true, 28},
+        {1231, "++++++++++++++++++++++++++", false, 1},
         {220, "q", true, 26},  // 26.5, the half to the even row
     };
     for (const Case& c : cases) {
@@ -251,15 +256,24 @@ TEST(EqtDrawingTexts, HeaderInformationAndLegend) {
         std::vector<std::pair<int, const char*>> side;  // rows from column 2
     };
     const std::vector<Case> cases = {
-        {GraphType::Cartesian, LemniscateMode::PlusDeclination, 2, "yx",
+        {GraphType::Cartesian,
+         LemniscateMode::PlusDeclination,
+         2,
+         "yx",
          "Days   = 1 JAN÷31 DEC | Horiz. Axis : Days   | Vert. Axis :  Time Eq. - Min.",
          {"Width=  200.0", "10 d.=   5.48", "Heig.=  200.0", "1 min=   6.52", "X0   =    0.0", "Y0   =  106.9"},
          {{3, "Dx= 1 Month"}, {4, "Dy= 2 min"}, {6, "Months"}, {7, "10 Days"}}},
-        {GraphType::Lemniscate, LemniscateMode::HorizontalPlane, 1, "gd",
+        {GraphType::Lemniscate,
+         LemniscateMode::HorizontalPlane,
+         1,
+         "gd",
          "Days   = 1 JAN÷31 DEC | Horiz. Axis : Time Eq.-Min. | Vert. Axis : ≡ Decl. °",
          {"Width=  200.0", "1 min=   6.52", "Heig.=  200.0", "DHgt.=  20.00", "X0   =   93.1", "Y0   =    0.0"},
          {{3, "Dx=  2 min."}, {4, "Dy = 20.0"}, {9, " δ = 0° "}}},
-        {GraphType::Polar, LemniscateMode::PlusDeclination, 2, "dmm",
+        {GraphType::Polar,
+         LemniscateMode::PlusDeclination,
+         2,
+         "dmm",
          "Days   = 1 JAN÷31 DEC | Radius : Time Eq.-Min.| α ≡ Days from 1st January",
          {"RMax.=  200.0", "R0   =  130.2", "RMin.=   50.0", "1 min=   4.89"},
          {{6, "Months"}, {7, "       "}, {9, "Decl. δ "}, {10, "Dy =  5°"}}},
@@ -504,7 +518,8 @@ TEST(EqtPictures, EachGraphAsItWasLookedAt) {
     const Case cases[] = {
         {"cartesian", GraphType::Cartesian, LemniscateMode::PlusDeclination, 200, 2, "gdq", 0xacd4df631a214cb6},
         {"lemniscate", GraphType::Lemniscate, LemniscateMode::PlusDeclination, 200, 2, "x", 0x5386c0c33e043317},
-        {"lemniscate-vertical-plane-ega", GraphType::Lemniscate, LemniscateMode::VerticalPlane, 200, 1, "dy", 0xba089c26f6c17fe0},
+        {"lemniscate-vertical-plane-ega", GraphType::Lemniscate, LemniscateMode::VerticalPlane, 200, 1, "dy",
+         0xba089c26f6c17fe0},
         {"polar", GraphType::Polar, LemniscateMode::PlusDeclination, 50, 2, "rd", 0xa8a95e5d9166b941},
     };
     for (const Case& c : cases) {

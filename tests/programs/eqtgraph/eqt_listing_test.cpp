@@ -53,10 +53,10 @@ TEST(EqtTableListing, ColumnsHoldEveryRowOnce) {
         const char* interval;
         int rows, columns, columnLength, pages;
     } cases[] = {
-        {"30", 16, 1, 16, 1},   // 13 days and the three fixed rows
-        {"7", 56, 2, 28, 1},    // the defaults
+        {"30", 16, 1, 16, 1},  // 13 days and the three fixed rows
+        {"7", 56, 2, 28, 1},   // the defaults
         {"5", 76, 3, 26, 1},
-        {"1", 368, 3, 30, 5},   // pages of 90 rows
+        {"1", 368, 3, 30, 5},  // pages of 90 rows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("interval ") + c.interval);
@@ -102,7 +102,8 @@ TEST(EqtTableListing, LinesOfTheDefaultsOnPaper) {
     // Row 1 beside row 29, their values through the template.
     auto cell = [&](int row, bool seconds) {
         const EqtRowValues v = eqtRowValues(g.model, g.results.table, row);
-        return seconds ? Using("\\ \\   ##     !##  ##", {v.date.abbr, v.date.day, v.parts.sign, v.parts.minutes, v.parts.seconds})
+        return seconds ? Using("\\ \\   ##     !##  ##",
+                               {v.date.abbr, v.date.day, v.parts.sign, v.parts.minutes, v.parts.seconds})
                        : Using("\\ \\   ##     !##.##", {v.date.abbr, v.date.day, v.parts.sign, v.parts.decimals});
     };
     EXPECT_EQ(lines[4], cell(1, true) + std::string(11, ' ') + cell(29, true));
@@ -113,7 +114,8 @@ TEST(EqtTableListing, LinesOfTheDefaultsOnPaper) {
     EXPECT_EQ(lines[4 + 28 + 9].substr(0, 1), "\f");
     // The second listing, in minutes and decimals, on the same job after a
     // form feed.
-    const auto second = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("\f", 0) == 0; });
+    const auto second =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("\f", 0) == 0; });
     ASSERT_NE(second, lines.end());
     EXPECT_EQ(*(second + 2), " M.   D.      minutes           M.   D.      minutes");
     EXPECT_EQ(*(second + 4), cell(1, false) + std::string(12, ' ') + cell(29, false));
@@ -163,7 +165,7 @@ TEST(EqtGraphValues, BlockAndFirstRowOfEachGraph) {
     struct Case {
         const char* what;
         int type;
-        KeyScript sizes;  // after "2"
+        KeyScript sizes;                 // after "2"
         std::vector<const char*> block;  // lines after the rule
         std::vector<float> firstRow;     // the values after |m|
     };
@@ -177,20 +179,26 @@ TEST(EqtGraphValues, BlockAndFirstRowOfEachGraph) {
     // summer extreme.
     const double shadow = K * std::tan((45.0 - d1) * M_PI / 180) - K * std::tan((45.0 - 23.45) * M_PI / 180);
     const std::vector<Case> cases = {
-        {"cartesian", 1, KeyScript().enter().enter().enter().enter(),
+        {"cartesian",
+         1,
+         KeyScript().enter().enter().enter().enter(),
          {"        CARTESIAN GRAPH", "        Area's Dimensions : Base =   200.0        Height  =   200.0",
           "        X Axis : at                  106.9 from Area's Base",
           "        X Axis : days from the year's beginning -   30 d. =   16.4",
           "        Y Axis : Time Equation in minutes       -   1 Min =    6.5"},
          {0, m1 * L1, m1 * L1 + 106.91f}},
-        {"lemniscate, horizontal plane", 2, KeyScript().enter().enter().type("2").enter(),
+        {"lemniscate, horizontal plane",
+         2,
+         KeyScript().enter().enter().type("2").enter(),
          {"        LEMNISCATA  GRAPH ", "        ( Y as on a Horizontal Plane )",
           "        Area's Dimensions : Base =   200.0      Altezza =   200.0",
           "        X Axis : at                    0.0 from Area's Base",
           "        Y Axis : at                   93.1 from Left Edge ",
           "        X Axis : Time Equation in Minutes       -  1 Min =    6.5"},
          {d1, -m1 * L1 + 93.09f, -m1 * L1, static_cast<float>(shadow)}},
-        {"polar", 3, KeyScript().enter().enter().enter(),
+        {"polar",
+         3,
+         KeyScript().enter().enter().enter(),
          {"        POLAR GRAPH", "        External Circle                 -  Radius =   200.0",
           "        Circle with Time. Eq = 0  (C0 ) -  Radius =   130.2 ",
           "        Internal Circle                 -  Radius =    50.0 ",
@@ -319,9 +327,9 @@ TEST(EqtGraphValues, PolarAngleIsClockwiseLikeXAndY) {
         const auto jobs = m.printerJobs();
         ASSERT_EQ(jobs.size(), 1u);
         const std::vector<std::string> lines = jobLines(jobs[0]);
-        EXPECT_NE(std::find(lines.begin(), lines.end(),
-                            "        Angle is measured in \xF8, Clockwise from Horizontal Line "),
-                  lines.end());
+        EXPECT_NE(
+            std::find(lines.begin(), lines.end(), "        Angle is measured in \xF8, Clockwise from Horizontal Line "),
+            lines.end());
         int rows = 0;
         for (const std::string& l : lines) {
             // A row: 8 blanks and a date, then X, Y and α in their columns.

@@ -26,7 +26,9 @@ struct EqtMachine : DesignMachine {
     }
     const GraphicsScreen& graphics() const { return const_cast<Platform&>(platform).graphics(); }
     // The characters of the graphics screen's text cells, as UTF-8.
-    std::string cells(int row, int col, int len) const { return cp437::toUtf8(graphicsCells(graphics(), row, col, len)); }
+    std::string cells(int row, int col, int len) const {
+        return cp437::toUtf8(graphicsCells(graphics(), row, col, len));
+    }
 };
 
 // The keys of `more` after those of k.

@@ -73,7 +73,8 @@ TEST(EqtModelConstants, SeriesAreTheDesignProgramsTablesWithThisPi) {
     for (int s = 0; s < 3; ++s) {
         for (size_t k = 0; k < 6; ++k) {
             SCOPED_TRACE(testing::Message() << "series " << s << " term " << k + 1);
-            EXPECT_NEAR(ours[s]->amplitude[k], theirs[s]->amplitude[k], 1e-6 * std::fabs(theirs[s]->amplitude[k]) + 1e-12);
+            EXPECT_NEAR(ours[s]->amplitude[k], theirs[s]->amplitude[k],
+                        1e-6 * std::fabs(theirs[s]->amplitude[k]) + 1e-12);
             EXPECT_NEAR(ours[s]->phase[k], theirs[s]->phase[k], 1e-6 * std::fabs(theirs[s]->phase[k]) + 1e-12);
         }
         EXPECT_NEAR(ours[s]->constant, theirs[s]->constant, 1e-6 * std::fabs(theirs[s]->constant));
@@ -120,8 +121,9 @@ Almanac meeusSun(double jd) {
     const double eps = 23.0 + 26.0 / 60 + (21.448 - 46.815 * T) / 3600 + 0.00256 * std::cos(rad(omega));
     const double alpha = std::atan2(std::cos(rad(eps)) * std::sin(rad(lambda)), std::cos(rad(lambda))) * 180 / M_PI;
     const double moon = 218.3165 + 481267.8813 * T;
-    const double dpsi = (-17.20 * std::sin(rad(omega)) - 1.32 * std::sin(rad(2 * L0)) -
-                         0.23 * std::sin(rad(2 * moon)) + 0.21 * std::sin(rad(2 * omega))) / 3600;
+    const double dpsi = (-17.20 * std::sin(rad(omega)) - 1.32 * std::sin(rad(2 * L0)) - 0.23 * std::sin(rad(2 * moon)) +
+                         0.21 * std::sin(rad(2 * omega))) /
+                        3600;
     double E = std::fmod(L0 - 0.0057183 - alpha + dpsi * std::cos(rad(eps)), 360.0);
     if (E > 180) E -= 360;
     if (E < -180) E += 360;
@@ -145,10 +147,10 @@ Extreme extremeNear(F f, double day, double window, bool maximum) {
 }
 
 struct ExtremeCase {
-    double day;            // near which the extreme lies
-    bool maximum;          // in the program's sign (mean minus apparent)
-    double programMinutes; // the graphs' stated extremes
-    double almanacMinutes; // published, apparent minus mean
+    double day;             // near which the extreme lies
+    bool maximum;           // in the program's sign (mean minus apparent)
+    double programMinutes;  // the graphs' stated extremes
+    double almanacMinutes;  // published, apparent minus mean
 };
 
 TEST(DeclinationAndEqtForDay, ExtremesOfTheEquationOfTime) {
@@ -167,8 +169,7 @@ TEST(DeclinationAndEqtForDay, ExtremesOfTheEquationOfTime) {
         EXPECT_NEAR(e.value, c.programMinutes, 0.005);
         // Independent: the same extreme of the Meeus equation of time of 1990,
         // near the epoch of the series, within 5 seconds.
-        const Extreme m = extremeNear([](double D) { return meeusSun(noon1990(D)).eotMinutes; }, c.day, 10,
-                                      !c.maximum);
+        const Extreme m = extremeNear([](double D) { return meeusSun(noon1990(D)).eotMinutes; }, c.day, 10, !c.maximum);
         EXPECT_NEAR(e.value, -m.value, 5.0 / 60.0);
         worstMeeus = std::max(worstMeeus, std::fabs(e.value + m.value) * 60.0);
         // The published figures of today: the extremes move by up to 0.25 s a
@@ -224,8 +225,8 @@ TEST(DeclinationAndEqtForDay, DeclinationAtTheSolstices) {
         EXPECT_NEAR(declinationDegOn(c.day), c.degrees, 0.01);
         worst = std::max(worst, std::fabs(declinationDegOn(c.day) - c.degrees));
         // Meeus: the obliquity of 1990 bounds the declination.
-        const Extreme m = extremeNear([](double D) { return meeusSun(noon1990(D)).declinationDeg; }, c.day, 5,
-                                      c.degrees > 0);
+        const Extreme m =
+            extremeNear([](double D) { return meeusSun(noon1990(D)).declinationDeg; }, c.day, 5, c.degrees > 0);
         EXPECT_NEAR(declinationDegOn(c.day), m.value, 0.01);
     }
     report("solstice declination vs 23.44 (degrees)", worst);
@@ -253,9 +254,21 @@ TEST(DayTable, RequestedRows) {
         {"December into January", 1201, 131, {7}, 396, 9, {335, 342}, 391},
         {"interval 0 is 1", 101, 110, {0}, 10, 10, {1, 2}, 10},
         {"one interval over the year", 101, 1231, {365}, 365, 1, {1}, 1},
-        {"fixed 1st, 11th, 21st from 5 January", 105, 1231, {7, FixedDaysChoice::EveryTenDays}, 365, 33, {32, 42, 52},
+        {"fixed 1st, 11th, 21st from 5 January",
+         105,
+         1231,
+         {7, FixedDaysChoice::EveryTenDays},
+         365,
+         33,
+         {32, 42, 52},
          355},
-        {"fixed zodiac days", 101, 1231, {7, FixedDaysChoice::ZodiacSigns}, 365, 12, {19.9052f, 49.5f, 79.20575f},
+        {"fixed zodiac days",
+         101,
+         1231,
+         {7, FixedDaysChoice::ZodiacSigns},
+         365,
+         12,
+         {19.9052f, 49.5f, 79.20575f},
          355.5f},
     };
     DayTable table;
@@ -274,7 +287,8 @@ TEST(DayTable, RequestedRows) {
         const int n = calculateDayTable(kModel, days, requested, table, marks);
         ASSERT_EQ(n, c.rows);
         // Within the running sum's rounding (see IntervalDaysAreARunningSum).
-        for (size_t i = 0; i < c.someDays.size(); ++i) EXPECT_NEAR(table.day(static_cast<int>(i) + 1), c.someDays[i], 1e-4);
+        for (size_t i = 0; i < c.someDays.size(); ++i)
+            EXPECT_NEAR(table.day(static_cast<int>(i) + 1), c.someDays[i], 1e-4);
         EXPECT_NEAR(table.day(n), c.lastRowDay, 1e-4);
         EXPECT_EQ(table.day(n + 1), kModel.EquinoxDay);
         EXPECT_EQ(table.day(n + 2), 172.0f);
@@ -325,8 +339,12 @@ struct MarkCase {
 
 TEST(MonthMarks, OfTheRange) {
     const MarkCase cases[] = {
-        {"whole year", 101, 1231, {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6,
-                                   7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 11, 12, 12, 12}, 1},
+        {"whole year",
+         101,
+         1231,
+         {1, 1, 1, 2, 2, 2, 3, 3, 3, 4,  4,  4,  5,  5,  5,  6,  6,  6,
+          7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10, 10, 11, 11, 11, 12, 12, 12},
+         1},
         {"December into January: only December", 1201, 131, {12, 12, 12}, 335},
         {"from 5 January: no January", 105, 315, {2, 2, 2, 3, 3}, 32},
         {"a month from its 15th: the 1st is outside", 315, 415, {4, 4}, 91},

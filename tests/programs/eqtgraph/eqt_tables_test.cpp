@@ -22,10 +22,8 @@ struct MinutesCase {
 TEST(EqtMinutes, ListedAsMinutesAndSecondsOrDecimals) {
     const MinutesCase cases[] = {
         {-3.999f, "-", 3, "- 3  60", "- 4.00"},  // 59.94 s rounded by the template
-        {14.28f, " ", 14, " 14  17", " 14.28"},
-        {-16.4f, "-", 16, "-16  24", "-16.40"},
-        {-0.5f, "-", 0, "- 0  30", "- 0.50"},
-        {0.0f, " ", 0, "  0   0", "  0.00"},
+        {14.28f, " ", 14, " 14  17", " 14.28"}, {-16.4f, "-", 16, "-16  24", "-16.40"},
+        {-0.5f, "-", 0, "- 0  30", "- 0.50"},   {0.0f, " ", 0, "  0   0", "  0.00"},
         {6.25f, " ", 6, "  6  15", "  6.25"},
     };
     for (const auto& c : cases) {
@@ -59,9 +57,9 @@ TEST(EqtTableLayout, EveryRowListedOnce) {
         {89, 3, false, {30}},
         {90, 3, false, {30}},
         {91, 3, true, {30, 1}},
-        {368, 3, true, {30, 30, 30, 30, 3}},  // every day of the year
-        {399, 3, true, {30, 30, 30, 30, 13}}, // into January of the next year
-        {423, 3, true, {30, 30, 30, 30, 21}}, // the capacity
+        {368, 3, true, {30, 30, 30, 30, 3}},   // every day of the year
+        {399, 3, true, {30, 30, 30, 30, 13}},  // into January of the next year
+        {423, 3, true, {30, 30, 30, 30, 21}},  // the capacity
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows");

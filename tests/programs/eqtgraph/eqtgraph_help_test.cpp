@@ -12,7 +12,6 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-
 struct EqtHelpMachine : HelpMachine {
     EqtHelpMachine() : HelpMachine("helpeqtg.hin", 102) {}
 };
@@ -20,7 +19,8 @@ struct EqtHelpMachine : HelpMachine {
 TEST(EqtGraphHelp, FivePagesInTheirRowsAndColours) {
     EXPECT_EQ(eqtGraphHelp().lineCount(), 102);
     // H turns a page like any other key, and prints nothing.
-    expectPagesAsTheBookSays(eqtgraph_main, kEqtGraphTraits, eqtGraphHelp(), [](int n) { return helpPageKeys(n, "H"); });
+    expectPagesAsTheBookSays(eqtgraph_main, kEqtGraphTraits, eqtGraphHelp(),
+                             [](int n) { return helpPageKeys(n, "H"); });
     EqtHelpMachine m;
     m.run(eqtgraph_main, helpPageKeys(5, "H"));
     EXPECT_EQ(m.cells(24, 67, 10), "Help pg. 5");

@@ -105,7 +105,8 @@ TEST(EqtMenu, SoundUnlessTheSwitchIsExactlyNO) {
     } cases[] = {{"SI", true}, {"no", true}, {"Si", true}, {"NO", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sw);
-        const std::string setup = std::string("Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\n") + c.sw + "\r\n";
+        const std::string setup =
+            std::string("Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\n") + c.sw + "\r\n";
         EqtMachine m(setup.c_str());
         m.run(calculation());
         EXPECT_EQ(m.frontend.tones.empty(), !c.beeps);
@@ -119,7 +120,18 @@ TEST(EqtMenu, EndStartsTheLauncher) {
 
 TEST(EqtMenu, ChangeOfPlaceForTheRestOfTheRun) {
     EqtMachine m;
-    EqtGraph& g = m.run(KeyScript().ext(scan::F3).type("Roma").enter().type("41.54").enter().type("-12.29").enter().type("-1").enter().pause().enter());
+    EqtGraph& g = m.run(KeyScript()
+                            .ext(scan::F3)
+                            .type("Roma")
+                            .enter()
+                            .type("41.54")
+                            .enter()
+                            .type("-12.29")
+                            .enter()
+                            .type("-1")
+                            .enter()
+                            .pause()
+                            .enter());
     EXPECT_EQ(g.settings.PlaceName, "Roma");
     EXPECT_EQ(g.settings.TimeZoneHours, -1);
     EXPECT_ROW(m, 17, 22, " F3 - Change Place:  Roma");
@@ -180,7 +192,8 @@ TEST(EqtCalculation, EscapeGoesBackAStep) {
     // ESC at the fixed days: back at the menu with the last calculation
     // whole, its record's days with it.
     EqtMachine fixed;
-    EqtGraph& g = fixed.run(KeyScript(calculation()).type("1").enter().enter().type("301").enter().type("430").enter().esc().esc());
+    EqtGraph& g = fixed.run(
+        KeyScript(calculation()).type("1").enter().enter().type("301").enter().type("430").enter().esc().esc());
     EXPECT_ROW(fixed, 23, 3, "Select ");
     EXPECT_EQ(g.results.dayCount, 53);
     EXPECT_EQ(g.record[GR_FirstDay], 1);
@@ -222,31 +235,94 @@ struct SizeCase {
 TEST(EqtSizes, StatedCases) {
     const float L30 = 200.0f * 30 / 365, L1 = 200.0f / EqtSpan;
     const std::vector<SizeCase> cases = {
-        {"cartesian, ENTER everywhere", 1, KeyScript().enter().enter().enter().enter(), 200, 200, L30, L1, 0, 0,
-         106.91f, 0, 0,
+        {"cartesian, ENTER everywhere",
+         1,
+         KeyScript().enter().enter().enter().enter(),
+         200,
+         200,
+         L30,
+         L1,
+         0,
+         0,
+         106.91f,
+         0,
+         0,
          {{10, "Total Length                      =   200.0"},
           {11, "Space between 30 days             =    16.44"},
           {14, "Total Heigth                      =   200.0"},
           {15, "Length Equivalent to 1 minute     =     6.52"},
           {17, "Distance from Horizontal Axis ( x ) to drawing's base =   106.91"}}},
-        {"cartesian by its scales", 1, KeyScript("1").type("20").enter().type("1").type("5").enter(), 20.0f * 365 / 30,
-         5 * EqtSpan, 20, 5, 0, 0, 16.4f * 5, 0, 0, {{10, "Total Length                      =   243.3"}}},
-        {"lemniscate mode 0, ENTER everywhere", 2, KeyScript().enter().enter().enter().enter().enter(), 200, 200, L30,
-         L1, 200 / (2 * Obliquity), 106.91f, 100, 0, 0,
+        {"cartesian by its scales",
+         1,
+         KeyScript("1").type("20").enter().type("1").type("5").enter(),
+         20.0f * 365 / 30,
+         5 * EqtSpan,
+         20,
+         5,
+         0,
+         0,
+         16.4f * 5,
+         0,
+         0,
+         {{10, "Total Length                      =   243.3"}}},
+        {"lemniscate mode 0, ENTER everywhere",
+         2,
+         KeyScript().enter().enter().enter().enter().enter(),
+         200,
+         200,
+         L30,
+         L1,
+         200 / (2 * Obliquity),
+         106.91f,
+         100,
+         0,
+         0,
          {{10, "Total Width                       =   200.0"},
           {13, "Vertical Axis proportional to + δ "},
           {17, "Distance from Vertical   Axis  ( y ) to left edge   =   106.91"},
           {19, "Length of  1° in Sun's Declination                  =     4.26"}}},
-        {"lemniscate mode 2", 2, KeyScript().enter().enter().type("2").enter(), 200, 200, L30, L1,
-         200 / (2 * Obliquity), 93.09f, 0,
-         93.58f, 2, {{16, "Distance from Horizontal Axis  ( x ) to base        =     0.00"}, {19, ""}}},
-        {"polar, the radius", 3, KeyScript().enter().enter().enter(), 200, 50, L30, 150 / EqtSpan, 0, 0, 130.18f, 0, 0,
+        {"lemniscate mode 2",
+         2,
+         KeyScript().enter().enter().type("2").enter(),
+         200,
+         200,
+         L30,
+         L1,
+         200 / (2 * Obliquity),
+         93.09f,
+         0,
+         93.58f,
+         2,
+         {{16, "Distance from Horizontal Axis  ( x ) to base        =     0.00"}, {19, ""}}},
+        {"polar, the radius",
+         3,
+         KeyScript().enter().enter().enter(),
+         200,
+         50,
+         L30,
+         150 / EqtSpan,
+         0,
+         0,
+         130.18f,
+         0,
+         0,
          {{11, "Maximum Radius containig the drawing   =   200.0"},
           {12, "Length Equivalent to 1 T.Eq.'s minute  =     4.89"},
           {14, "Radius of the Internal Empty Zone      =    50.0"},
           {15, "Radius of the Circle with T.Eq. = 0    =   130.2"}}},
-        {"polar, the minute", 3, KeyScript("1").type("5").enter().type("40").enter(), 193.4f, 40, L30, 5, 0, 0,
-         16.4f * 5 + 40, 0, 0, {{11, "Maximum Radius containig the drawing   =   193.4"}}},
+        {"polar, the minute",
+         3,
+         KeyScript("1").type("5").enter().type("40").enter(),
+         193.4f,
+         40,
+         L30,
+         5,
+         0,
+         0,
+         16.4f * 5 + 40,
+         0,
+         0,
+         {{11, "Maximum Radius containig the drawing   =   193.4"}}},
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +333,8 @@ TEST(EqtSizes, StatedCases) {
         EqtGraph& g = m.run(k.pause());
         ASSERT_TRUE(g.GraphSizesSet);
         EXPECT_ROW(m, 22, 3, "Press a Key");
-        for (const auto& [row, text] : c.shown) EXPECT_EQ(m.textAt(row, 3, 76).substr(0, std::string(text).size() + 1), std::string(text) + " ") << row;
+        for (const auto& [row, text] : c.shown)
+            EXPECT_EQ(m.textAt(row, 3, 76).substr(0, std::string(text).size() + 1), std::string(text) + " ") << row;
         const GraphRecord& r = g.record;
         EXPECT_NEAR(r[GR_Width], c.W, 0.01);
         EXPECT_NEAR(r[GR_Height], c.H, 0.01);

@@ -64,7 +64,8 @@ TEST(GraphSizes, StatedCasesAndScales) {
     using M = LemniscateMode;
     const float d30 = start.thirtyDayLength, d1 = start.minuteLength;
     const SizeCase cases[] = {
-        {"cartesian defaults", GraphType::Cartesian, start, kUnset, 200, 200, 16.44f, 6.52f, kUnset, 0, 106.91f, kUnset},
+        {"cartesian defaults", GraphType::Cartesian, start, kUnset, 200, 200, 16.44f, 6.52f, kUnset, 0, 106.91f,
+         kUnset},
         {"no type is cartesian", GraphType::None, start, kUnset, 200, 200, 16.44f, 6.52f, kUnset, 0, 106.91f, kUnset},
         {"cartesian scales", GraphType::Cartesian, typed(S::Scale, S::Scale, M::PlusDeclination, 200, 200, 20, 5, 0),
          kUnset, 243.33f, 153.4f, 20, 5, kUnset, 0, 82, kUnset},
@@ -90,9 +91,9 @@ TEST(GraphSizes, StatedCasesAndScales) {
         const struct {
             const char* name;
             float got, want;
-        } values[] = {{"W", g.width, c.W},           {"H", g.height, c.H},       {"L30", g.thirtyDayLength, c.L30},
-                      {"L1", g.minuteLength, c.L1},  {"Ld", g.degreeLength, c.Ld}, {"Xo", g.xOffset, c.Xo},
-                      {"Yb", g.yBase, c.Yb},         {"K", g.lemniscateK, c.K}};
+        } values[] = {{"W", g.width, c.W},          {"H", g.height, c.H},         {"L30", g.thirtyDayLength, c.L30},
+                      {"L1", g.minuteLength, c.L1}, {"Ld", g.degreeLength, c.Ld}, {"Xo", g.xOffset, c.Xo},
+                      {"Yb", g.yBase, c.Yb},        {"K", g.lemniscateK, c.K}};
         for (const auto& v : values) {
             if (!std::isnan(v.want)) {
                 EXPECT_NEAR(v.got, v.want, 0.005) << v.name;
@@ -205,7 +206,7 @@ TEST(CartesianPoints, TheReservedRangeFillsTheArea) {
     a.height = 120;
     const GraphGeometry g = sized(GraphType::Cartesian, a);
     EXPECT_EQ(cartesianPoint(g, 1, 0).x, 0.0f);
-    EXPECT_NEAR(cartesianPoint(g, 366, 0).x, 300, 1e-3);     // a whole year across
+    EXPECT_NEAR(cartesianPoint(g, 366, 0).x, 300, 1e-3);  // a whole year across
     EXPECT_NEAR(cartesianPoint(g, 31, 0).x, g.thirtyDayLength, 1e-5);
     EXPECT_NEAR(cartesianPoint(g, 100, EqtMin).yFromBase, 0, 1e-4);
     EXPECT_NEAR(cartesianPoint(g, 100, EqtMax).yFromBase, 120, 1e-4);
@@ -307,9 +308,9 @@ TEST(PolarPoints, DaysRunClockwiseFromTheStartAngle) {
     const GraphGeometry g = polar(200, 50);
     const AngleCase cases[] = {
         {1, 1, 0},
-        {1, 91, 90 * 360.0 / 365},   // 1 April: near the negative y axis
+        {1, 91, 90 * 360.0 / 365},  // 1 April: near the negative y axis
         {1, 183, 182 * 360.0 / 365},
-        {2, 1, 360 - 30.6},          // turned 30.6° counterclockwise
+        {2, 1, 360 - 30.6},  // turned 30.6° counterclockwise
         {2, 91, 90 * 360.0 / 365 - 30.6},
         {3, 1, 59.4},
         {4, 200, 199 * 360.0 / 365 + 239.4 - 360},

@@ -43,7 +43,9 @@ std::string printedSheet(DesignMachine& m, const KeyScript& keys) {
 }
 
 const std::string kPlace =
-    cp437::fromUtf8("Test Place             \u00bb Latit.  45\u00b0  0'  \u00bb Longit.    0\u00b0  0' West  \u00bb TZ   0h") + "\n";
+    cp437::fromUtf8(
+        "Test Place             \u00bb Latit.  45\u00b0  0'  \u00bb Longit.    0\u00b0  0' West  \u00bb TZ   0h") +
+    "\n";
 
 TEST(DialDataSheet, HorizontalDial) {
     DesignMachine m;
@@ -211,7 +213,9 @@ TEST(DialTables, HourBlocksOfEight) {
 TEST(DialTables, OneHourOfAllDaysInASingleBlock) {
     gInstall = [&](PlaneDialProgram& d) { install(d, 2, 13, [](int, int h, int) { return 10.0f * h; }); };
     DesignMachine m;
-    const std::string job = listInstalled(m, "11" "10\r");
+    const std::string job = listInstalled(m,
+                                          "11"
+                                          "10\r");
     EXPECT_EQ(countOf(job, "Date / Hour"), 1);
     EXPECT_NE(job.find("Date / Hour  15h 0m\r\n"), std::string::npos);
     EXPECT_NE(job.find("JAN  1  x =   100.0 \r\n"), std::string::npos);
@@ -232,14 +236,27 @@ TEST(DialTables, ValueWindowAndTheSpecialSlots) {
     ASSERT_NE(at, lines.end());
     const std::string blank(8, ' ');
     const std::string x = "x = " + blank + blank + "-9999.0 " + "99999.0 ";
-    const std::string y = "        y = "
-                          "    0.3 "
-                          "   12.4 "
-                          "   24.5 "
-                          "   36.6 ";
+    const std::string y =
+        "        y = "
+        "    0.3 "
+        "   12.4 "
+        "   24.5 "
+        "   36.6 ";
     const std::vector<std::string> want = {
-        "JAN  1  " + x, y, "", "----------------------------", "MAR 20  " + x, y, "",
-        "JUN 21  " + x, y, "", "DEC 21  " + x,                  y, "", "\f",
+        "JAN  1  " + x,
+        y,
+        "",
+        "----------------------------",
+        "MAR 20  " + x,
+        y,
+        "",
+        "JUN 21  " + x,
+        y,
+        "",
+        "DEC 21  " + x,
+        y,
+        "",
+        "\f",
     };
     EXPECT_EQ(std::vector<std::string>(at + 1, lines.end()), want);
 }

@@ -12,7 +12,18 @@ using namespace testing;
 
 // F3 to Roma, 41 54' N, 12 29' E, zone -1.
 KeyScript toRoma() {
-    return KeyScript().ext(scan::F3).type("Roma").enter().type("41.54").enter().type("-12.29").enter().type("-1").enter().pause().type(" ");
+    return KeyScript()
+        .ext(scan::F3)
+        .type("Roma")
+        .enter()
+        .type("41.54")
+        .enter()
+        .type("-12.29")
+        .enter()
+        .type("-1")
+        .enter()
+        .pause()
+        .type(" ");
 }
 
 KeyScript& append(KeyScript& k, const KeyScript& more) {
@@ -88,8 +99,10 @@ TEST(ChangeOfPlace, TheNewPlaceCountsFromTheNextNewValues) {
     m.run(flatdial_main, k.pause().type(" 414").pause().type("0"));
     auto jobs = m.printerJobs();
     ASSERT_EQ(jobs.size(), 1u);
-    EXPECT_NE(jobs[0].find(cp437::fromUtf8("Roma                   \u00bb Latit.  41\u00b0 54'  \u00bb Longit.  -12\u00b0 29' East  \u00bb TZ  -1h")),
-              std::string::npos)
+    EXPECT_NE(
+        jobs[0].find(cp437::fromUtf8(
+            "Roma                   \u00bb Latit.  41\u00b0 54'  \u00bb Longit.  -12\u00b0 29' East  \u00bb TZ  -1h")),
+        std::string::npos)
         << jobs[0].substr(0, 300);
 }
 

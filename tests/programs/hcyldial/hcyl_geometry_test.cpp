@@ -232,7 +232,8 @@ double spotElevation(double holeAngle, double altitude) {
 // before it reached the hole.
 bool lightEntersRing(double holeAngle, double altitude) {
     const double hair = 1e-6;
-    const double x = std::cos(holeAngle) + hair * std::cos(altitude), y = std::sin(holeAngle) + hair * std::sin(altitude);
+    const double x = std::cos(holeAngle) + hair * std::cos(altitude),
+                 y = std::sin(holeAngle) + hair * std::sin(altitude);
     return x * x + y * y > 1;
 }
 // Where the ray only grazes the hole (within a hair) the rounding decides.
@@ -254,7 +255,8 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
                         // The movable hole has no spot with the sun at the zenith,
                         // nor where its light cannot pass the hole into the ring.
                         const bool movable = dial == HcylDialType::MovableHole;
-                        const double hole = dial == HcylDialType::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
+                        const double hole =
+                            dial == HcylDialType::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
                         const bool zenith = movable && sky.table(i, h, SunAltitude) >= 3.1415926 / 2;
                         const bool blocked = movable && !lightEntersRing(hole, sun.alt);
                         if (!(movable && grazing(hole, sun.alt))) {
@@ -297,7 +299,8 @@ TEST(HcylChecks, MovableHoleLightsOnlyThroughTheHole) {
                 SCOPED_TRACE(testing::Message() << "lat " << c.lat << " a " << c.aDeg << " day " << days[i - 1]
                                                 << " hour angle " << testsky::deg(sky.hourAngles[h]));
                 const double alt = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]).alt;
-                if (alt <= 0 || noon >= kPi / 2 - 1e-3 || grazing(hole, alt) || std::fabs(alt - kPi / 2) < 1e-3) continue;
+                if (alt <= 0 || noon >= kPi / 2 - 1e-3 || grazing(hole, alt) || std::fabs(alt - kPi / 2) < 1e-3)
+                    continue;
                 const bool enters = lightEntersRing(hole, alt);
                 (enters ? lit : blocked) += 1;
                 const auto p = hcylListedPoint(hcylMapping(r.record), r.shadow(i, h, 1), r.shadow(i, h, 2));

@@ -114,8 +114,8 @@ TEST(HcylListing, SunDataHeader) {
     const auto m = after(values().type("413"));
     const std::vector<std::string> lines = printedLines(*m);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "HORIZONTAL CYLINDRICAL SUNDIAL -   SUNDIAL DESIGN - SUN'S DATA" + std::string(7, ' ') +
-                            " pag.  1 ");
+    EXPECT_EQ(lines[0],
+              "HORIZONTAL CYLINDRICAL SUNDIAL -   SUNDIAL DESIGN - SUN'S DATA" + std::string(7, ' ') + " pag.  1 ");
 }
 
 TEST(HcylListing, RingColumnsByDate) {
@@ -147,8 +147,10 @@ TEST(HcylListing, FixedHoleSpotAgainstTheInscribedAngle) {
     std::vector<float> altitudes;
     bool inMarch = false;
     for (const std::string& l : printedLines(*sun)) {
-        if (l.rfind("MAR", 0) == 0) inMarch = true;
-        else if (!l.empty() && l[0] != ' ') inMarch = false;
+        if (l.rfind("MAR", 0) == 0)
+            inMarch = true;
+        else if (!l.empty() && l[0] != ' ')
+            inMarch = false;
         if (inMarch && l.size() > 70) altitudes.push_back(std::stof(l.substr(l.size() - 9)));
     }
     std::vector<std::string> lines = printedLines(*m);
@@ -232,10 +234,10 @@ TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
     // 0 without the equation of time), apart from cells within a degree of
     // the horizon or of grazing the hole.
     const std::vector<std::string> lines = ringListing("220\r0\r", "814");
-    const std::map<std::string, float> dayOf = {
-        {"JAN  1", 1},   {"JAN 31", 31},  {"MAR  2", 61},  {"APR  1", 91},  {"MAY  1", 121}, {"MAY 31", 151},
-        {"JUN 30", 181}, {"JUL 30", 211}, {"AUG 29", 241}, {"SEP 28", 271}, {"OCT 28", 301}, {"NOV 27", 331},
-        {"DEC 27", 361}, {"MAR 20", 79},  {"JUN 21", 172}, {"DEC 21", 355}};
+    const std::map<std::string, float> dayOf = {{"JAN  1", 1},   {"JAN 31", 31},  {"MAR  2", 61},  {"APR  1", 91},
+                                                {"MAY  1", 121}, {"MAY 31", 151}, {"JUN 30", 181}, {"JUL 30", 211},
+                                                {"AUG 29", 241}, {"SEP 28", 271}, {"OCT 28", 301}, {"NOV 27", 331},
+                                                {"DEC 27", 361}, {"MAR 20", 79},  {"JUN 21", 172}, {"DEC 21", 355}};
     const double pi = 3.14159265358979, lat = 45 * pi / 180;
     int block = -1, blocked = 0, lit = 0;
     std::set<std::string> summerMornings;  // dates whose 8h (block 1) or 16h (block 2) is blank
@@ -281,7 +283,8 @@ TEST(HcylListing, DataSheets) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {false, "25\r30\r70\r15\r",
+        {false,
+         "25\r30\r70\r15\r",
          {"HORIZONTAL CYLINDRICAL SUNDIAL -  -  OUTER SURFACE    SUNDIAL DESIGN", "Calculated Without Time Equation ",
           "", "Horizontal Cylinder - Diameter      50.0 cm", "                      Rotation      30.0 deg",
           "Projecting Point G :", "                at the distance     70.0 cm  from Cylinder's Axis",
@@ -290,10 +293,12 @@ TEST(HcylListing, DataSheets) {
           "intersection of Cyl.'s Surface with  the Vertical Plane through", "projecting Point G.",
           "X Coordinate  positive rightward on the surface.", "Y Coordinate  positive upward.", "",
           "Days  :  from   JAN   1   to  DEC  31   -  Interval     30  days"}},
-        {true, "125\r-5\r",
-         {"VERTICAL RING SUNDIAL - FIXED HOLE -  INNER SURFACE    SUNDIAL DESIGN", "Projecting Hole    G :",
-          "                   at an angle of   -5.0 deg from Horizontal Plane"}},
-        {true, "225\r10\r",
+        {true,
+         "125\r-5\r",
+         {"VERTICAL RING SUNDIAL - FIXED HOLE -  INNER SURFACE    SUNDIAL DESIGN",
+          "Projecting Hole    G :", "                   at an angle of   -5.0 deg from Horizontal Plane"}},
+        {true,
+         "225\r10\r",
          {"VERTICAL RING SUNDIAL - MOVABLE HOLE -  INNER SURFACE    SUNDIAL DESIGN",
           "Angle between the direction 'Noon Mark - Ring's Center': ",
           "                                    10.0 deg from Horizontal Plane"}},

@@ -134,7 +134,12 @@ TEST(HourKind, CodesCycleAndDefaultHours) {
 }
 
 TEST(HourKind, OnlyExactCodesNameAKind) {
-    const float codes[] = {-1.0f, 0.5f, 1.0001f, 3.0f, 1e9f, std::numeric_limits<float>::quiet_NaN(),
+    const float codes[] = {-1.0f,
+                           0.5f,
+                           1.0001f,
+                           3.0f,
+                           1e9f,
+                           std::numeric_limits<float>::quiet_NaN(),
                            std::numeric_limits<float>::infinity()};
     for (float c : codes) {
         SCOPED_TRACE(c);
@@ -151,11 +156,11 @@ TEST(OldHoursLatitude, TypedDegreesMinutes) {
         bool allowed;
     };
     const Case cases[] = {
-        {0.0f, true},     {45.30f, true},   {65.59f, true},  {66.00f, true},
-        {65.60f, true},   // 65 degrees 60 minutes: 66 degrees
-        {66.01f, false},  {65.61f, false},  // 66 degrees 1 minute
-        {65.95f, false},  {65.99f, false},  // minutes beyond 59: above 66 degrees
-        {66.5f, false},   {89.0f, false},   {-0.01f, false},
+        {0.0f, true},    {45.30f, true},  {65.59f, true},
+        {66.00f, true},  {65.60f, true},   // 65 degrees 60 minutes: 66 degrees
+        {66.01f, false}, {65.61f, false},  // 66 degrees 1 minute
+        {65.95f, false}, {65.99f, false},  // minutes beyond 59: above 66 degrees
+        {66.5f, false},  {89.0f, false},  {-0.01f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed " << c.typed);
@@ -347,11 +352,9 @@ TEST(SunPositionForDayOldHours, RowsFollowTheirLabels) {
                 for (int row = 1; row <= c.rows; ++row) {
                     const double label = c.first + (row - 1) * static_cast<double>(hours.interval);
                     EXPECT_NEAR(t(1, row, SunClockHour), label, 2e-5) << row;
-                    const double H =
-                        c.startFromSunset * H0 + label * (c.perLabel == 0 ? kPi / 12 : c.perLabel * H0);
+                    const double H = c.startFromSunset * H0 + label * (c.perLabel == 0 ? kPi / 12 : c.perLabel * H0);
                     const Vec want = textbookSun(lat, delta, H);
-                    const double err =
-                        angleBetween(storedSun(t(1, row, SunAzimuth), t(1, row, SunAltitude)), want);
+                    const double err = angleBetween(storedSun(t(1, row, SunAzimuth), t(1, row, SunAltitude)), want);
                     if (std::fabs(want.y) >= 0.0011) gRowDirection.see(err);
                     EXPECT_LT(err, allowedError(want, 2e-6)) << "row " << row;
                 }
@@ -451,8 +454,8 @@ TEST(OldHoursGeometry, HourZeroAndTwentyFourOnTheHorizon) {
         for (double latDeg = 0; latDeg <= 66; latDeg += 3) {
             const float lat = radians(latDeg);
             for (float D : daysOfTheYear()) {
-                SCOPED_TRACE(testing::Message() << kindName(c.kind) << " row " << c.row << " lat " << latDeg
-                                                << " day " << D);
+                SCOPED_TRACE(testing::Message()
+                             << kindName(c.kind) << " row " << c.row << " lat " << latDeg << " day " << D);
                 const double delta = sunSeriesForDay(kModel, D).declination;
                 const SunTable t = computeDay(c.kind, lat, D, hours);
                 const double alt = t(1, c.row, SunAltitude);
@@ -488,8 +491,8 @@ TEST(OldHoursGeometry, ItalianAndBabylonianHoursOnGreatCircles) {
                 const Vec b = storedSun(december(1, row, SunAzimuth), december(1, row, SunAltitude));
                 const Vec normal = unit(cross(a, b));
                 for (float D : daysOfTheYear()) {
-                    SCOPED_TRACE(testing::Message() << kindName(c.kind) << " row " << row << " lat " << latDeg
-                                                    << " day " << D);
+                    SCOPED_TRACE(testing::Message()
+                                 << kindName(c.kind) << " row " << row << " lat " << latDeg << " day " << D);
                     const SunTable t = computeDay(c.kind, lat, D, hours);
                     const Vec sun = storedSun(t(1, row, SunAzimuth), t(1, row, SunAltitude));
                     const double off = std::asin(dot(normal, sun));

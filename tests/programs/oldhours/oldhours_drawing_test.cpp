@@ -48,17 +48,11 @@ TEST(OldHoursRules, NumeralOfAnHourLabel) {
         int plan, perspective;  // 0: no numeral
     };
     const std::vector<Case> cases = {
-        {23.9167f, 24, 0},  // 23 h 55 m rounds to XXIV in the plan view
-        {18.5f, 0, 0},
-        {0, 24, 24},  // sunrise, or the sunset before: XXIV
-        {24, 24, 24},
-        {12, 12, 12},
-        {17.95f, 18, 0},
-        {8.05f, 8, 8},
-        {8.12f, 0, 0},  // FLATDIAL's plan view writes VIII here
-        {0.05f, 24, 24},
-        {23.95f, 24, 0},
-        {6.5f, 0, 0},
+        {23.9167f, 24, 0},               // 23 h 55 m rounds to XXIV in the plan view
+        {18.5f, 0, 0},     {0, 24, 24},  // sunrise, or the sunset before: XXIV
+        {24, 24, 24},      {12, 12, 12},    {17.95f, 18, 0},
+        {8.05f, 8, 8},     {8.12f, 0, 0},  // FLATDIAL's plan view writes VIII here
+        {0.05f, 24, 24},   {23.95f, 24, 0}, {6.5f, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -74,11 +68,11 @@ TEST(OldHoursRules, MarkedHourOfEachSystem) {
         bool marked;
     };
     const std::vector<Case> cases = {
-        {HourKind::Italian, 18, true},      {HourKind::Italian, 17.95f, true},   {HourKind::Italian, 18.05f, true},
-        {HourKind::Italian, 17.9f, false},  {HourKind::Italian, 18.1f, false},   {HourKind::Italian, 12, false},
-        {HourKind::Italian, 6, false},      {HourKind::Babylonian, 6, true},     {HourKind::Babylonian, 5.95f, true},
-        {HourKind::Babylonian, 6.1f, false}, {HourKind::Babylonian, 18, false},  {HourKind::Babylonian, 12, false},
-        {HourKind::Temporary, 18, true},    {HourKind::Temporary, 6, false},     {HourKind::Temporary, 12, false},
+        {HourKind::Italian, 18, true},       {HourKind::Italian, 17.95f, true}, {HourKind::Italian, 18.05f, true},
+        {HourKind::Italian, 17.9f, false},   {HourKind::Italian, 18.1f, false}, {HourKind::Italian, 12, false},
+        {HourKind::Italian, 6, false},       {HourKind::Babylonian, 6, true},   {HourKind::Babylonian, 5.95f, true},
+        {HourKind::Babylonian, 6.1f, false}, {HourKind::Babylonian, 18, false}, {HourKind::Babylonian, 12, false},
+        {HourKind::Temporary, 18, true},     {HourKind::Temporary, 6, false},   {HourKind::Temporary, 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << nameOf(c.kind) << " " << c.label);
@@ -99,11 +93,11 @@ TEST(OldHoursHourLines, CircleAndNumeralAsDrawn) {
         int plan, perspective;  // the numeral's hour, 0 for none
     };
     const std::vector<Case> cases = {
-        {HourKind::Italian, 18, true, 18, 18},       {HourKind::Italian, 17.95f, true, 18, 0},
-        {HourKind::Italian, 12, false, 12, 12},      {HourKind::Italian, 23.9167f, false, 24, 0},
-        {HourKind::Italian, 18.5f, false, 0, 0},     {HourKind::Babylonian, 6, true, 6, 6},
-        {HourKind::Babylonian, 18, false, 18, 18},   {HourKind::Babylonian, 0, false, 24, 24},
-        {HourKind::Temporary, 18, true, 18, 18},     {HourKind::Temporary, 0, false, 24, 24},
+        {HourKind::Italian, 18, true, 18, 18},     {HourKind::Italian, 17.95f, true, 18, 0},
+        {HourKind::Italian, 12, false, 12, 12},    {HourKind::Italian, 23.9167f, false, 24, 0},
+        {HourKind::Italian, 18.5f, false, 0, 0},   {HourKind::Babylonian, 6, true, 6, 6},
+        {HourKind::Babylonian, 18, false, 18, 18}, {HourKind::Babylonian, 0, false, 24, 24},
+        {HourKind::Temporary, 18, true, 18, 18},   {HourKind::Temporary, 0, false, 24, 24},
         {HourKind::Temporary, 8.12f, false, 0, 0},
     };
     auto picture = [](HourKind kind, float label, const char* keys, bool& circle, bool& numeral) {
@@ -342,12 +336,15 @@ TEST(OldHoursMeridian, RunsWhereTheNoonShadowsFallOnADecliningWall) {
         const GraphicsScreen& g = f.screen();
         // Below the foot, from 5 to 55 units down the wall: the meridian's
         // dashes on the column of the noon shadows, nothing red near O'.
-        const int top = static_cast<int>(std::ceil(g.toPixelY(5))), bottom = static_cast<int>(std::floor(g.toPixelY(55)));
+        const int top = static_cast<int>(std::ceil(g.toPixelY(5))),
+                  bottom = static_cast<int>(std::floor(g.toPixelY(55)));
         const int noonColumn = static_cast<int>(std::floor(g.toPixelX(-noonX) + 0.5));
         int rows = 0, dashes = 0, nearFoot = 0;
         for (int y = top; y <= bottom; ++y, ++rows) {
-            dashes += f.pixel(noonColumn - 1, y) == 12 || f.pixel(noonColumn, y) == 12 || f.pixel(noonColumn + 1, y) == 12;
-            for (int x = static_cast<int>(g.toPixelX(-20)); x <= static_cast<int>(g.toPixelX(20)); ++x) nearFoot += f.pixel(x, y) == 12;
+            dashes +=
+                f.pixel(noonColumn - 1, y) == 12 || f.pixel(noonColumn, y) == 12 || f.pixel(noonColumn + 1, y) == 12;
+            for (int x = static_cast<int>(g.toPixelX(-20)); x <= static_cast<int>(g.toPixelX(20)); ++x)
+                nearFoot += f.pixel(x, y) == 12;
         }
         EXPECT_GT(rows, 150);
         EXPECT_GT(g.toPixelX(20) - g.toPixelX(-20), 150);

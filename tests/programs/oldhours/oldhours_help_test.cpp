@@ -11,7 +11,6 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-
 struct OldHoursHelpMachine : HelpMachine {
     OldHoursHelpMachine() : HelpMachine("helpoldh.hin", 65) {}
 };

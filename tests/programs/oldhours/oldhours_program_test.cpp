@@ -191,8 +191,8 @@ TEST(OldHoursListings, HeadersNameTheHourSystem) {
         const char* dialTitle;
         const char* tableTitle;
     } cases[] = {
-        {0, "SUNDIAL with ITALIAN Hours -  SUNDIAL DESIGN  -  SUN'S DATA", "SUNDIAL  with ITALIAN HOURS -  SUNDIAL DESIGN",
-         "SUNDIAL with ITALIAN HOURS    SUNDIAL DESIGN"},
+        {0, "SUNDIAL with ITALIAN Hours -  SUNDIAL DESIGN  -  SUN'S DATA",
+         "SUNDIAL  with ITALIAN HOURS -  SUNDIAL DESIGN", "SUNDIAL with ITALIAN HOURS    SUNDIAL DESIGN"},
         {1, "SUNDIAL with BABYLONIAN Hours -  SUNDIAL DESIGN  -  SUN'S DATA",
          "SUNDIAL  with BABYLONIAN HOURS -  SUNDIAL DESIGN", "SUNDIAL with BABYLONIAN HOURS    SUNDIAL DESIGN"},
         {2, "SUNDIAL with TEMPORARY Hours -  SUNDIAL DESIGN  -  SUN'S DATA",

@@ -169,7 +169,8 @@ TEST(PlaneDial, ShadowPointOnTheRayThroughGAndInThePlane) {
     struct Case {
         float beta, alfa;
         int gMode;
-    } cases[] = {{0, 0, 1}, {90, 0, 0}, {90, 37, 1}, {90, -90, 0}, {35, 120, 1}, {-40, 15, 0}, {70, -150, 1}, {90, 180, 0}};
+    } cases[] = {{0, 0, 1},    {90, 0, 0},   {90, 37, 1},   {90, -90, 0},
+                 {35, 120, 1}, {-40, 15, 0}, {70, -150, 1}, {90, 180, 0}};
     SunSky s = testsky::sky(41, {-23.44, -5, 0, 12, 23.44}, {-90, -60, -30, 0, 30, 60, 90, 105});
     for (const auto& c : cases) {
         for (int system : {0, 1}) {
@@ -349,21 +350,66 @@ TEST(PlaneDial, GPlacedOnThePolarLine) {
         Vec3 p;  // in the system of pointMode
         int placing, heightRef;
         float value;
-        Vec3 g;       // expected G in Oxyz
-        float dist;   // expected record 30
+        Vec3 g;      // expected G in Oxyz
+        float dist;  // expected record 30
     } cases[] = {
         {"horizontal, distance", 0, 0, 0, 1, {0, 0, 0}, 0, 1, 100, {float(100 * cphi), 0, float(100 * sphi)}, 100},
         {"horizontal, height", 0, 0, 0, 1, {0, 0, 0}, 1, 1, 50, {50 / float(sphi / cphi), 0, 50}, float(50 / sphi)},
-        {"horizontal, P raised, height", 0, 0, 0, 1, {10, 5, 20}, 1, 0, 50,
-         {float(10 + 30 * cphi / sphi), 5, 50}, float(30 / sphi)},
-        {"south wall, P' on the wall, distance", 90, 0, 0, 1, {0, 0, 0}, 0, 1, 100,
-         {float(-100 * cphi), 0, float(-100 * sphi)}, 100},
-        {"south wall, P in Oxyz, results in Oxyz, distance", 90, 0, 1, 1, {0, 0, 0}, 0, 1, 100,
-         {float(-100 * cphi), 0, float(-100 * sphi)}, 100},
-        {"south wall, height above the wall", 90, 0, 0, 1, {0, 0, 0}, 1, 1, 70,
-         {-70, 0, float(-70 * sphi / cphi)}, float(-70 / cphi)},
-        {"south wall, height above the horizontal", 90, 0, 0, 0, {0, 0, 0}, 1, 0, -40,
-         {float(-40 * cphi / sphi), 0, -40}, float(-40 / sphi)},
+        {"horizontal, P raised, height",
+         0,
+         0,
+         0,
+         1,
+         {10, 5, 20},
+         1,
+         0,
+         50,
+         {float(10 + 30 * cphi / sphi), 5, 50},
+         float(30 / sphi)},
+        {"south wall, P' on the wall, distance",
+         90,
+         0,
+         0,
+         1,
+         {0, 0, 0},
+         0,
+         1,
+         100,
+         {float(-100 * cphi), 0, float(-100 * sphi)},
+         100},
+        {"south wall, P in Oxyz, results in Oxyz, distance",
+         90,
+         0,
+         1,
+         1,
+         {0, 0, 0},
+         0,
+         1,
+         100,
+         {float(-100 * cphi), 0, float(-100 * sphi)},
+         100},
+        {"south wall, height above the wall",
+         90,
+         0,
+         0,
+         1,
+         {0, 0, 0},
+         1,
+         1,
+         70,
+         {-70, 0, float(-70 * sphi / cphi)},
+         float(-70 / cphi)},
+        {"south wall, height above the horizontal",
+         90,
+         0,
+         0,
+         0,
+         {0, 0, 0},
+         1,
+         0,
+         -40,
+         {float(-40 * cphi / sphi), 0, -40},
+         float(-40 / sphi)},
     };
     for (const auto& c : cases) {
         PlaneDialAnswers a = plane(c.beta, c.alfa, c.system);
@@ -432,11 +478,9 @@ TEST(PlaneDial, HeightAboveTheHorizontalPlaneRefusedAtLatitudeZero) {
         int heightRef;
         bool refused;
     } cases[] = {
-        {0, 0, 0, true},    // horizontal turns 0.01 degrees: the reference is asked
-        {0, 0, 1, false},
-        {0, 90, 0, true},
-        {0, 90, 1, false},  // above the dial plane has a value
-        {45, 0, 1, false},  // a horizontal plane measures from itself
+        {0, 0, 0, true},  // horizontal turns 0.01 degrees: the reference is asked
+        {0, 0, 1, false},   {0, 90, 0, true}, {0, 90, 1, false},  // above the dial plane has a value
+        {45, 0, 1, false},                                        // a horizontal plane measures from itself
         {45, 90, 0, false},
     };
     for (const auto& c : cases) {
@@ -507,8 +551,8 @@ TEST(PlaneDial, VerticalPlaneWithinATenThousandthOfADegree) {
     struct Case {
         float betaRad;
         bool vertical;
-    } cases[] = {{rad(90), true},         {rad(-90), true},  {static_cast<float>(kTruePi / 2), true},
-                 {rad(89.999), false},     {rad(0), false},   {rad(89.99995), true},
+    } cases[] = {{rad(90), true},       {rad(-90), true}, {static_cast<float>(kTruePi / 2), true},
+                 {rad(89.999), false},  {rad(0), false},  {rad(89.99995), true},
                  {rad(-89.9998), false}};
     for (const auto& c : cases) EXPECT_EQ(isVerticalPlane(c.betaRad), c.vertical) << c.betaRad;
 }
@@ -519,13 +563,10 @@ TEST(PlaneDial, APositiveDistanceOnThePolarLinePutsGInFrontOfThePlane) {
         float beta, alfa;
         double zGPlane;  // expected z'G for P' at the origin and a distance of 10000; 0: only its sign
     } cases[] = {
-        {40, 50, 70, 0},   // the polar axis leaves the plane's back face
-        {52, 0, 0, 7880.1},
-        {52, 0.01f, 0, 7879.0},
-        {45, 90, 0, 0},    // south wall: the plain rule already held
-        {45, 90, 180, 0},  // north wall
-        {45, 120, 30, 0},
-        {10, 170, -60, 0},
+        {40, 50, 70, 0},                                             // the polar axis leaves the plane's back face
+        {52, 0, 0, 7880.1}, {52, 0.01f, 0, 7879.0}, {45, 90, 0, 0},  // south wall: the plain rule already held
+        {45, 90, 180, 0},                                            // north wall
+        {45, 120, 30, 0},   {10, 170, -60, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "latitude " << c.lat << " BETA " << c.beta << " ALFA " << c.alfa);

@@ -44,7 +44,8 @@ TEST(ProjectView, ProjectsThePlaneForTheView) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.azimuthDeg << " " << c.elevationDeg << " " << c.x << " " << c.y);
-        const ViewAngles view = viewAngles(static_cast<float>(c.azimuthDeg * kDeg), static_cast<float>(c.elevationDeg * kDeg));
+        const ViewAngles view =
+            viewAngles(static_cast<float>(c.azimuthDeg * kDeg), static_cast<float>(c.elevationDeg * kDeg));
         float u = -1, v = -1;
         ProjectView(view, c.x, c.y, u, v);
         EXPECT_NEAR(u, c.u, 1e-3);
@@ -124,9 +125,11 @@ TEST(PlaneDial, MeridianLineRunsAlongTheMeridian) {
         // C in the result system, plotted at (-x, y).
         const float cx = f.record[PD_CentreX], cy = f.record[PD_CentreY];
         const float centreX = c.across ? f.record[PD_PolarFootX] : cx;
-        const int x0 = static_cast<int>(std::floor(pic.px(-centreX) + 0.5)), y0 = static_cast<int>(std::floor(pic.py(cy) + 0.5));
+        const int x0 = static_cast<int>(std::floor(pic.px(-centreX) + 0.5)),
+                  y0 = static_cast<int>(std::floor(pic.py(cy) + 0.5));
         int dots = 0, steps = 0;
-        for (int k = 20; k < 200; ++k, ++steps) dots += c.across ? f.pixel(x0 - k, y0) == 12 : f.pixel(x0, y0 + k) == 12;
+        for (int k = 20; k < 200; ++k, ++steps)
+            dots += c.across ? f.pixel(x0 - k, y0) == 12 : f.pixel(x0, y0 + k) == 12;
         // &H0101 sets one pixel in 8, &H9249 one in 3; hour lines cover some.
         if (c.across)
             EXPECT_NEAR(dots, steps / 8, 6);
@@ -314,7 +317,8 @@ TEST(FlatDialDraw, HeaderOfTheDefaultDial) {
         m.run(flatdial_main, drawFromMenu("\r\r\r\r"));
         ASSERT_NE(m.platform.screenMode(), ScreenMode::Text);
         EXPECT_EQ(graphicsRow(m, 1, 2, 78),
-                  "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 Incl=  0.0\u00b0 Azmt=  90.0\u00b0 ");
+                  "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 Incl=  0.0\u00b0 Azmt=  "
+                  "90.0\u00b0 ");
         EXPECT_EQ(graphicsRow(m, 2, 67, 13), "Lat.=  45.0\u00b0N");
         EXPECT_EQ(graphicsRow(m, 3, 67, 13), "Lon.=   0.0\u00b0E");
         EXPECT_EQ(graphicsRow(m, 4, 67, 13), "TZ  =   0   h");

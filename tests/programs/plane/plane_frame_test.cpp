@@ -78,8 +78,8 @@ TEST(PlaneFrame, WallPointsInThePlaneSystem) {
 }
 
 TEST(PlaneFrame, RoundTripsReturnThePoint) {
-    const double planes[][2] = {{0, 0},   {0.01, 0},  {0.001, 0}, {90, 0},   {90, 37},  {90, -90},
-                                {90, 180}, {-90, 12}, {45, 135}, {-60, -20}, {12.5, 170}, {89.9, 0}};
+    const double planes[][2] = {{0, 0},    {0.01, 0}, {0.001, 0}, {90, 0},    {90, 37},    {90, -90},
+                                {90, 180}, {-90, 12}, {45, 135},  {-60, -20}, {12.5, 170}, {89.9, 0}};
     const Vec3 points[] = {{0, 0, 100}, {100, -50, 25}, {-3.5f, 12000, -7}, {1, 1, 1}};
     for (const auto& pl : planes) {
         const PlaneFrame f = frame(pl[0], pl[1]);
@@ -121,7 +121,8 @@ TEST(PlaneFrame, PolarAxisInThePlaneSystemIsTheRotatedAxis) {
     for (double lat : {0.0, 20.0, 45.0, 66.5, 90.0}) {
         for (auto pl : {std::pair{90.0, 0.0}, {35.0, 60.0}, {-70.0, 150.0}, {0.0, 0.0}}) {
             const PlaneFrame f = frame(pl.first, pl.second);
-            expectNear(polarAxisInPlane(f, rad(lat)), toPlane(f, polarAxis(rad(lat))), 1e-6, "lat " + std::to_string(lat));
+            expectNear(polarAxisInPlane(f, rad(lat)), toPlane(f, polarAxis(rad(lat))), 1e-6,
+                       "lat " + std::to_string(lat));
         }
     }
 }

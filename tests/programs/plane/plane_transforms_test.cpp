@@ -84,9 +84,9 @@ TEST(PlaneTransforms, TinyInclinationTakesTheInclinedFormulas) {
 struct PlaneCase {
     double beta, alfa;
 };
-const PlaneCase kPlanes[] = {{0, 0},     {0.01, 0},   {0.001, 0}, {90, 0},  {90, 37},    {90, -90},
-                             {90, 180},  {-90, 12},   {45, 135},  {-60, -20}, {12.5, 170}, {89.9, 0},
-                             {30, -135}, {-0.01, 60}, {75, 95}};
+const PlaneCase kPlanes[] = {{0, 0},      {0.01, 0}, {0.001, 0}, {90, 0},     {90, 37},
+                             {90, -90},   {90, 180}, {-90, 12},  {45, 135},   {-60, -20},
+                             {12.5, 170}, {89.9, 0}, {30, -135}, {-0.01, 60}, {75, 95}};
 
 // The rotation matrix of HorizToPlane: its columns are the images of the
 // unit vectors of Oxyz.
@@ -193,8 +193,10 @@ TEST(PlaneGeometry, ShadowLineHoldsTheShadowsOfTheLinesPoints) {
     struct Case {
         Vec3 point, to;
         double azDeg, altDeg;
-    } cases[] = {{{0, 0, 100}, {100, 0, 100}, 30, 40},  {{10, -20, 5}, {40, 10, 80}, -60, 25},
-                 {{0, 0, 0}, {0, 0, 100}, 120, 10},     {{-5, 7, 30}, {-5, 7, 31}, 0, 60},
+    } cases[] = {{{0, 0, 100}, {100, 0, 100}, 30, 40},
+                 {{10, -20, 5}, {40, 10, 80}, -60, 25},
+                 {{0, 0, 0}, {0, 0, 100}, 120, 10},
+                 {{-5, 7, 30}, {-5, 7, 31}, 0, 60},
                  {{3, 4, -10}, {50, -60, 20}, 170, 5}};
     MaxError err("shadow of a point of the line off the shadow line, relative");
     for (const auto& c : cases) {

@@ -32,9 +32,7 @@ std::string lawName(int law, int type, int choice) {
     return "law " + std::to_string(law) + " type " + std::to_string(type) + " choice " + std::to_string(choice);
 }
 
-TEST(SizeLaws, DeclinationRangeOfTheLaws) {
-    EXPECT_EQ(kEps, 23.4393f / static_cast<float>(180 / 3.1415926));
-}
+TEST(SizeLaws, DeclinationRangeOfTheLaws) { EXPECT_EQ(kEps, 23.4393f / static_cast<float>(180 / 3.1415926)); }
 
 TEST(SizeLaws, DaysGrowFromTheReferenceDay) {
     SizeLawAnswers a = ends(30, 100);
@@ -56,15 +54,24 @@ TEST(SizeLaws, ReachTheirEndsAndTheirMiddle) {
         int law, type, choice;
         double atMinusEps, atZero, atPlusEps;
     } cases[] = {
-        {2, 1, 1, mn, mean, mx},       {2, 1, 2, mx, mean, mn},
-        {3, 1, 1, mn, mean, mx},       {3, 1, 2, mx, mean, mn},
-        {4, 1, 1, mn, mean, mx},       {4, 2, 1, mn, mean, mx},       {4, 2, 2, mx, mean, mn},
-        {5, 1, 1, mn, geometric, mx},  {5, 1, 2, mx, geometric, mn},
+        {2, 1, 1, mn, mean, mx},
+        {2, 1, 2, mx, mean, mn},
+        {3, 1, 1, mn, mean, mx},
+        {3, 1, 2, mx, mean, mn},
+        {4, 1, 1, mn, mean, mx},
+        {4, 2, 1, mn, mean, mx},
+        {4, 2, 2, mx, mean, mn},
+        {5, 1, 1, mn, geometric, mx},
+        {5, 1, 2, mx, geometric, mn},
         {5, 2, 1, mn, mn + mx - geometric, mx},
-        {6, 1, 1, mn, harmonic, mx},   {6, 1, 2, mx, harmonic, mn},
-        {6, 2, 1, mn, mn + mx - harmonic, mx}, {6, 2, 2, mx, mn + mx - harmonic, mn},
-        {7, 1, 1, mx, mn, mx},         {7, 1, 2, mn, mx, mn},
-        {8, 1, 1, mx, mn, mx},         {8, 1, 2, mn, mx, mn},
+        {6, 1, 1, mn, harmonic, mx},
+        {6, 1, 2, mx, harmonic, mn},
+        {6, 2, 1, mn, mn + mx - harmonic, mx},
+        {6, 2, 2, mx, mn + mx - harmonic, mn},
+        {7, 1, 1, mx, mn, mx},
+        {7, 1, 2, mn, mx, mn},
+        {8, 1, 1, mx, mn, mx},
+        {8, 1, 2, mn, mx, mn},
     };
     MaxError err("size law ends and middle");
     for (const auto& c : cases) {
@@ -154,14 +161,14 @@ TEST(SizeLaws, Refusals) {
         float min, max;
         bool rangeRefused, impossible;
     } cases[] = {
-        {1, 30, 100, false, false},  {2, 30, 30, false, false},   {2, 30, 29.9f, true, false},
-        {5, 30, 100, false, false},  {5, -10, 100, false, true},  {5, 0, 100, false, true},
-        {5, -100, 0, false, true},   {5, 42, 42, false, false},   {6, 30, 100, false, false},
-        {6, 50, 50, false, false},   {6, -100, -30, false, false}, {6, -10, 10, false, true},
-        {6, 0, 10, false, true},     {6, 0, 0, false, true},      {3, -10, 10, false, false},
+        {1, 30, 100, false, false}, {2, 30, 30, false, false}, {2, 30, 29.9f, true, false},  {5, 30, 100, false, false},
+        {5, -10, 100, false, true}, {5, 0, 100, false, true},  {5, -100, 0, false, true},    {5, 42, 42, false, false},
+        {6, 30, 100, false, false}, {6, 50, 50, false, false}, {6, -100, -30, false, false}, {6, -10, 10, false, true},
+        {6, 0, 10, false, true},    {6, 0, 0, false, true},    {3, -10, 10, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("law " + std::to_string(c.law) + " Min " + std::to_string(c.min) + " Max " + std::to_string(c.max));
+        SCOPED_TRACE("law " + std::to_string(c.law) + " Min " + std::to_string(c.min) + " Max " +
+                     std::to_string(c.max));
         EXPECT_EQ(sizeRangeRefused(c.min, c.max), c.rangeRefused);
         EXPECT_EQ(sizeLawImpossible(c.law, c.min, c.max), c.impossible);
     }
@@ -299,24 +306,17 @@ TEST(CurveCrossing, Cases) {
 double curveFunction(const DailyCurveRecord& c, double s, double x, double y) {
     const double k = c.first;
     switch (c.type) {
-        case 1:
-            return c.displayFactor == 90 ? x - s : y - x * std::tan(c.first) - s;
-        case 2:
-            return std::hypot(x, y) - s;
-        case 3:
-            return std::sqrt(x * x + k * k * y * y) - s;
-        case 4:
-            return std::max(std::fabs(x) / (s / 2), std::fabs(y) / (s / (2 * k))) - 1;
-        case 5:
-            return std::hypot(x - s * std::cos(c.first), y - s * std::sin(c.first)) - c.second;
+        case 1: return c.displayFactor == 90 ? x - s : y - x * std::tan(c.first) - s;
+        case 2: return std::hypot(x, y) - s;
+        case 3: return std::sqrt(x * x + k * k * y * y) - s;
+        case 4: return std::max(std::fabs(x) / (s / 2), std::fabs(y) / (s / (2 * k))) - 1;
+        case 5: return std::hypot(x - s * std::cos(c.first), y - s * std::sin(c.first)) - c.second;
         case 6: {
             const double dx = x - s * std::cos(c.first), dy = y - s * std::sin(c.first);
             return std::sqrt(dx * dx + c.second * c.second * dy * dy) - c.third;
         }
-        case 7:
-            return std::fabs(x) + std::fabs(y) - s / 2;
-        default:
-            return k * k * y * y - x * x - s * s;
+        case 7: return std::fabs(x) + std::fabs(y) - s / 2;
+        default: return k * k * y * y - x * x - s * s;
     }
 }
 
@@ -333,11 +333,12 @@ struct Lcg {
 // (or nearest) crossing, found here by scanning the curve's own function.
 TEST(CurveCrossing, LiesOnTheCurveAndIsTheFarthestOrNearestCrossing) {
     const DailyCurveRecord curves[] = {
-        curveOf(1, 0.5f), curveOf(1, -1.2f), verticalLines(),           curveOf(2, 1),   curveOf(3, 1.7f),
-        curveOf(3, 0.4f), curveOf(4, 1.5f),  curveOf(4, 0.3f),          curveOf(5, 0.7f, 25),
-        curveOf(6, -0.5f, 1.8f, 30),         curveOf(7, 1),             curveOf(8, 0.8f), curveOf(8, 3)};
+        curveOf(1, 0.5f), curveOf(1, -1.2f), verticalLines(),  curveOf(2, 1),        curveOf(3, 1.7f),
+        curveOf(3, 0.4f), curveOf(4, 1.5f),  curveOf(4, 0.3f), curveOf(5, 0.7f, 25), curveOf(6, -0.5f, 1.8f, 30),
+        curveOf(7, 1),    curveOf(8, 0.8f),  curveOf(8, 3)};
     Lcg rnd;
-    MaxError onCurve("crossing's distance from the curve, relative"), which("crossing against the scanned one, relative");
+    MaxError onCurve("crossing's distance from the curve, relative"),
+        which("crossing against the scanned one, relative");
     int crossings = 0;
     for (const auto& c : curves) {
         for (int n = 0; n < 300; ++n) {
@@ -356,9 +357,7 @@ TEST(CurveCrossing, LiesOnTheCurveAndIsTheFarthestOrNearestCrossing) {
             const std::optional<float> got = crossDailyCurve(c, size, t, rule);
             // Scan the curve's function along the whole track, t = 100 tan(u),
             // for sign changes.
-            auto F = [&](double v) {
-                return curveFunction(c, size, t.x0 + v * t.b / t.L, t.y0 - v * t.a / t.L);
-            };
+            auto F = [&](double v) { return curveFunction(c, size, t.x0 + v * t.b / t.L, t.y0 - v * t.a / t.L); };
             std::vector<double> roots;
             const double step = 2e-4, end = kPi / 2 - 1e-6;
             auto at = [](double u) { return 100 * std::tan(u); };

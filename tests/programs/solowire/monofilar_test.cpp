@@ -32,8 +32,8 @@ TEST(MonofilarPlane, NearlyHorizontalPlanesFaceSouthWithXWestAndYSouth) {
     struct Case {
         float typed, used;
         bool azimuthAsked;
-    } cases[] = {{0, 0.001f, false},     {0.005f, 0.005f, false}, {0.01f, 0.01f, false},  {0.02f, 0.02f, true},
-                 {-0.005f, 0.005f, false}, {-0.01f, 0.01f, false}, {-0.02f, -0.02f, true}, {90, 90, true}};
+    } cases[] = {{0, 0.001f, false},       {0.005f, 0.005f, false}, {0.01f, 0.01f, false},  {0.02f, 0.02f, true},
+                 {-0.005f, 0.005f, false}, {-0.01f, 0.01f, false},  {-0.02f, -0.02f, true}, {90, 90, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(monofilarBetaDeg(c.typed), c.used);
@@ -161,8 +161,9 @@ TEST(MonofilarDial, PolarLineWithCirclesGivesTheClassicalHourLines) {
         for (bool wall : {false, true}) {
             SCOPED_TRACE(std::string(wall ? "south wall" : "horizontal") + " lat " + std::to_string(lat));
             Sky sky = testsky::sky(lat, kDeclinations, kHours, {}, 50);
-            const Vec3 up = wall ? Vec3{0, static_cast<float>(100 * std::sin(phi)), static_cast<float>(100 * std::cos(phi))}
-                                 : Vec3{0, static_cast<float>(-100 * std::cos(phi)), static_cast<float>(100 * std::sin(phi))};
+            const Vec3 up =
+                wall ? Vec3{0, static_cast<float>(100 * std::sin(phi)), static_cast<float>(100 * std::cos(phi))}
+                     : Vec3{0, static_cast<float>(-100 * std::cos(phi)), static_cast<float>(100 * std::sin(phi))};
             MonofilarAnswers a = answers(wall ? 90 : 0, 0, {0, 0, 0}, up, curveOf(2, 1, kNoParameter, kNoParameter, 2));
             a.form = 1;
             a.centre = 1;
@@ -226,8 +227,8 @@ TEST(MonofilarDial, TimePointsLieOnTheDaysCurveAndOnTheLinesShadow) {
     for (const auto& pl : planes)
         for (const auto& line : lines)
             for (const auto& c : curves) {
-                SCOPED_TRACE("beta " + std::to_string(pl.beta) + " alfa " + std::to_string(pl.alfa) + ", " +
-                             line.what + ", type " + std::to_string(c.type));
+                SCOPED_TRACE("beta " + std::to_string(pl.beta) + " alfa " + std::to_string(pl.alfa) + ", " + line.what +
+                             ", type " + std::to_string(c.type));
                 const MonofilarAnswers a = answers(pl.beta, pl.alfa, line.p1, line.p2, c);
                 const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
                 ASSERT_EQ(r.status, MonofilarStatus::Computed);
@@ -309,8 +310,8 @@ TEST(MonofilarDial, LineParallelToThePlaneTakesTheNearerCrossingInTheAfternoon) 
         const MonofilarAnswers a = answers(0, 0, p1, p2, curveOf(2, 1));
         const MonofilarResult r = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
         const Basis basis = planeBasis(monofilarBetaDeg(0), 0);
-        const V3 g = scaled(minus(V3{p2.x, p2.y, p2.z}, V3{p1.x, p1.y, p1.z}),
-                            1 / std::hypot(p2.x - p1.x, p2.y - p1.y));
+        const V3 g =
+            scaled(minus(V3{p2.x, p2.y, p2.z}, V3{p1.x, p1.y, p1.z}), 1 / std::hypot(p2.x - p1.x, p2.y - p1.y));
         MaxError err("crossing of a parallel line's shadow with a circle, relative");
         int morning = 0, afternoon = 0;
         for (int i = 1; i <= sky.slots(); ++i)
@@ -363,7 +364,8 @@ TEST(MonofilarDial, NoPointAtNightOrWithTheSunBehindAWall) {
 // origin; for a line crossing it, from C.
 TEST(MonofilarDial, PolarFormAboutTheCentre) {
     Sky sky = testsky::sky(45, kDeclinations, kHours, {}, 50);
-    for (const LineCase line : {LineCase{"parallel", {-20, 0, 40}, {60, 30, 40}}, LineCase{"crossing", {10, -20, 5}, {30, 10, 90}}}) {
+    for (const LineCase line :
+         {LineCase{"parallel", {-20, 0, 40}, {60, 30, 40}}, LineCase{"crossing", {10, -20, 5}, {30, 10, 90}}}) {
         SCOPED_TRACE(line.what);
         MonofilarAnswers a = answers(60, 10, line.p1, line.p2, curveOf(2, 1));
         const MonofilarResult rect = computeMonofilarDial(a, sky.data, sky.table, CurveSizeTable(50));
@@ -409,7 +411,8 @@ TEST(MonofilarDial, FiftyDaysAndOnlyFiniteValues) {
     for (const auto& line : lines)
         for (int type = 1; type <= 8; ++type)
             for (float beta : {0.0f, 35.0f, 90.0f}) {
-                SCOPED_TRACE(std::string(line.what) + " type " + std::to_string(type) + " beta " + std::to_string(beta));
+                SCOPED_TRACE(std::string(line.what) + " type " + std::to_string(type) + " beta " +
+                             std::to_string(beta));
                 DailyCurveRecord c = curveOf(type, type == 1 ? 0.3f : 1.0f, 30, 20);
                 MonofilarAnswers a = answers(beta, 40, line.p1, line.p2, c);
                 for (int form : {0, 1}) {

@@ -29,8 +29,8 @@ KeyScript drawDial(std::string_view dialKeys, bool dayLines, std::string_view ke
 constexpr const char* kWallLineCircles = "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r\r\r\r\r\r";
 
 TEST(MonofilarDraw, PointsOfTheLineAboveTheLegendAndTheScaleOnRow3) {
-    const std::string ega = std::string(kSetup45).replace(std::string(kSetup45).find(" 2 \r\n 1 \r\nSI"), 13,
-                                                              " 1 \r\n 1 \r\nSI");
+    const std::string ega =
+        std::string(kSetup45).replace(std::string(kSetup45).find(" 2 \r\n 1 \r\nSI"), 13, " 1 \r\n 1 \r\nSI");
     const struct {
         const char* what;
         const char* setup;
@@ -130,8 +130,10 @@ TEST(Pictures, MonofilarDrawingsAsTheyWereLookedAt) {
     };
     const std::vector<Case> cases = {
         {"circles-day-lines", "\r\r\r\r\r\r\r\r\r\r\r\r\r", true, "2!", 0xc1c0e5c84528374c},
-        {"wall-hyperbolas-shadow", "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r8.5\r30\r100\r2\r1", true, "1s!", 0x35a2b08a56c26c7d},
-        {"wall-shifted-ellipses", "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r630\r2\r25\r-40\r40\r32", true, "2!", 0xbe104c2366f7bf97},
+        {"wall-hyperbolas-shadow", "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r8.5\r30\r100\r2\r1", true, "1s!",
+         0x35a2b08a56c26c7d},
+        {"wall-shifted-ellipses", "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r630\r2\r25\r-40\r40\r32", true, "2!",
+         0xbe104c2366f7bf97},
         {"wall-perspective", "90\r0\r0\r10\r-20\r0\r-20\r40\r60\r41.5\r40\r120\r72", false, "2ps", 0xb273fc48dd0c49e8},
     };
     for (const Case& c : cases) {

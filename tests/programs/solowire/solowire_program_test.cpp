@@ -27,9 +27,7 @@ KeyScript valuesUntil(const std::string& lastDay, const std::string& interval = 
 
 // After values: NEW Calculation on the horizontal plane with rectangular
 // results, up to the choice of the curves; the points as typed.
-KeyScript toCurves(KeyScript k, std::string_view points = "\r\r\r\r\r\r") {
-    return k.type(" 6\r\r").type(points);
-}
+KeyScript toCurves(KeyScript k, std::string_view points = "\r\r\r\r\r\r") { return k.type(" 6\r\r").type(points); }
 
 // A whole dialogue: the curve keys (type, parameters, sizes, law and its
 // questions), up to the calculation's key wait.
@@ -110,9 +108,12 @@ TEST(SoloWireDialogue, EndsALawCannotTakeAreImpossible) {
         const char* sizes;  // Min, Max, law
         bool refused;
     } cases[] = {
-        {"law 5, Min 0", "0\r10\r5", true},     {"law 5, Min below 0", "-5\r10\r5", true},
-        {"law 6, ends of two signs", "-10\r10\r6", true}, {"law 6, Min 0", "0\r10\r6", true},
-        {"law 6, Max equal to Min", "10\r10\r6", false},  {"law 6, both below 0", "-20\r-10\r6", false},
+        {"law 5, Min 0", "0\r10\r5", true},
+        {"law 5, Min below 0", "-5\r10\r5", true},
+        {"law 6, ends of two signs", "-10\r10\r6", true},
+        {"law 6, Min 0", "0\r10\r6", true},
+        {"law 6, Max equal to Min", "10\r10\r6", false},
+        {"law 6, both below 0", "-20\r-10\r6", false},
         {"law 5, both above 0", "5\r10\r5", false},
     };
     for (const auto& c : cases) {
@@ -210,21 +211,27 @@ TEST(SoloWireListing, DataSheetCases) {
          defaultDialDone(),
          {"\nInclination's Plane         0.00°       Azimuth          0.00°\n",
           "\nCrossing Point with Plane : xC =     0.00  yC =     0.00  zC =     0.00\n",
-          "\nDaily Lines  : Concentric Circles    Distaces ≈ Days\n", "\nRadius-Min   =    30    Radius-Max   =   100\n",
+          "\nDaily Lines  : Concentric Circles    Distaces ≈ Days\n",
+          "\nRadius-Min   =    30    Radius-Max   =   100\n",
           "\nRectangular  Coordinates\nCoordinates System   O'x'y' on Sundial's  Plane with\n"},
          {}},
         {"rhombi, a line parallel to the plane",
          dial(defaultValues(), "7\r\r\r\r", "\r\r10\r10\r\r10\r").type(" "),
          {"\nDaily Lines  : Conc. Rhombi          Distaces ≈ Days\n"},
          {"Crossing Point"}},
-        {"law 9 with 8 days", dial(valuesUntil("108", "1"), "2\r\r9\r\r\r\r\r\r\r\r").type(" "),
-         {"Circles    Distaces ≈ Values from Input\n 1)    0  2)    0  3)    0  4)    0  5)    0  6)    0  7)    0  8)    0\nRadius-Min"},
+        {"law 9 with 8 days",
+         dial(valuesUntil("108", "1"), "2\r\r9\r\r\r\r\r\r\r\r").type(" "),
+         {"Circles    Distaces ≈ Values from Input\n 1)    0  2)    0  3)    0  4)    0  5)    0  6)    0  7)    0  8) "
+          "   0\nRadius-Min"},
          {}},
-        {"law 9 with 9 days", dial(valuesUntil("109", "1"), "2\r\r9\r\r\r\r\r\r\r\r\r").type(" "),
+        {"law 9 with 9 days",
+         dial(valuesUntil("109", "1"), "2\r\r9\r\r\r\r\r\r\r\r\r").type(" "),
          {"  8)    0\n 9)    0\nRadius-Min"},
          {}},
-        {"parallel lines at 90 degrees", dial(defaultValues(), "190\r\r\r\r\r").type(" "),
-         {"Daily Lines  : Parallel Lines        Slope      90.0°\nDistaces ≈ Days\nX0-Min       =    30    X0-Max       =   100"},
+        {"parallel lines at 90 degrees",
+         dial(defaultValues(), "190\r\r\r\r\r").type(" "),
+         {"Daily Lines  : Parallel Lines        Slope      90.0°\nDistaces ≈ Days\nX0-Min       =    30    X0-Max      "
+          " =   100"},
          {}},
     };
     for (const auto& c : cases) {
@@ -241,8 +248,10 @@ TEST(SoloWireListing, PolarTablesLeaveHoursWithoutAPointBlank) {
     // day's size; December's early hours have no point, radius or angle.
     DesignMachine m;
     m.run(solowire_main, defaultValues().type(" 6\r1\r0\r\r\r\r\r\r\r\r\r\r\r\r").pause().type(" 803"));
-    EXPECT_TRUE(m.screenHas("\nDEC 21  r =                    98.0    98.0    98.0    98.0    98.0    98.0\n")) << m.screen();
-    EXPECT_TRUE(m.screenHas("\n       ang=                   -37.3   -48.8   -61.4   -75.3   -90.0   255.3\n")) << m.screen();
+    EXPECT_TRUE(m.screenHas("\nDEC 21  r =                    98.0    98.0    98.0    98.0    98.0    98.0\n"))
+        << m.screen();
+    EXPECT_TRUE(m.screenHas("\n       ang=                   -37.3   -48.8   -61.4   -75.3   -90.0   255.3\n"))
+        << m.screen();
 }
 
 TEST(SoloWireListing, ALineParallelToThePlaneHasItsAfternoon) {
@@ -280,9 +289,9 @@ TEST(SoloWireListing, ALineParallelToThePlaneHasItsAfternoon) {
 // The program opened for a test: the sun data computed from the default
 // values, then listed.
 struct OpenSolo : SoloWire {
-    using SoloWire::SoloWire;
     using DesignProgram::NewValues;
     using DesignProgram::StartUp;
+    using SoloWire::SoloWire;
 };
 
 TEST(SoloWireListing, SunDataInSinglePrecision) {
@@ -316,7 +325,8 @@ TEST(SoloWireListing, SunDataInSinglePrecision) {
             const float az = t(i, h, SunAzimuth), alt = t(i, h, SunAltitude);
             expected += Using("####.##    ###.##", {az * degPerRad, alt * degPerRad}) + "\n";
             inDouble += Using("####.##    ###.##", {static_cast<float>(az * prog.model.DegPerRad),
-                                                    static_cast<float>(alt * prog.model.DegPerRad)}) + "\n";
+                                                    static_cast<float>(alt * prog.model.DegPerRad)}) +
+                        "\n";
         }
     std::string listed;
     std::istringstream lines(text);
@@ -399,12 +409,12 @@ TEST(SoloWireDialogue, AFirstParameterOfTheOtherKindGivesWayToTheStartValue) {
         const char* type;    // the next curve type
         const char* offered;
     } cases[] = {
-        {"32\r\r\r\r\r", "6", "(ENT = 57.30)"},     // ratio 2 is 114.59 degrees
-        {"1-30\r\r\r\r\r", "4", "(ENT =  1.00)"},   // slope -30 is a ratio of -0.52
-        {"10\r\r\r\r\r", "3", "(ENT =  1.00)"},     // slope 0 is a ratio of 0
-        {"31.5\r\r\r\r\r", "5", "(ENT = 85.94)"},   // ratio 1.5 is a slope of 85.94 degrees
-        {"140\r\r\r\r\r", "6", "(ENT = 40.00)"},    // a slope to a slope
-        {"1-45\r\r\r\r\r", "1", "(ENT =-45.00)"},   // the type kept keeps its value
+        {"32\r\r\r\r\r", "6", "(ENT = 57.30)"},    // ratio 2 is 114.59 degrees
+        {"1-30\r\r\r\r\r", "4", "(ENT =  1.00)"},  // slope -30 is a ratio of -0.52
+        {"10\r\r\r\r\r", "3", "(ENT =  1.00)"},    // slope 0 is a ratio of 0
+        {"31.5\r\r\r\r\r", "5", "(ENT = 85.94)"},  // ratio 1.5 is a slope of 85.94 degrees
+        {"140\r\r\r\r\r", "6", "(ENT = 40.00)"},   // a slope to a slope
+        {"1-45\r\r\r\r\r", "1", "(ENT =-45.00)"},  // the type kept keeps its value
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
@@ -417,7 +427,8 @@ TEST(SoloWireDialogue, AFirstParameterOfTheOtherKindGivesWayToTheStartValue) {
 TEST(SoloWireFiles, DialAnswersTheDialogueWouldNotTakeAreRefused) {
     DesignMachine saved;
     saved.run(solowire_main, KeyScript(defaultDial()).type(" 7dial\r "));
-    const std::optional<std::string> payload = decodeDesignFile(saved.folder.read("gnmimdial.gnm"), "SOLOWIRE", "SUNDIAL", kDialFileVersion);
+    const std::optional<std::string> payload =
+        decodeDesignFile(saved.folder.read("gnmimdial.gnm"), "SOLOWIRE", "SUNDIAL", kDialFileVersion);
     ASSERT_TRUE(payload);
     RecordReader parts(*payload);
     parts.getBytes();
@@ -463,7 +474,8 @@ TEST(SoloWireFiles, DialSavedAndLoadedListsAsComputed) {
     loaded.run(solowire_main, KeyScript("50").type("1").enter().type(" 805"));
     EXPECT_EQ(loaded.screen(), sheet.screen());
     EXPECT_TRUE(sheet.screenHas("Daily Lines  : Shifted    Circles\n")) << sheet.screen();
-    EXPECT_TRUE(sheet.screenHas("shifted   10.00°  Radius =    50\nDistaces ≈ δ²\nC Dist.-Min  =   -20    C Dist.-Max  =    40"))
+    EXPECT_TRUE(sheet.screenHas(
+        "shifted   10.00°  Radius =    50\nDistaces ≈ δ²\nC Dist.-Min  =   -20    C Dist.-Max  =    40"))
         << sheet.screen();
     EXPECT_TRUE(sheet.screenHas("\nPolar  Coordinates\n: Center in the Sundial's Center\n")) << sheet.screen();
     // A flipped byte in the tables is refused whole.

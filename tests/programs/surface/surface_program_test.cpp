@@ -27,8 +27,7 @@ TEST(SurfaceQuestions, BlanksAfterTheAnswerOffered) {
     };
     const Case cases[] = {
         {"VCYLDIAL radius", vcyldial_main, "60", 23, "Cylinder's Radius - cm          (ENT = 20 )", 1},
-        {"VCYLDIAL angle of G", vcyldial_main, "60\r\r", 23, "and the Meridian Pl. (positive Eastward) (ENTER= 0 )",
-         2},
+        {"VCYLDIAL angle of G", vcyldial_main, "60\r\r", 23, "and the Meridian Pl. (positive Eastward) (ENTER= 0 )", 2},
         {"HCYLDIAL angle of the rod", hcyldial_main, "6\r\r\r", 23, "and the Horizontal Plane  (ENT=  0.00)", 1},
         {"CONEDIAL distance of G", conedial_main, "6000200\r50\r100\r", 22,
          "Distance from the point G to the Cone's axis (ENT = 60 )", 1},
@@ -103,8 +102,9 @@ TEST(SurfaceDialogue, AnEscKeepsTheDialAndOffersTheAnswersGiven) {
         {"HCYLDIAL", hcyldial_main, "25\r30\r40\r15\r", "33\r", "  HORIZONTAL CYLINDER -        OUTER SURFACE", nullptr,
          "6", 23, "Cylinder's Radius - cm          (ENT = 33 ) "},
         {"CONEDIAL", conedial_main, "000200\r50\r100\r60\r20\r", "1000300\r",
-         "  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE - ", "0) with Fixed Rod  1) with Movable Rod  2) Shepherd's S. (ENT = 1 ) ",
-         "6\r\r\r", 20, "Cone's Height              (ENT = 300 ) "},
+         "  CONICAL SUNDIAL - FIXED G      -  OUTER  SURFACE - ",
+         "0) with Fixed Rod  1) with Movable Rod  2) Shepherd's S. (ENT = 1 ) ", "6\r\r\r", 20,
+         "Cone's Height              (ENT = 300 ) "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program);

@@ -66,7 +66,8 @@ TEST(BifilarAnswers, ChoicesFromThePlaneAndTheLatitude) {
         Sky sky = testsky::sky(c.lat, {10, 0, 20, -20}, {0});
         const BifilarResult r = computeBifilarDial(a, sky.data, sky.table);
         EXPECT_EQ(r.record[BD_Beta], static_cast<float>(c.betaDeg / DegPerRadDouble));
-        EXPECT_EQ(r.record[BD_Alfa], c.horizontal ? static_cast<float>(PiDouble / 2) : static_cast<float>(20 / DegPerRadDouble));
+        EXPECT_EQ(r.record[BD_Alfa],
+                  c.horizontal ? static_cast<float>(PiDouble / 2) : static_cast<float>(20 / DegPerRadDouble));
         EXPECT_EQ(r.record[BD_ResultSystem], c.result);
         EXPECT_EQ(r.record[BD_PolarForm], c.form);
         EXPECT_EQ(r.record[BD_PolarCentre], c.form == 1 ? c.centre : 0) << "written for polar results only";
@@ -86,7 +87,9 @@ TEST(BifilarAnswers, WireRefusals) {
         {"wire 2 a single point", alongX, {{1, 2, 3}, {1, 2, 3}}, WireFault::Wire2NotDefined},
         {"equal directions", alongX, {{0, 0, 50}, {30, 0, 50}}, WireFault::Parallel},
         {"opposite directions", alongX, {{100, 0, 50}, {0, 0, 50}}, WireFault::Parallel},
-        {"parallel, not along an axis, other lengths", {{0, 0, 10}, {3, 7, 11}}, {{5, 5, 20}, {14, 26, 23}},
+        {"parallel, not along an axis, other lengths",
+         {{0, 0, 10}, {3, 7, 11}},
+         {{5, 5, 20}, {14, 26, 23}},
          WireFault::Parallel},
         {"opposite, not along an axis", {{0, 0, 10}, {3, 7, 11}}, {{14, 26, 23}, {5, 5, 20}}, WireFault::Parallel},
         {"a milliradian apart", alongX, {{0, 0, 20}, {100, 0.1f, 20}}, WireFault::None},
@@ -115,9 +118,8 @@ TEST(BifilarDial, ClassicHorizontalDialHasStraightHourLinesThroughTheCentre) {
         SCOPED_TRACE("lat " + std::to_string(c.lat) + " hN " + std::to_string(c.hN) + " hE " + std::to_string(c.hE));
         const float hN = static_cast<float>(c.hN), hE = static_cast<float>(c.hE);
         Sky sky = testsky::sky(c.lat, kDeclinations, kHours);
-        const BifilarResult r =
-            computeBifilarDial(dial(0, 0, 0, 0, {Wire{{0, 0, hN}, {100, 0, hN}}, Wire{{0, 0, hE}, {0, 100, hE}}}),
-                               sky.data, sky.table);
+        const BifilarResult r = computeBifilarDial(
+            dial(0, 0, 0, 0, {Wire{{0, 0, hN}, {100, 0, hN}}, Wire{{0, 0, hE}, {0, 100, hE}}}), sky.data, sky.table);
         ASSERT_EQ(r.status, BifilarStatus::Computed);
         const double phi = sky.latitude, xc = -c.hE / std::tan(phi);
         EXPECT_NEAR(r.record[BD_CentreX], xc, 1e-4 * std::fabs(xc));
@@ -153,8 +155,7 @@ TEST(BifilarDial, StartWiresAreEquiangularAtLatitudeThirty) {
     for (int i = 1; i <= sky.slots(); ++i)
         for (int h = 1; h <= sky.hours(); ++h) {
             if (noPoint(r.shadow, i, h)) continue;
-            EXPECT_NEAR(std::atan2(-r.shadow(i, h, 2), r.shadow(i, h, 1) - xc), sky.hourAngles[h], 1e-5)
-                << cell(i, h);
+            EXPECT_NEAR(std::atan2(-r.shadow(i, h, 2), r.shadow(i, h, 1) - xc), sky.hourAngles[h], 1e-5) << cell(i, h);
         }
 }
 
@@ -180,7 +181,8 @@ std::optional<Crossing> crossingHere(const std::array<Wire, 2>& wires, const V3&
     if (std::fabs(det) < 1e-9 * std::hypot(m[0][0], m[0][1]) * std::hypot(m[1][0], m[1][1])) return std::nullopt;
     const double u = (m[0][2] * m[1][1] - m[0][1] * m[1][2]) / det;
     const double v = (m[0][0] * m[1][2] - m[0][2] * m[1][0]) / det;
-    return Crossing{basis.toHoriz({u, v, 0}), std::fabs(det) / (std::hypot(m[0][0], m[0][1]) * std::hypot(m[1][0], m[1][1]))};
+    return Crossing{basis.toHoriz({u, v, 0}),
+                    std::fabs(det) / (std::hypot(m[0][0], m[0][1]) * std::hypot(m[1][0], m[1][1]))};
 }
 
 struct PlaneCase {
@@ -196,13 +198,15 @@ TEST(BifilarDial, TimePointsLieOnBothShadowsCastFromAboveThePlane) {
     const PlaneCase planes[] = {{90, 0}, {90, 37}, {45, -20}, {60, 150}, {-30, 10}, {0, 0}, {20, 200}};
     const std::array<Wire, 2> wires{Wire{{-40, -30, 60}, {60, 40, 90}}, Wire{{10, -80, 20}, {-20, 90, 110}}};
     MaxError onShadow("distance of a wire from the line from the point toward the sun, relative");
-    MaxError crossing("bifilar point against the crossing worked out here, relative, times the sine of the shadows' angle");
+    MaxError crossing(
+        "bifilar point against the crossing worked out here, relative, times the sine of the shadows' angle");
     Sky sky = testsky::sky(41, kDeclinations, kHours);
     for (const auto& pl : planes) {
         for (int resultSystem : {0, 1}) {
             SCOPED_TRACE("beta " + std::to_string(pl.beta) + " alfa " + std::to_string(pl.alfa) + " results " +
                          std::to_string(resultSystem));
-            const BifilarResult r = computeBifilarDial(dial(pl.beta, pl.alfa, resultSystem, 1, wires), sky.data, sky.table);
+            const BifilarResult r =
+                computeBifilarDial(dial(pl.beta, pl.alfa, resultSystem, 1, wires), sky.data, sky.table);
             ASSERT_EQ(r.status, BifilarStatus::Computed);
             const bool inPlane = r.record[BD_ResultSystem] == 0;
             const Basis basis = inPlane ? planeBasis(pl.beta, pl.alfa) : planeBasis(0, 0);
@@ -222,8 +226,9 @@ TEST(BifilarDial, TimePointsLieOnBothShadowsCastFromAboveThePlane) {
                         ++refused;
                         double lowest = 1e30;
                         for (const Wire& w : wires)
-                            lowest = std::min(lowest, casting({w.p1.x, w.p1.y, w.p1.z}, {w.p2.x, w.p2.y, w.p2.z},
-                                                              *here, d, basis.e3).height);
+                            lowest = std::min(
+                                lowest,
+                                casting({w.p1.x, w.p1.y, w.p1.z}, {w.p2.x, w.p2.y, w.p2.z}, *here, d, basis.e3).height);
                         EXPECT_LT(lowest, 1e-3 * (1 + norm(*here)));
                         continue;
                     }
@@ -269,9 +274,11 @@ TEST(BifilarDial, WiresCrossingAtAPointCastThePlaneDialsShadowOfIt) {
         // On a horizontal plane the points are typed in Oxyz, where G is.
         const bool horizontal = pl.beta == 0;
         const Vec3 at = horizontal ? g : gPlane, d1{30, 10, 20}, d2{-10, 25, 15};
-        const std::array<Wire, 2> wires{Wire{at, {at.x + d1.x, at.y + d1.y, at.z + d1.z}},
-                                        Wire{{at.x - d2.x, at.y - d2.y, at.z - d2.z}, {at.x + d2.x, at.y + d2.y, at.z + d2.z}}};
-        const BifilarResult r = computeBifilarDial(dial(pl.beta, pl.alfa, 0, horizontal ? 1 : 0, wires), sky.data, sky.table);
+        const std::array<Wire, 2> wires{
+            Wire{at, {at.x + d1.x, at.y + d1.y, at.z + d1.z}},
+            Wire{{at.x - d2.x, at.y - d2.y, at.z - d2.z}, {at.x + d2.x, at.y + d2.y, at.z + d2.z}}};
+        const BifilarResult r =
+            computeBifilarDial(dial(pl.beta, pl.alfa, 0, horizontal ? 1 : 0, wires), sky.data, sky.table);
         ASSERT_EQ(r.status, BifilarStatus::Computed);
         const Basis basis = planeBasis(pl.beta, pl.alfa);
         int seen = 0;
@@ -315,7 +322,12 @@ TEST(BifilarDial, FarPointsAndWiresAlongTheLight) {
         {"shadows along x", alongX, alongX2, {1, 0, 0}, {1, 0, 0}, ray, {kNoPoint, 0}},
         {"shadows along y", alongY, alongY2, {0, 1, 0}, {0, 1, 0}, ray, {0, kNoPoint}},
         {"shadows along x = y", diagonal, diagonal2, {c, c, 0}, {c, c, 0}, ray, {kFarPoint, kFarPoint}},
-        {"wires apart, shadows along x with the sun on the meridian", alongX, rising, {1, 0, 0}, {c, 0, c}, meridian,
+        {"wires apart, shadows along x with the sun on the meridian",
+         alongX,
+         rising,
+         {1, 0, 0},
+         {c, 0, c},
+         meridian,
          {kNoPoint, 0}},
         {"wire 1 toward the sun", sunward, alongY, back, {0, 1, 0}, ray, {}},
         {"wire 1 from the sun", sunward, alongY, ray, {0, 1, 0}, ray, {}},
@@ -397,7 +409,8 @@ TEST(BifilarDial, WirePointsInBothSystems) {
     const Basis basis = planeBasis(70, 30);
     EXPECT_EQ(r.wiresPlane, typed);
     for (int w = 0; w < 2; ++w)
-        for (auto [p, h] : {std::pair{r.wiresPlane[w].p1, r.wiresHoriz[w].p1}, {r.wiresPlane[w].p2, r.wiresHoriz[w].p2}}) {
+        for (auto [p, h] :
+             {std::pair{r.wiresPlane[w].p1, r.wiresHoriz[w].p1}, {r.wiresPlane[w].p2, r.wiresHoriz[w].p2}}) {
             const V3 want = basis.toHoriz({p.x, p.y, p.z});
             EXPECT_NEAR(h.x, want[0], 1e-4);
             EXPECT_NEAR(h.y, want[1], 1e-4);

@@ -27,7 +27,8 @@ inline KeyScript valuesThenDial(std::string_view dialKeys) {
 }
 
 // The keys, then the print menu's `listing` keys on the printer; the last job.
-inline std::string printed(DesignMachine& m, const KeyScript& keys, std::string_view listing, ProgramEntry entry = twinwire_main) {
+inline std::string printed(DesignMachine& m, const KeyScript& keys, std::string_view listing,
+                           ProgramEntry entry = twinwire_main) {
     KeyScript k = keys;
     m.run(entry, k.type("81").type(listing).pause().type("0"));
     auto jobs = m.printerJobs();

@@ -93,10 +93,10 @@ TEST(BifilarDrawing, FarPointsAndHoursWithoutAPointAreNeverDrawn) {
     f.setPoint(2, 1, 3000, 3000);
     f.setPoint(3, 1, 1e6f, -500000);  // a far point (1e6, y)
     f.setPoint(4, 1, 3000, 6000);
-    f.setPoint(1, 2, 0, kNoPoint);    // far along y
+    f.setPoint(1, 2, 0, kNoPoint);  // far along y
     f.setPoint(2, 2, -3000, 0);
     f.setPoint(3, 2, -3000, 3000);
-    f.setPoint(4, 2, kNoPoint, 0);    // far along x
+    f.setPoint(4, 2, kNoPoint, 0);  // far along x
     f.keys(KeyScript("AAAAAA"));
     BifilarDrawing d(f.ctx(), f.wires);
     ASSERT_TRUE(runUntilKeysEnd(d));
@@ -111,8 +111,9 @@ TEST(BifilarDrawing, FarPointsAndHoursWithoutAPointAreNeverDrawn) {
     // other hour line).
     auto toward = [](double x0, double y0, double x1, double y1, double from, double to) {
         const double len = std::hypot(x1 - x0, y1 - y0);
-        return std::pair{WPoint{static_cast<float>(-(x0 + (x1 - x0) * from / len)), static_cast<float>(y0 + (y1 - y0) * from / len)},
-                         WPoint{static_cast<float>(-(x0 + (x1 - x0) * to / len)), static_cast<float>(y0 + (y1 - y0) * to / len)}};
+        return std::pair{
+            WPoint{static_cast<float>(-(x0 + (x1 - x0) * from / len)), static_cast<float>(y0 + (y1 - y0) * from / len)},
+            WPoint{static_cast<float>(-(x0 + (x1 - x0) * to / len)), static_cast<float>(y0 + (y1 - y0) * to / len)}};
     };
     for (auto [a, b] : {toward(3000, 3000, 1e6, -5e5, 2000, 15000), toward(-3000, 3000, 0, 1e9, 1500, 15000),
                         toward(-3000, 3000, 1e9, 0, 1500, 4500)})
@@ -131,7 +132,8 @@ TEST(BifilarDrawing, PolarDialsAreDrawnWhereTheirRectangularTwinsAre) {
     BifilarAnswers oxyz = wall;  // results in Oxyz, the wires in front of the wall
     oxyz.resultSystem = 1;
     oxyz.wires = {Wire{{-80, -60, 100}, {-80, 60, 100}}, Wire{{-40, 0, 0}, {-40, 0, 120}}};
-    for (const Case& c : {Case{"horizontal, start wires", BifilarAnswers{}}, Case{"wall", wall}, Case{"wall, Oxyz", oxyz}}) {
+    for (const Case& c :
+         {Case{"horizontal, start wires", BifilarAnswers{}}, Case{"wall", wall}, Case{"wall, Oxyz", oxyz}}) {
         for (int centre : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << c.name << " centre " << centre);
             auto picture = [&](int form) {
@@ -167,7 +169,8 @@ TEST(BifilarDrawing, CentreAndItsLineNorthOnAHorizontalDialDownOnAWall) {
     BifilarAnswers wall;
     wall.beta = 90;
     wall.wires = {Wire{{-100, 0, 100}, {100, 0, 100}}, Wire{{0, 0, 50}, {0, 100, 50}}};
-    for (const Case& c : {Case{"horizontal", BifilarAnswers{}, true, 200, 500}, Case{"south wall", wall, false, 400, 800}}) {
+    for (const Case& c :
+         {Case{"horizontal", BifilarAnswers{}, true, 200, 500}, Case{"south wall", wall, false, 400, 800}}) {
         SCOPED_TRACE(c.name);
         BifilarFixture f;
         f.computeBifilar(c.a);
@@ -187,7 +190,8 @@ TEST(BifilarDrawing, CentreAndItsLineNorthOnAHorizontalDialDownOnAWall) {
         // Dashed from C to the left (North, plotted at -x) or down.
         auto along = [&](float t) { return c.north ? WPoint{-cx - t, cy} : WPoint{-cx, cy + t}; };
         const int samples = static_cast<int>((c.to - c.from) * 640 / 2000);
-        EXPECT_GT(litAlong(pic, along(c.from), along(c.to), kCentreColour, 1), samples * 3 / 4) << "dashed, the wire's dots over some";
+        EXPECT_GT(litAlong(pic, along(c.from), along(c.to), kCentreColour, 1), samples * 3 / 4)
+            << "dashed, the wire's dots over some";
         // Nothing the other way.
         EXPECT_EQ(litAlong(pic, along(-60), along(-150), kCentreColour, 1), 0);
     }
@@ -218,7 +222,9 @@ TEST(BifilarDrawing, ACentreBeyondTheLimitIsADashedLineTowardIt) {
     // From (k, 0), k = W / 150, toward (-T / 2, T / 4) as plotted: left and
     // down the screen, one step down for two left.
     const double T = 1000.0 * 30000 / 639, k = 2000.0 / 150;
-    auto on = [&](double x) { return WPoint{static_cast<float>(x), static_cast<float>((x - k) * (T / 4) / (-T / 2 - k))}; };
+    auto on = [&](double x) {
+        return WPoint{static_cast<float>(x), static_cast<float>((x - k) * (T / 4) / (-T / 2 - k))};
+    };
     EXPECT_GT(litAlong(pic, on(-100), on(-900), kCentreColour, 1), 200);
     EXPECT_EQ(litAlong(pic, {100, 50}, {900, 450}, kCentreColour, 1), 0);
     EXPECT_FALSE(pic.near(-60000, 30000, kCentreColour));
@@ -237,7 +243,8 @@ TEST(BifilarDrawing, NoPointAtTheCentreDrawsNothingForIt) {
 
 // The perspective's projection, worked out here.
 WPoint projectedHere(double azDeg, double elDeg, Vec3 p) {
-    const double sA = std::sin(azDeg * kDeg), cA = std::cos(azDeg * kDeg), sE = std::sin(elDeg * kDeg), cE = std::cos(elDeg * kDeg);
+    const double sA = std::sin(azDeg * kDeg), cA = std::cos(azDeg * kDeg), sE = std::sin(elDeg * kDeg),
+                 cE = std::cos(elDeg * kDeg);
     const double u = -p.x * cA + p.y * sA, v = -(p.x * sA + p.y * cA) * sE + p.z * cE;
     return {static_cast<float>(u), static_cast<float>(-v)};
 }
@@ -323,8 +330,9 @@ TEST(TwinWireDraw, HeaderLegendAndLabels) {
     DesignMachine m;
     m.run(twinwire_main, drawFromMenu(std::string(13, '\r') + "\r", "s"));
     ASSERT_NE(m.platform.screenMode(), ScreenMode::Text);
-    EXPECT_EQ(graphicsRow(m, 1, 2, 78),
-              "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 Incl=  0.0\u00b0 Azmt=  90.0\u00b0 ");
+    EXPECT_EQ(
+        graphicsRow(m, 1, 2, 78),
+        "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 Incl=  0.0\u00b0 Azmt=  90.0\u00b0 ");
     EXPECT_EQ(graphicsRow(m, 4, 67, 13), "TZ  =   0   h");
     const std::string legend = "KEYS : Esc  Arrows  Zoom AZoom  Shdw PgUp PgDw  Home End  Persp  0123  Hrdc";
     EXPECT_EQ(graphicsRow(m, 30, 2, static_cast<int>(legend.size())), legend);

@@ -42,10 +42,16 @@ TEST(TwinWireHelp, FiguresBesideThePagesThreeAndFour) {
         const char* text;
         int colour;
     } labels[] = {
-        {4, 54, "C", kText},          {11, 67, "Meridian", kText}, {9, 49, "O", kText},
-        {2, 60, "r\"", kText},        {4, 74, "r'", kText},        {2, 72, "Sun", kText},
-        {8, 59, "P", kText},          {12, 47, "r' r\" Str.Lines", kFrame},
-        {13, 47, "P shadow - C centre", kFrame}, {14, 47, "Sun on Meridian", kFrame},
+        {4, 54, "C", kText},
+        {11, 67, "Meridian", kText},
+        {9, 49, "O", kText},
+        {2, 60, "r\"", kText},
+        {4, 74, "r'", kText},
+        {2, 72, "Sun", kText},
+        {8, 59, "P", kText},
+        {12, 47, "r' r\" Str.Lines", kFrame},
+        {13, 47, "P shadow - C centre", kFrame},
+        {14, 47, "Sun on Meridian", kFrame},
     };
     for (const auto& l : labels) {
         SCOPED_TRACE(l.text);

@@ -51,7 +51,9 @@ void expectNumbers(const std::string& line, const std::vector<double>& want, dou
 }
 
 const std::string kPlace =
-    cp437::fromUtf8("Test Place             \u00bb Latit.  45\u00b0  0'  \u00bb Longit.    0\u00b0  0' West  \u00bb TZ   0h") + "\n";
+    cp437::fromUtf8(
+        "Test Place             \u00bb Latit.  45\u00b0  0'  \u00bb Longit.    0\u00b0  0' West  \u00bb TZ   0h") +
+    "\n";
 
 // ---------------------------------------------------------------------------
 // NEW Values and F3 in TWINWIRE's words.
@@ -153,9 +155,12 @@ TEST(BifilarDialogue, QuestionsAndTheirFields) {
         {"first point, plane system", answers("90|0|0|0|0"), 22, "Str.Line n. 1   >>  P'-11  :   "},
         {"its x'", answers("90|0|0|0|0"), 22, "Str.Line n. 1   >>  P'-11  :           X'-11  (ENT = 0 ) = "},
         {"first point, Oxyz", answers("|"), 22, "Str.Line n. 1   >>  P-11  :            X -11  (ENT = 0 ) = "},
-        {"the third coordinate offers 100", answers("||0|0"), 22, "Str.Line n. 1   >>  P-11  :            Z -11  (ENT = 100 ) = "},
-        {"second wire", answers(std::string(7, '|')), 22, "Str.Line n. 2   >>  P-12  :            X -12  (ENT = 0 ) = "},
-        {"second point of wire 2", answers(std::string(10, '|')), 22, "Str.Line n. 2   >>  P-22  :            X -22  (ENT = 0 ) = "},
+        {"the third coordinate offers 100", answers("||0|0"), 22,
+         "Str.Line n. 1   >>  P-11  :            Z -11  (ENT = 100 ) = "},
+        {"second wire", answers(std::string(7, '|')), 22,
+         "Str.Line n. 2   >>  P-12  :            X -12  (ENT = 0 ) = "},
+        {"second point of wire 2", answers(std::string(10, '|')), 22,
+         "Str.Line n. 2   >>  P-22  :            X -22  (ENT = 0 ) = "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +186,8 @@ TEST(BifilarDialogue, EchoesOfTheAnswers) {
         {"plane system", answers("90|0|0"), 10, 3, "Coordinates  System  :  O'x'y'z'"},
         {"polar", answers("90|0|0|1"), 10, 58, "Polar "},
         {"polar about the origin", answers("90|0|0|1|0"), 11, 3, "Polar Coord. Centre  :  Origin Coord. System  x'y'"},
-        {"polar about the origin in Oxyz", answers("90|0|1|1|0"), 11, 3, "Polar Coord. Centre  :  Origin Coord. System  x y"},
+        {"polar about the origin in Oxyz", answers("90|0|1|1|0"), 11, 3,
+         "Polar Coord. Centre  :  Origin Coord. System  x y"},
         {"polar about the centre", answers("90|0|0|1|1"), 11, 3, "Polar Coord. Centre  :  Sundial's Centre"},
         {"points on the plane", answers("90|0|0|0|0"), 12, 3,
          "The Coordinates of Points of the 2 Straight Lines are in O'x'y'z' Syst."},
@@ -258,7 +264,12 @@ TEST(BifilarDialogue, ParallelWiresEitherWayAreRefused) {
     }
     // Typed again across each other, the dial is computed.
     DesignMachine m;
-    m.run(twinwire_main, defaultValues().type(" 6").type(answers(oxyz + "0|0|50|30|0|50")).type(" ").type(answers("|||||||||0|30|50")).pause());
+    m.run(twinwire_main, defaultValues()
+                             .type(" 6")
+                             .type(answers(oxyz + "0|0|50|30|0|50"))
+                             .type(" ")
+                             .type(answers("|||||||||0|30|50"))
+                             .pause());
     EXPECT_ROW(m, 23, 3, "Press a Key ");
     EXPECT_ROW(m, 18, 19, "P22    0.00       30.00       50.00");
 }
@@ -410,9 +421,10 @@ int installedMain(Platform& p) {
 
 // days requested slots with day numbers 1, 31, ...; hour h at clock hour
 // `clock(h)`; the cells from `value`.
-void install(TwinWire& d, int days, int hours, const std::function<float(int slot, int hour, int comp)>& value,
-             float system = 0, float form = 0, float betaDeg = 90,
-             const std::function<float(int hour)>& clock = [](int h) { return static_cast<float>(5 + h); }) {
+void install(
+    TwinWire& d, int days, int hours, const std::function<float(int slot, int hour, int comp)>& value, float system = 0,
+    float form = 0, float betaDeg = 90,
+    const std::function<float(int hour)>& clock = [](int h) { return static_cast<float>(5 + h); }) {
     SundialRecord r{};
     r[SD_Latitude] = static_cast<float>(45 / DegPerRadDouble);
     r[SD_FirstDay] = 1;
@@ -507,10 +519,13 @@ TEST(BifilarTables, TheSunAtThePoleCastsItsFirstHourFarAway) {
 
 TEST(BifilarTables, PolarAnglesBlankWithTheirRadius) {
     gInstall = [](TwinWire& d) {
-        install(d, 1, 3, [](int, int h, int c) {
-            const float rs[] = {7, 150000, 1.414e9f};
-            return c == 1 ? rs[h - 1] : (c == 2 ? static_cast<float>(h * 3.1415926 / 4) : 0.0f);
-        }, 0, 1);
+        install(
+            d, 1, 3,
+            [](int, int h, int c) {
+                const float rs[] = {7, 150000, 1.414e9f};
+                return c == 1 ? rs[h - 1] : (c == 2 ? static_cast<float>(h * 3.1415926 / 4) : 0.0f);
+            },
+            0, 1);
     };
     const auto body = tableBody(listInstalled("4"));
     ASSERT_GE(body.size(), 2u);
@@ -522,7 +537,8 @@ TEST(BifilarTables, ZRowForOxyzResultsOfAnInclinedPlane) {
     for (float beta : {0.0f, 30.0f}) {
         SCOPED_TRACE(beta);
         gInstall = [beta](TwinWire& d) {
-            install(d, 1, 2, [](int, int h, int c) { return h == 2 ? kNoPoint : (c == 3 ? 0.0f : 7.0f * c); }, 1, 0, beta);
+            install(
+                d, 1, 2, [](int, int h, int c) { return h == 2 ? kNoPoint : (c == 3 ? 0.0f : 7.0f * c); }, 1, 0, beta);
         };
         const auto body = tableBody(listInstalled("4"));
         ASSERT_GE(body.size(), 3u);
@@ -537,10 +553,12 @@ TEST(BifilarTables, ZRowForOxyzResultsOfAnInclinedPlane) {
 TEST(BifilarTables, HourHeadsAreRoundedAndTheTitleRunsIntoTheCredit) {
     // 6.9999995 hours is 7 h 0 m here (FLATDIAL cuts it to 6 h 59 m).
     gInstall = [](TwinWire& d) {
-        install(d, 1, 3, [](int, int h, int) { return 10.0f * h; }, 0, 0, 90, [](int h) {
-            const float t[] = {6.9999995f, 7.5166667f, 8.995f};
-            return t[h - 1];
-        });
+        install(
+            d, 1, 3, [](int, int h, int) { return 10.0f * h; }, 0, 0, 90,
+            [](int h) {
+                const float t[] = {6.9999995f, 7.5166667f, 8.995f};
+                return t[h - 1];
+            });
     };
     const auto lines = listInstalled("4");
     ASSERT_GE(lines.size(), 6u);
@@ -556,7 +574,9 @@ TEST(BifilarTables, DialComputedFromTheMenu) {
     const auto body = tableBody(jobLines(printed(m, valuesThenDial(kDefaultDial), "3")));
     ASSERT_GE(body.size(), 2u);
     ASSERT_EQ(body[0].substr(0, 12), "MAR 20  x = ");
-    auto cell = [](const std::string& line, int k) { return std::stod(line.substr(12 + 8 * static_cast<size_t>(k), 8)); };
+    auto cell = [](const std::string& line, int k) {
+        return std::stod(line.substr(12 + 8 * static_cast<size_t>(k), 8));
+    };
     // 12 h is the seventh hour from 6 h.
     EXPECT_NEAR(cell(body[0], 6), 50.0, 0.6);
     EXPECT_NEAR(cell(body[1], 6), 0.0, 0.05);
@@ -607,8 +627,7 @@ TEST(BifilarPrintMenu, HourAndDayPrompts) {
 // Dial files.
 
 TEST(BifilarFiles, SaveAndLoadGiveTheSameDial) {
-    const KeyScript dialKeys =
-        valuesThenDial(answers("60|-25|0|1|1|0|10|-20|80|90|30|85|0|-60|40|20|70|60"));
+    const KeyScript dialKeys = valuesThenDial(answers("60|-25|0|1|1|0|10|-20|80|90|30|85|0|-60|40|20|70|60"));
     DesignMachine m;
     m.run(twinwire_main, KeyScript(dialKeys).type("7").type("wall1").enter().type(" "));
     ASSERT_TRUE(m.folder.exists("gnmibwall1.gnm"));
@@ -679,7 +698,8 @@ TEST(BifilarFiles, DialPartOutOfRangeIsRefusedAndChangesNothing) {
         {"BETA 91", [](BifilarDialCopy& c) { c.answers.beta = 91; }},
         {"a coordinate beyond the field", [](BifilarDialCopy& c) { c.answers.wires[1].p2.z = 100000; }},
         {"a wire of one point", [](BifilarDialCopy& c) { c.answers.wires[0].p2 = c.answers.wires[0].p1; }},
-        {"parallel wires", [](BifilarDialCopy& c) {
+        {"parallel wires",
+         [](BifilarDialCopy& c) {
              c.answers.wires[1] = {c.answers.wires[0].p2, c.answers.wires[0].p1};
          }},
     };
@@ -710,7 +730,8 @@ struct FileProbe : TwinWire {
         ListDialTables(listing, dialTableSpec(), {dial.sun, dial.dayCount(), dial.zodiacDays});
         DialDataSheet();
         listing.close();
-        BifilarDrawing d(drawingContext(*this, dial.record, dial.shadow, dial.sun), dial.wires.inSystem(dial.resultSystem()));
+        BifilarDrawing d(drawingContext(*this, dial.record, dial.shadow, dial.sun),
+                         dial.wires.inSystem(dial.resultSystem()));
         d.drawOnce();
         p.setScreenMode(ScreenMode::Text);
     }
@@ -721,8 +742,7 @@ TEST(BifilarFiles, DamagedBytesAreRefusedOrLoadSafely) {
     // spoilt: the file is refused and changes nothing, or it loads and can
     // be listed and drawn.
     DesignMachine m;
-    const KeyScript dialKeys =
-        valuesThenDial(answers("60|-25|0|1|1|0|10|-20|80|90|30|85|0|-60|40|20|70|60"));
+    const KeyScript dialKeys = valuesThenDial(answers("60|-25|0|1|1|0|10|-20|80|90|30|85|0|-60|40|20|70|60"));
     m.run(twinwire_main, KeyScript(dialKeys).type("7").type("wall").enter().type(" "));
     ASSERT_TRUE(m.folder.exists("gnmibwall.gnm"));
     TwinWire source(m.platform);
@@ -793,8 +813,8 @@ std::vector<Cell> tableCells(const std::string& job) {
 TEST(CrossProgram, WiresCrossingAtAPointListFlatDialsShadowOfIt) {
     struct Case {
         const char* what;
-        std::string flat;   // FLATDIAL's dialogue
-        std::string twin;   // TWINWIRE's
+        std::string flat;  // FLATDIAL's dialogue
+        std::string twin;  // TWINWIRE's
     };
     const std::vector<Case> cases = {
         // G = (20, -30, 70) above a horizontal plane; wires through G along

@@ -34,8 +34,8 @@ struct VcylFixture : DialFixture {
 // while a hard copy was pending.
 class Probe : public VcylDrawing {
 public:
-    using VcylDrawing::VcylDrawing;
     using VcylDrawing::cellPoint;
+    using VcylDrawing::VcylDrawing;
     std::string titleRow, surfaceRow;
 
 protected:
@@ -79,16 +79,31 @@ TEST(VcylDraw, HeaderLegendAndFrame) {
         int labelRow;
     };
     const std::vector<Case> cases = {
-        {"fixed whole", answers(Surface::Outer, VcylRod::Fixed, 20, 60, -35), SurfaceView::Whole, 0, 2,
+        {"fixed whole",
+         answers(Surface::Outer, VcylRod::Fixed, 20, 60, -35),
+         SurfaceView::Whole,
+         0,
+         2,
          "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 RCyl= 20.0  R-G = 60.0 cm",
-         {"a-G = -35.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "             "}, 29},
-        {"fixed visible", answers(Surface::Inner, VcylRod::Fixed, 150, 99.5, 10), SurfaceView::Visible, 30, 1,
+         {"a-G = -35.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "             "},
+         29},
+        {"fixed visible",
+         answers(Surface::Inner, VcylRod::Fixed, 150, 99.5, 10),
+         SurfaceView::Visible,
+         30,
+         1,
          "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 RCyl=  150  R-G =  100 cm",
-         {"a-G =  10.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "a-V =  30.0\u00b0E"}, 24},
+         {"a-G =  10.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "a-V =  30.0\u00b0E"},
+         24},
         // A movable rod is drawn whole whatever the record's drawing type.
-        {"movable", answers(Surface::Outer, VcylRod::Movable, 20, 60, 0), SurfaceView::Visible, 30, 2,
+        {"movable",
+         answers(Surface::Outer, VcylRod::Movable, 20, 60, 0),
+         SurfaceView::Visible,
+         30,
+         2,
          "Days=JAN  1\u00f7DEC 31 Dd= 30 \u2551 Hours= 6.0\u00f718.0 Dh=1.0 \u2551 RCyl= 20.0  R-G = 60.0 cm",
-         {"a-G =   0.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "             "}, 29},
+         {"a-G =   0.0\u00b0E", "Lat.=  45.0\u00b0N", "Lon.=   0.0\u00b0E", "             "},
+         29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,7 +253,8 @@ TEST(VcylDraw, NoonCircleAndHourNumerals) {
         VcylDrawing d(f.ctx());
         d.drawOnce();
         const GraphicsScreen& g = f.screen();
-        const int lastX = static_cast<int>(std::lround(g.toPixelX(0))), lastY = static_cast<int>(std::lround(g.toPixelY(50)));
+        const int lastX = static_cast<int>(std::lround(g.toPixelX(0))),
+                  lastY = static_cast<int>(std::lround(g.toPixelY(50)));
         const int firstY = static_cast<int>(std::lround(g.toPixelY(10)));
         EXPECT_EQ(f.count(pc::White, lastX - 1, lastY - 9, lastX + 40, lastY - 1), c.numeralDots);
         EXPECT_EQ(f.count(pc::Yellow, lastX - 5, firstY - 5, lastX + 5, firstY - 1) > 0, c.noon);

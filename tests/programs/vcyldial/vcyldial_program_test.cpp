@@ -124,14 +124,14 @@ TEST(VcylQuestions, RadiusAndDistanceLimits) {
         bool accepted;  // the angle question follows
     };
     const Case cases[] = {
-        {false, "20", "20", false},  {false, "20", "20.5", true}, {false, "20", "10000", true},
+        {false, "20", "20", false},  {false, "20", "20.5", true},  {false, "20", "10000", true},
         {false, "20", "", true},  // ENTER keeps 60
-        {true, "20", "0", true},     {true, "20", "25", true},    {true, "20", "-20", false},
+        {true, "20", "0", true},     {true, "20", "25", true},     {true, "20", "-20", false},
         {true, "20", "-19.5", true}, {false, "150", "140", false}, {false, "150", "150.5", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.inner ? "inner" : "outer") << " R " << c.radius << " d '"
-                                          << c.distance << "'");
+        SCOPED_TRACE(::testing::Message()
+                     << (c.inner ? "inner" : "outer") << " R " << c.radius << " d '" << c.distance << "'");
         KeyScript k = values();
         if (c.inner) k.ext(scan::F2);
         k.type("60").type(c.radius).enter().type(c.distance).enter();
@@ -171,7 +171,8 @@ TEST(VcylCalculation, LeftPartWayTheDialInForceStaysWhole) {
     const auto left = after(k);
     EXPECT_ROW(*left, 1, 1, "  CYLINDRICAL S. with FIXED ROD -  -  OUTER SURFACE") << "the type in force";
     const auto listed = after(k + KeyScript("815"));
-    EXPECT_TRUE(printed(*listed, "Vertical Cylinder - Diameter      50.0  cm")) << "the listing reads the dial's radius";
+    EXPECT_TRUE(printed(*listed, "Vertical Cylinder - Diameter      50.0  cm"))
+        << "the listing reads the dial's radius";
     EXPECT_TRUE(printed(*listed, "              at the distance     70.0  cm from Cylinder's Center"));
     EXPECT_TRUE(printed(*listed, "              Angle between Vert. Pl. and Meridian Pl.    35.0 deg. "));
     // The answers accepted before the ESC are offered again: the movable rod
@@ -292,8 +293,8 @@ TEST(VcylListing, DataSheets) {
     const Case cases[] = {
         {"025\r70\r35\r",
          {"CYLINDRICAL SUNDIAL  -  FIXED ROD -  -  OUTER SURFACE ", "Calculated Without Time Equation ",
-          "Vertical Cylinder - Diameter      50.0  cm", "Projecting Point G :",
-          "              at the distance     70.0  cm from Cylinder's Center",
+          "Vertical Cylinder - Diameter      50.0  cm",
+          "Projecting Point G :", "              at the distance     70.0  cm from Cylinder's Center",
           "              on Vertical Plane though Cylinder's Axis ",
           "              Angle between Vert. Pl. and Meridian Pl.    35.0 deg. ", "",
           "Coordinates System  OXY  on  Cylinder.  Y Axis in the ",
@@ -370,9 +371,9 @@ TEST(VcylFiles, SunDataAreTheSuitesClockHourFiles) {
 // The program with its dial files' reader in reach.
 class Probe : public VcylDial {
 public:
-    using VcylDial::VcylDial;
     using VcylDial::dialPayload;
     using VcylDial::loadDialPayload;
+    using VcylDial::VcylDial;
     void start() {
         StartUp();
         ResetDefaults();
