@@ -15,6 +15,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev  # the tests (GoogleTest's CMake files name gmock too)
   clang libclang-rt-14-dev  # the sanitizer build and the fuzzers
+  clang-format              # the layout check
   libbenchmark-dev
   tmux xvfb xdotool libx11-dev  # the terminal and window tests
 )
