@@ -100,11 +100,6 @@ struct DialCopy {
     bool zodiacDays = false;  // the days were the beginnings of the zodiac signs
 
     explicit DialCopy(int maxDays) : shadow(maxDays), sun(maxDays) {}
-    virtual ~DialCopy() = default;
-    DialCopy(const DialCopy&) = default;
-    DialCopy(DialCopy&&) = default;
-    DialCopy& operator=(const DialCopy&) = default;
-    DialCopy& operator=(DialCopy&&) = default;
     int dayCount() const { return static_cast<int>(record[SR_DayCount]); }
     int hourCount() const { return static_cast<int>(record[SR_HourCount]); }
     // The dial computed over `from`: its record and cells with the sun data's
