@@ -190,9 +190,11 @@ FileRead DesignProgram::readDialFile(std::string_view bytes) {
     if (!sunRead.fits()) return {};
     FileRead dialRead = readDialPayload(payload->dialPart);
     if (!dialRead.fits()) return dialRead;
-    return FileRead::taking([sunTake = sunRead.take, dialTake = std::move(dialRead.take)] {
+    // Taken, the program is as after a calculation of both.
+    return FileRead::taking([this, sunTake = sunRead.take, dialTake = std::move(dialRead.take)] {
         sunTake();
         dialTake();
+        dialKept();
     });
 }
 
@@ -311,10 +313,6 @@ void DesignProgram::loadFile(bool dial, const std::string& file, int number, con
     switch (read.fit) {
         case FileRead::Fit::Fits:
             read.take();
-            if (dial) {
-                SundialPresent = true;
-                SundialMark = traits.markNewDial ? DataMark::New : DataMark::None;
-            }
             if (traits.storedMarks) (dial ? SundialMark : sun.mark) = DataMark::numbered(number);
             nameSlot = file.substr(prefix.size(), file.size() - prefix.size() - 4);
             p.print("Loaded " + file + " - Press a Key ");

@@ -104,6 +104,10 @@ std::function<void(int, int)> DesignProgram::StartDialCalculation() {
 
 void DesignProgram::keepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells) {
     kept.take(record, cells, sun);
+    dialKept();
+}
+
+void DesignProgram::dialKept() {
     SundialPresent = true;
     SundialMark = traits.markNewDial ? DataMark::New : DataMark::None;
 }

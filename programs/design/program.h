@@ -185,6 +185,8 @@ protected:
     // data they were computed over; the dial is present and marked as the
     // program marks a calculation.
     void keepDial(DialCopy& kept, const SundialRecord& record, const ShadowTable& cells);
+    // The dial is present and marked as the program marks a calculation.
+    void dialKept();
     // The program's own part of its dial file: the answers the kept dial was
     // computed from and what the program keeps beside the tables.
     virtual void putDialAnswers(RecordWriter& w) const = 0;
