@@ -13,9 +13,13 @@ targets=("$@")
 ((${#targets[@]})) || targets=(item_files number_entry design_files help_files)
 
 scripts/setup.sh test
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUNDIAL_SANITIZE=ON -DSUNDIAL_FUZZ=ON -DSUNDIAL_WERROR=ON >/dev/null
-cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
+# FUZZ_BUILD names a build of the same kind to use (the sanitizer job's).
+build=${FUZZ_BUILD:-build-fuzz}
+if [ -z "${FUZZ_BUILD:-}" ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DSUNDIAL_SANITIZE=ON -DSUNDIAL_FUZZ=ON -DSUNDIAL_WERROR=ON >/dev/null
+fi
+cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The targets write their files in a temporary folder: in memory when possible.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -30,7 +34,7 @@ for t in "${targets[@]}"; do
         -artifact_prefix="build-fuzz/artifacts/$t-")
   [ -n "${FUZZ_JOBS:-}" ] && args+=(-fork="$FUZZ_JOBS")
   start=$(date +%s)
-  if build-fuzz/fuzz/fuzz_"$t" "${args[@]}" "$corpus" fuzz/"$t" >build-fuzz/fuzz_"$t".log 2>&1; then
+  if "$build"/fuzz/fuzz_"$t" "${args[@]}" "$corpus" fuzz/"$t" >build-fuzz/fuzz_"$t".log 2>&1; then
     # The inputs run: the final count, or the last status line with -fork.
     echo "   clean: $(grep -E 'stat::number_of_executed_units|^#[0-9]+' build-fuzz/fuzz_"$t".log | tail -1) in $(( $(date +%s) - start ))s"
   else

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The sanitizer job: builds the suite with AddressSanitizer and UBSan (no
-# recovery: the first fault stops the test) in build-asan and runs every test
-# there, the long random-key storms included; then runs every fuzz target
-# for FUZZ_SECONDS each (default 60; 0 skips the fuzzing).
+# The sanitizer job: builds the suite with clang, AddressSanitizer and UBSan
+# (no recovery: the first fault stops the test) and the fuzzers' coverage in
+# build-asan and runs every test there, the long random-key storms included;
+# then runs every fuzz target of that build for FUZZ_SECONDS each (default
+# 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -10,8 +11,10 @@ scripts/setup.sh test
 # sanitizers' type checks reveal must show here); the benchmarks are not run,
 # their timings mean nothing under the sanitizers.
 # -O1 with line tables only: what the sanitizers need, built in half the time.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DSUNDIAL_SANITIZE=ON \
-  -DSUNDIAL_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF >/dev/null
+# Built with clang and the fuzzers' coverage, so that the same build gives
+# the fuzz targets below: one build where there were two.
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DSUNDIAL_SANITIZE=ON -DSUNDIAL_FUZZ=ON -DSUNDIAL_WERROR=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=OFF >/dev/null
 cmake --build build-asan
 export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
@@ -20,5 +23,5 @@ export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$(nproc)" -E XvfbWindowTest
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" != 0 ]; then
-  scripts/fuzz.sh "$seconds"
+  FUZZ_BUILD=build-asan scripts/fuzz.sh "$seconds"
 fi

@@ -18,7 +18,7 @@ namespace sundial {
 namespace {
 using namespace testing;
 
-constexpr uint8_t kRight = scan::Right, kLeft = scan::Left, kUp = scan::Up, kDown = scan::Down;
+constexpr uint8_t kRight = scan::Right, kLeft = scan::Left, kUp = scan::Up;
 
 // The plane dial drawings, one line a drawing: each drawing of the family
 // adds its own and inherits the tests of the shared screen.

@@ -19,7 +19,7 @@ using namespace testing;
 constexpr double kDeg = std::numbers::pi / 180;
 
 // Colours of palette.std: the hour lines, the solstice lines, the wires.
-constexpr int kHourColour = 15, kSolsticeColour = 12, kWireColour = 13, kCentreColour = 12;
+constexpr int kHourColour = 15, kWireColour = 13, kCentreColour = 12;
 
 struct BifilarFixture : DialFixture {
     std::array<Wire, 2> wires{};
