@@ -13,15 +13,13 @@ namespace sundial {
 namespace {
 
 // The main menu: item 2 and F3 read as the cone's.
-constexpr MenuEntry kConeMenu[] = {
-    kSurfaceMenu[0],  {'2', 5, "  2 - <ENTER>", " - NEW Values", MenuGate::None, MenuAction::NewValues},
-    kSurfaceMenu[2],  kSurfaceMenu[3],
-    kSurfaceMenu[4],  kSurfaceMenu[5],
-    kSurfaceMenu[6],  kSurfaceMenu[7],
-    kSurfaceMenu[8],  kSurfaceMenu[9],
-    kSurfaceMenu[10], {keycode::F3, 18, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
-    kSurfaceMenu[12],
-};
+constexpr auto kConeMenu =
+    dialMenu({surfaceMenu::Draw,
+              surfaceMenu::Help,
+              surfaceMenu::Surface,
+              {keycode::F3, 18, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
+              menu::EndBelowF2},
+             {'2', 5, "  2 - <ENTER>", " - NEW Values", MenuGate::None, MenuAction::NewValues});
 
 }  // namespace
 

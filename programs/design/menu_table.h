@@ -4,6 +4,8 @@
 // (ProgramBase); a program with more keys (OLDHOURS' F2, EQTGRAPH's menu)
 // gives its own table, made of the named entries where they are the same.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -86,12 +88,27 @@ inline constexpr MenuEntry Help{keycode::F1, 14, " F1", " - HELP", MenuGate::Non
 inline constexpr MenuEntry ChangePlace{
     keycode::F3, 16, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace};
 inline constexpr MenuEntry End{'0', 18, "  0", " - END ", MenuGate::None, MenuAction::End};
+// Below an F2 entry on row 16 (OLDHOURS, the surface programs), F3 and END
+// stand two rows lower.
+inline constexpr MenuEntry ChangePlaceBelowF2{
+    keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace};
+inline constexpr MenuEntry EndBelowF2{'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End};
 }  // namespace menu
 
+// A dial program's menu: items 1 to 8 as every dial program has them (item
+// 2 as `newValues` where its label differs), then the program's own entries
+// from item 9 on.
+template <size_t N>
+constexpr std::array<MenuEntry, 8 + N> dialMenu(const MenuEntry (&rest)[N],
+                                                const MenuEntry& newValues = menu::NewValues) {
+    std::array<MenuEntry, 8 + N> m{menu::LoadSunData,  newValues,      menu::SaveSunData,
+                                   menu::PrintSunData, menu::LoadDial, menu::NewCalculation,
+                                   menu::SaveDial,     menu::PrintDial};
+    for (size_t i = 0; i < N; ++i) m[8 + i] = rest[i];
+    return m;
+}
+
 // The menu of the dial programs.  ENTER is taken as 2.
-inline constexpr MenuEntry kDesignMenu[] = {
-    menu::LoadSunData, menu::NewValues, menu::SaveSunData, menu::PrintSunData, menu::LoadDial,    menu::NewCalculation,
-    menu::SaveDial,    menu::PrintDial, menu::Draw,        menu::Help,         menu::ChangePlace, menu::End,
-};
+inline constexpr auto kDesignMenu = dialMenu({menu::Draw, menu::Help, menu::ChangePlace, menu::End});
 
 }  // namespace sundial

@@ -12,21 +12,13 @@ namespace sundial {
 namespace {
 
 // The main menu: FLATDIAL's, with F2 on row 16 and F3 and END moved down.
-constexpr MenuEntry kOldHoursMenu[] = {
-    menu::LoadSunData,
-    menu::NewValues,
-    menu::SaveSunData,
-    menu::PrintSunData,
-    menu::LoadDial,
-    menu::NewCalculation,
-    menu::SaveDial,
-    menu::PrintDial,
+constexpr auto kOldHoursMenu = dialMenu({
     menu::Draw,
     menu::Help,
     {keycode::F2, 16, " F2", " - Italian, Babylonian, Temporary Hours ", MenuGate::None, MenuAction::ProgramKey},
-    {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
-    {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},
-};
+    menu::ChangePlaceBelowF2,
+    menu::EndBelowF2,
+});
 
 // NEW Values: name, place and a latitude up to 66 degrees; the longitude of
 // the settings is shown, not asked; no time zone, no equation of time.

@@ -13,20 +13,12 @@ namespace sundial {
 namespace {
 
 // The main menu: F3 without the place name behind it.
-constexpr MenuEntry kSoloWireMenu[] = {
-    menu::LoadSunData,
-    menu::NewValues,
-    menu::SaveSunData,
-    menu::PrintSunData,
-    menu::LoadDial,
-    menu::NewCalculation,
-    menu::SaveDial,
-    menu::PrintDial,
+constexpr auto kSoloWireMenu = dialMenu({
     menu::Draw,
     menu::Help,
     {keycode::F3, 16, " F3", " - CHANGE Place ", MenuGate::None, MenuAction::ChangePlace},
     menu::End,
-};
+});
 
 // NEW Values: the clock-hour questions; any day part of the first and last
 // day is taken, and the hour runs at column 44 during the calculation.

@@ -63,23 +63,20 @@ struct SurfaceProgramTexts {
     std::string_view sunDataLead, sunDataTail;  // the sun-data page's first line, around the credit text
 };
 
-// The main menu of the surface programs: items 1..8 as every program's, 9
-// with the drawing type (its text follows), F1, F2 for the surface, F3, END.
-inline constexpr MenuEntry kSurfaceMenu[] = {
-    menu::LoadSunData,
-    menu::NewValues,
-    menu::SaveSunData,
-    menu::PrintSunData,
-    menu::LoadDial,
-    menu::NewCalculation,
-    menu::SaveDial,
-    menu::PrintDial,
-    {'9', 13, "  9", " - Draw the ", MenuGate::Dial, MenuAction::Draw},
-    {keycode::F1, 15, " F1", " - HELP", MenuGate::None, MenuAction::Help},
-    {keycode::F2, 16, " F2", " - Outer , Inner  Surface    ", MenuGate::None, MenuAction::ProgramKey},
-    {keycode::F3, 18, " F3", " - CHANGE Place - now : ", MenuGate::None, MenuAction::ChangePlace},
-    {'0', 20, "  0", " - END ", MenuGate::None, MenuAction::End},
-};
+// The entries of the surface programs' menu from item 9 on, by name: 9 with
+// the drawing type (its text follows), F1, F2 for the surface; F3 and END
+// below F2 as OLDHOURS has them.
+namespace surfaceMenu {
+inline constexpr MenuEntry Draw{'9', 13, "  9", " - Draw the ", MenuGate::Dial, MenuAction::Draw};
+inline constexpr MenuEntry Help{keycode::F1, 15, " F1", " - HELP", MenuGate::None, MenuAction::Help};
+inline constexpr MenuEntry Surface{keycode::F2,           16, " F2", " - Outer , Inner  Surface    ", MenuGate::None,
+                                   MenuAction::ProgramKey};
+}  // namespace surfaceMenu
+
+// The main menu of the surface programs: items 1..8 as every dial
+// program's, then the surface programs' own.
+inline constexpr auto kSurfaceMenu =
+    dialMenu({surfaceMenu::Draw, surfaceMenu::Help, surfaceMenu::Surface, menu::ChangePlaceBelowF2, menu::EndBelowF2});
 
 // NEW Values of the surface programs: the clock-hour questions, the running
 // day slot at column 21 and the hour at column 44 of row 19.

@@ -13,20 +13,12 @@ namespace sundial {
 namespace {
 
 // The main menu: FLATDIAL's, with three texts of its own.
-constexpr MenuEntry kTwinWireMenu[] = {
-    menu::LoadSunData,
-    {'2', 5, "  2 - <ENTER>", " - NEW   Values ", MenuGate::None, MenuAction::NewValues},
-    menu::SaveSunData,
-    menu::PrintSunData,
-    menu::LoadDial,
-    menu::NewCalculation,
-    menu::SaveDial,
-    menu::PrintDial,
-    {'9', 13, "  9", " - DRAW             ", MenuGate::Dial, MenuAction::Draw},
-    menu::Help,
-    {keycode::F3, 16, " F3", " - CHANGE  Place - now : ", MenuGate::None, MenuAction::ChangePlace},
-    menu::End,
-};
+constexpr auto kTwinWireMenu =
+    dialMenu({{'9', 13, "  9", " - DRAW             ", MenuGate::Dial, MenuAction::Draw},
+              menu::Help,
+              {keycode::F3, 16, " F3", " - CHANGE  Place - now : ", MenuGate::None, MenuAction::ChangePlace},
+              menu::End},
+             {'2', 5, "  2 - <ENTER>", " - NEW   Values ", MenuGate::None, MenuAction::NewValues});
 
 // The values dialogue's questions in TWINWIRE's words; the last day cannot
 // be typed as month 13.
