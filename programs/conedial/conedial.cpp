@@ -29,7 +29,6 @@ const ProgramTraits kConeDialTraits = {
     .listingTitle = "CONICAL SUNDIAL - ",
     .paletteCount = 18,
     .soundRule = SoundRule::UnlessNO,
-    .maxDays = 75,
     .dialFilePrefix = "GnmCon",
     .nameInTitle = false,
     .menu = kConeMenu,

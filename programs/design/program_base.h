@@ -25,7 +25,8 @@
 
 namespace sundial {
 
-// What one design program is, as data.
+// What one design program is, as data: its table names only where it
+// differs from the defaults, which are FLATDIAL's.
 struct ProgramTraits {
     std::string_view name;          // executable name, "FLATDIAL"; also written in its design files
     std::string_view title;         // title bar, "  PLANE SUNDIALS - "

@@ -11,9 +11,6 @@ const ProgramTraits kFlatDialTraits = {
     .name = "FLATDIAL",
     .title = "  PLANE SUNDIALS - ",
     .listingTitle = "PLANE SUNDIAL - ",
-    .paletteCount = 16,
-    .soundRule = SoundRule::OnlyWhenSI,
-    .maxDays = 75,
 };
 
 FlatDial::FlatDial(Platform& p) : PlaneDialProgram(p, kFlatDialTraits) {}

@@ -19,7 +19,6 @@ const ProgramTraits kHcylDialTraits = {
     .listingTitle = "HORIZONTAL CYLINDRICAL SUNDIAL - ",
     .paletteCount = 18,
     .soundRule = SoundRule::UnlessNO,
-    .maxDays = 75,
     .dialFilePrefix = "GnmCor",
     .nameInTitle = false,
     .menu = kSurfaceMenu,

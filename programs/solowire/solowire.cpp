@@ -32,7 +32,6 @@ const ProgramTraits kSoloWireTraits = {
     .title = "  MONOFILAR SUNDIALS - ",
     .listingTitle = "MONOFILAR SUNDIAL - ",
     .paletteCount = 18,
-    .soundRule = SoundRule::OnlyWhenSI,
     .maxDays = 50,
     .dialFilePrefix = "gnmim",
     .menu = kSoloWireMenu,
