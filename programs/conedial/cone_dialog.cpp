@@ -144,7 +144,7 @@ StepOutcome ConeDial::askPointG(ConeAnswers& a) {
 bool ConeDial::CalculateDial(int type) {
     // Each answer is kept as it is accepted: ESC part-way leaves the dial in
     // force whole and offers the answers given so far again.
-    ConeAnswers& a = answers_;
+    ConeAnswers& a = answers_.offered;
     a.surface = surface();
     a.rod = static_cast<ConeRod>(type);
     const bool asked = runSteps(std::span<const StepRow<S>>(kConeSteps), [&](S step) {
@@ -159,7 +159,7 @@ bool ConeDial::CalculateDial(int type) {
     ClearPromptRows(19, 23);
     const ConeResult r = computeConeDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
     if (r.status != ConeStatus::Computed) return false;
-    dialAnswers_ = a;
+    answers_.computed();
     keepDialOfType(type, r.record, r.shadow);
     return true;
 }

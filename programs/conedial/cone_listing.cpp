@@ -141,8 +141,8 @@ void ConeDial::DataSheetBody(Channel& ch) {
     ch.lineEnd();
     ch.writeLine("Projecting Point G :");
     // G as the dialogue placed it, from the answers the dial was computed with.
-    const std::optional<ConeFrame> f = coneFrame(dialAnswers_);
-    const ConePoint g = f ? conePoint(*f, dialAnswers_) : ConePoint{};
+    const std::optional<ConeFrame> f = coneFrame(answers_.ofDial);
+    const ConePoint g = f ? conePoint(*f, answers_.ofDial) : ConePoint{};
     const float d = r[CN_Distance];
     if (g.rG <= 0)
         ch.writeLine(Using(" - distance from Cone's Axis         = #####.# ", {d}));

@@ -75,7 +75,7 @@ ConeDial::ConeDial(Platform& p) : SurfaceDialProgram(p, kConeDialTraits, kConeTe
 
 void ConeDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = dialAnswers_ = ConeAnswers{};
+    answers_.reset();
     listing_ = ConeListing::AlongShadowCircle;
 }
 
@@ -88,7 +88,7 @@ float coneDegrees(float rad) { return static_cast<float>(rad * DegPerRadDouble);
 
 // --- dial files ---------------------------------------------------------------------------
 
-void ConeDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, dialAnswers_); }
+void ConeDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, answers_.ofDial); }
 
 std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     ConeAnswers a;
@@ -121,7 +121,7 @@ std::function<void()> ConeDial::readSurfaceAnswers(RecordReader& rd, const Sundi
         r[CN_Truncated] != (f->truncated ? 1.0f : 0.0f) ||
         (f->truncated && (r[CN_LowerRadius] != f->lower || r[CN_UpperRadius] != f->upper || r[CN_TruncHeight] != f->h)))
         return {};
-    return [this, a] { answers_ = dialAnswers_ = a; };
+    return [this, a] { answers_.loaded(a); };
 }
 
 // --- drawing and help ------------------------------------------------------------------------
@@ -133,9 +133,6 @@ void ConeDial::DrawSundial() {
 
 void ConeDial::HelpPages() { ShowHelpPages(*this, coneHelp()); }
 
-int conedial_main(Platform& p) {
-    ConeDial program(p);
-    return program.run();
-}
+int conedial_main(Platform& p) { return ConeDial(p).run(); }
 
 }  // namespace sundial

@@ -22,7 +22,7 @@ public:
 
     // The answers of the dialogue as last accepted (ESC part-way keeps those
     // given so far), offered again by the next calculation.
-    const ConeAnswers& answers() const { return answers_; }
+    const ConeAnswers& answers() const { return answers_.offered; }
     // How the listing gives X: along the circumference through the point
     // (6) or along a base circumference (7).
     ConeListing listingChoice() const { return listing_; }
@@ -60,8 +60,7 @@ private:
     // The coordinate lines of the listing header and the tables' head.
     std::vector<std::string> coordinateLines() const;
 
-    ConeAnswers answers_;
-    ConeAnswers dialAnswers_;  // the answers of the dial in force
+    SurfaceAnswers<ConeAnswers> answers_;
     ConeListing listing_ = ConeListing::AlongShadowCircle;
 };
 

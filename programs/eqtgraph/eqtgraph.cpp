@@ -201,9 +201,6 @@ void EqtGraph::Drawing() {
 
 void EqtGraph::HelpPages() { ShowHelpPages(*this, eqtGraphHelp()); }
 
-int eqtgraph_main(Platform& p) {
-    EqtGraph program(p);
-    return program.run();
-}
+int eqtgraph_main(Platform& p) { return EqtGraph(p).run(); }
 
 }  // namespace sundial

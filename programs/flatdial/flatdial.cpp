@@ -19,9 +19,6 @@ void FlatDial::DrawSundial() { DrawPlaneDial(*this); }
 
 void FlatDial::HelpPages() { ShowHelpPages(*this, flatDialHelp()); }
 
-int flatdial_main(Platform& p) {
-    FlatDial program(p);
-    return program.run();
-}
+int flatdial_main(Platform& p) { return FlatDial(p).run(); }
 
 }  // namespace sundial

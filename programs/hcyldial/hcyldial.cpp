@@ -91,7 +91,7 @@ HcylDial::HcylDial(Platform& p)
 
 void HcylDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = dialAnswers_ = HcylAnswers{};
+    answers_.reset();
     holes_.assign(holes_.size(), 0.0f);
 }
 
@@ -115,7 +115,7 @@ bool HcylDial::askDial(HcylAnswers& a) {
 bool HcylDial::CalculateDial(int type) {
     // Each answer is kept as it is accepted: ESC part-way leaves the dial in
     // force whole and offers the answers given so far again.
-    HcylAnswers& a = answers_;
+    HcylAnswers& a = answers_.offered;
     a.surface = surface();
     a.dial = hcylDialFor(a.surface, static_cast<HcylDialType>(type));
     TitleFrame();
@@ -126,7 +126,7 @@ bool HcylDial::CalculateDial(int type) {
     if (!askDial(a)) return false;
     MessageLine(21);
     const HcylResult r = computeHcylDial(a, sun.record, sun.table, dial.record, holes_, StartDialCalculation());
-    dialAnswers_ = a;
+    answers_.computed();
     holes_ = r.holes;
     keepDialOfType(static_cast<int>(a.dial), r.record, r.shadow);
     return true;
@@ -213,7 +213,7 @@ void HcylDial::DataSheetBody(Channel& ch) {
 // --- dial files ---------------------------------------------------------------------------
 
 void HcylDial::putSurfaceAnswers(RecordWriter& w) const {
-    putField(w, dialAnswers_);
+    putField(w, answers_.ofDial);
     w.put(static_cast<int32_t>(holes_.size()));
     for (float h : holes_) w.put(h);
 }
@@ -238,7 +238,7 @@ std::function<void()> HcylDial::readSurfaceAnswers(RecordReader& rd, const Sundi
         r[HC_Rotation] != (cylinder ? answerRadians(a.rotation) : 0.0f))
         return {};
     return [this, a, holes = std::move(holes)] {
-        answers_ = dialAnswers_ = a;
+        answers_.loaded(a);
         holes_ = holes;
     };
 }
@@ -250,9 +250,6 @@ void HcylDial::DrawSundial() {
 
 void HcylDial::HelpPages() { ShowHelpPages(*this, hcylHelp()); }
 
-int hcyldial_main(Platform& p) {
-    HcylDial program(p);
-    return program.run();
-}
+int hcyldial_main(Platform& p) { return HcylDial(p).run(); }
 
 }  // namespace sundial

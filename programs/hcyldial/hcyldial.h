@@ -19,7 +19,7 @@ public:
     // The answers offered by the next calculation (R, rotation, d, a; angles
     // in degrees): the dial in force's, or those accepted since by a
     // dialogue left with ESC.
-    const HcylAnswers& answers() const { return answers_; }
+    const HcylAnswers& answers() const { return answers_.offered; }
     // The movable hole's angle per day slot (radians) of the dial in force.
     const std::vector<float>& holes() const { return holes_; }
 
@@ -44,8 +44,7 @@ private:
     // Print-menu choice 6: where the movable hole sits on each chosen day.
     void ListHolePositions();
 
-    HcylAnswers answers_;
-    HcylAnswers dialAnswers_;  // the answers of the dial in force
+    SurfaceAnswers<HcylAnswers> answers_;
     std::vector<float> holes_;
 };
 

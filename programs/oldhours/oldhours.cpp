@@ -180,9 +180,6 @@ DialTableSpec OldHours::dialTableSpec() const {
 
 void OldHours::HelpPages() { ShowHelpPages(*this, oldHoursHelp()); }
 
-int oldhours_main(Platform& p) {
-    OldHours program(p);
-    return program.run();
-}
+int oldhours_main(Platform& p) { return OldHours(p).run(); }
 
 }  // namespace sundial

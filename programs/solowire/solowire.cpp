@@ -77,9 +77,6 @@ void SoloWire::DrawSundial() { DrawMonofilarDial(*this); }
 
 void SoloWire::HelpPages() { ShowHelpPages(*this, soloWireHelp()); }
 
-int solowire_main(Platform& p) {
-    SoloWire program(p);
-    return program.run();
-}
+int solowire_main(Platform& p) { return SoloWire(p).run(); }
 
 }  // namespace sundial

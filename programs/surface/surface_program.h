@@ -90,6 +90,19 @@ std::string cylinderLengthEcho(float cm);
 inline constexpr ValueWindow kListedXWindow{-999999, 999999};
 inline constexpr ValueWindow kListedYWindow{-99999, 99999};
 
+// A surface program's answers: those the next calculation offers (each kept
+// as it is accepted, an ESC part-way too) and those of the dial in force,
+// which its file and its data sheet read.
+template <class Answers>
+struct SurfaceAnswers {
+    Answers offered, ofDial;
+    void reset() { offered = ofDial = Answers{}; }
+    // The offered answers computed into the dial in force.
+    void computed() { ofDial = offered; }
+    // A dial's answers read from its file: in force and offered again.
+    void loaded(const Answers& a) { offered = ofDial = a; }
+};
+
 class SurfaceDialProgram : public DesignProgram {
 public:
     SurfaceDialProgram(Platform& p, const ProgramTraits& traits, const SurfaceProgramTexts& texts);

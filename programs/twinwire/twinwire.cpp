@@ -178,9 +178,6 @@ void TwinWire::NewCalculation() {
     EndCalculation();
 }
 
-int twinwire_main(Platform& p) {
-    TwinWire program(p);
-    return program.run();
-}
+int twinwire_main(Platform& p) { return TwinWire(p).run(); }
 
 }  // namespace sundial

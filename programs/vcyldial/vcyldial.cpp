@@ -47,7 +47,7 @@ VcylDial::VcylDial(Platform& p) : SurfaceDialProgram(p, kVcylDialTraits, kVcylTe
 
 void VcylDial::ResetDefaults() {
     SurfaceDialProgram::ResetDefaults();
-    answers_ = dialAnswers_ = VcylAnswers{};
+    answers_.reset();
 }
 
 bool VcylDial::askCylinder(VcylAnswers& a) {
@@ -69,7 +69,7 @@ bool VcylDial::askCylinder(VcylAnswers& a) {
 bool VcylDial::CalculateDial(int type) {
     // Each answer is kept as it is accepted: ESC part-way leaves the dial in
     // force whole and offers the answers given so far again.
-    VcylAnswers& a = answers_;
+    VcylAnswers& a = answers_.offered;
     a.surface = surface();
     a.rod = static_cast<VcylRod>(type);
     TitleFrame();
@@ -85,7 +85,7 @@ bool VcylDial::CalculateDial(int type) {
     if (!askCylinder(a)) return false;
     MessageLine(21);
     const VcylResult r = computeVcylDial(a, sun.record, sun.table, dial.record, StartDialCalculation());
-    dialAnswers_ = a;
+    answers_.computed();
     keepDialOfType(type, r.record, r.shadow);
     return true;
 }
@@ -121,7 +121,7 @@ void VcylDial::DataSheetBody(Channel& ch) {
     ch.lineEnd();
 }
 
-void VcylDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, dialAnswers_); }
+void VcylDial::putSurfaceAnswers(RecordWriter& w) const { putField(w, answers_.ofDial); }
 
 std::function<void()> VcylDial::readSurfaceAnswers(RecordReader& rd, const SundialRecord& r) {
     VcylAnswers a;
@@ -133,7 +133,7 @@ std::function<void()> VcylDial::readSurfaceAnswers(RecordReader& rd, const Sundi
         !(a.angle >= -180 && a.angle <= 180) || r[VC_Radius] != a.radius || r[VC_Distance] != a.distance ||
         (a.rod == VcylRod::Fixed && r[VC_GAngle] != answerRadians(a.angle)))
         return {};
-    return [this, a] { answers_ = dialAnswers_ = a; };
+    return [this, a] { answers_.loaded(a); };
 }
 
 void VcylDial::DrawSundial() {
@@ -143,9 +143,6 @@ void VcylDial::DrawSundial() {
 
 void VcylDial::HelpPages() { ShowHelpPages(*this, vcylHelp()); }
 
-int vcyldial_main(Platform& p) {
-    VcylDial program(p);
-    return program.run();
-}
+int vcyldial_main(Platform& p) { return VcylDial(p).run(); }
 
 }  // namespace sundial

@@ -17,7 +17,7 @@ public:
     // The answers offered by the next calculation (R, d and G's angle in
     // degrees, the surface and rod): the dial in force's, or those accepted
     // since by a dialogue left with ESC.
-    const VcylAnswers& answers() const { return answers_; }
+    const VcylAnswers& answers() const { return answers_.offered; }
 
 protected:
     void ResetDefaults() override;
@@ -33,8 +33,7 @@ private:
     // The cylinder's questions, each answer echoed in the body; false on ESC.
     bool askCylinder(VcylAnswers& a);
 
-    VcylAnswers answers_;
-    VcylAnswers dialAnswers_;  // the answers of the dial in force
+    SurfaceAnswers<VcylAnswers> answers_;
 };
 
 int vcyldial_main(Platform& p);
