@@ -39,8 +39,10 @@ bool hcylRayEntersHole(double holeAngleRad, double altitudeRad) { return std::co
 
 std::optional<SurfaceCell> hcylRingCell(HcylDialType dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad) {
-    if (dial == HcylDialType::MovableHole &&
-        (sunAtZenith(altitudeRad) || !hcylRayEntersHole(holeAngleRad, altitudeRad)))
+    // Either ring lights a spot only where the ray passes the hole into it;
+    // the movable hole has none with the sun at the zenith either.
+    if (!hcylRayEntersHole(holeAngleRad, altitudeRad) ||
+        (dial == HcylDialType::MovableHole && sunAtZenith(altitudeRad)))
         return std::nullopt;
     if (!std::isfinite(dateAngleRad)) return std::nullopt;
     return SurfaceCell{static_cast<float>(-radiusCm * dateAngleRad),

@@ -85,10 +85,12 @@ std::optional<SurfaceCell> hcylCylinderCell(double azimuthRad, double altitudeRa
 bool hcylRayEntersHole(double holeAngleRad, double altitudeRad);
 
 // Rings: 1 -R u(day) (cm), 2 R (hole angle - 2 altitude) (cm); the fixed
-// hole's angle is a.  The movable hole has no spot with the sun at the
-// zenith, nor where the ray cannot enter through the hole: for a day whose
-// noon sun stands higher than 45 degrees + a / 2 the hole lies beyond the
-// top of the ring, and the lower suns of that day shine on its outside.
+// hole's angle is a.  Neither ring has a spot where the ray cannot enter
+// through the hole: a fixed hole above 90 degrees (or below 0) faces away
+// from the suns that would cross the ring first, and for a day whose noon
+// sun stands higher than 45 degrees + a / 2 the movable hole lies beyond
+// the top of the ring, so the lower suns of that day shine on its outside.
+// The movable hole has no spot with the sun at the zenith either.
 std::optional<SurfaceCell> hcylRingCell(HcylDialType dial, double altitudeRad, double dateAngleRad, float radiusCm,
                                         float holeAngleRad);
 

@@ -252,14 +252,15 @@ TEST(HcylChecks, RingSpotsFollowTheChord) {
                                                         << aDeg << " slot " << i << " hour " << h);
                         const auto p = hcylListedPoint(hcylMapping(r.record), r.shadow(i, h, 1), r.shadow(i, h, 2));
                         const testsky::AzAlt sun = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]);
-                        // The movable hole has no spot with the sun at the zenith,
-                        // nor where its light cannot pass the hole into the ring.
+                        // No ring has a spot where its light cannot pass the hole
+                        // into the ring; the movable hole none with the sun at the
+                        // zenith.
                         const bool movable = dial == HcylDialType::MovableHole;
                         const double hole =
                             dial == HcylDialType::FixedHole ? rad(aDeg) : r.holes[static_cast<size_t>(i)];
                         const bool zenith = movable && sky.table(i, h, SunAltitude) >= 3.1415926 / 2;
-                        const bool blocked = movable && !lightEntersRing(hole, sun.alt);
-                        if (!(movable && grazing(hole, sun.alt))) {
+                        const bool blocked = !lightEntersRing(hole, sun.alt);
+                        if (!grazing(hole, sun.alt)) {
                             ASSERT_EQ(p.has_value(), sun.alt > 0 && !zenith && !blocked);
                         }
                         if (!p) continue;
@@ -312,6 +313,41 @@ TEST(HcylChecks, MovableHoleLightsOnlyThroughTheHole) {
     EXPECT_GT(lit, 50);
 }
 
+// A fixed hole above 90 degrees faces away from the lower suns and one below
+// 0 from the higher ones: their light would cross the ring before reaching
+// the hole.  Between 0 and 90 degrees every sun above the horizon lights a
+// spot.  Each cell against the ring worked out here.
+TEST(HcylChecks, FixedHoleLightsOnlyThroughTheHole) {
+    struct Case {
+        double lat;
+        float aDeg;
+        bool someBlocked;
+    } cases[] = {{45, 120, true}, {45, -30, true}, {45, 100, true}, {0, 150, true},    {66, 95, true}, {23, -10, true},
+                 {45, 0, false},  {45, 45, false}, {45, 90, false}, {52.5, 30, false}, {0, 60, false}};
+    const std::vector<float> days = {1, 121, 151, 172, 181, 211, 241, 355, 79, 172, 355};
+    std::vector<double> declDeg;
+    for (float n : days) declDeg.push_back(testsky::deg(testsky::cooperDeclination(n)));
+    for (const Case& c : cases) {
+        const testsky::Sky sky = testsky::sky(c.lat, declDeg, testsky::kSampleHourAngles, days);
+        const HcylResult r = compute(ring(HcylDialType::FixedHole, 20, c.aDeg), sky);
+        const double hole = rad(c.aDeg);
+        int blocked = 0, lit = 0;
+        for (int i = 1; i <= sky.slots(); ++i)
+            for (int h = 1; h <= sky.hours(); ++h) {
+                SCOPED_TRACE(testing::Message() << "lat " << c.lat << " a " << c.aDeg << " day " << days[i - 1]
+                                                << " hour angle " << testsky::deg(sky.hourAngles[h]));
+                const double alt = testsky::sunAt(sky.latitude, sky.declinations[i], sky.hourAngles[h]).alt;
+                if (alt <= 0 || grazing(hole, alt)) continue;
+                const bool enters = lightEntersRing(hole, alt);
+                (enters ? lit : blocked) += 1;
+                const auto p = hcylListedPoint(hcylMapping(r.record), r.shadow(i, h, 1), r.shadow(i, h, 2));
+                EXPECT_EQ(p.has_value(), enters) << "altitude " << testsky::deg(alt);
+            }
+        EXPECT_EQ(blocked > 0, c.someBlocked) << "lat " << c.lat << " a " << c.aDeg << ": " << blocked << " blocked";
+        EXPECT_GT(lit, 0) << "lat " << c.lat << " a " << c.aDeg;
+    }
+}
+
 TEST(HcylRing, MovableHoleBeyondTheTopAtLatitude45) {
     // 21 June at latitude 45, mark level: noon at 68.44 degrees puts the
     // hole at 136.9 degrees; the sun of 8h (37.3 degrees) would have
@@ -327,8 +363,9 @@ TEST(HcylRing, MovableHoleBeyondTheTopAtLatitude45) {
     const auto c = hcylRingCell(HcylDialType::MovableHole, at10, 0, 20, h);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->c2, 20 * (hole - 2 * at10), 1e-4);
-    // The fixed hole keeps its spots as they were.
-    EXPECT_TRUE(hcylRingCell(HcylDialType::FixedHole, at8, 0, 20, h));
+    // A hole fixed at that angle is as dark at 8h.
+    EXPECT_FALSE(hcylRingCell(HcylDialType::FixedHole, at8, 0, 20, h));
+    EXPECT_TRUE(hcylRingCell(HcylDialType::FixedHole, at10, 0, 20, h));
 }
 
 // With the movable hole every noon spot lands on the noon mark, -R a.

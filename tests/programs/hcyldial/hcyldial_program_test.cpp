@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -225,30 +226,33 @@ TEST(HcylListing, HolePositions) {
     RecordProperty("largest_hole_error_deg", std::to_string(worst));
 }
 
-TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
-    // Latitude 45, R 20, the noon mark level: from late May to late July the
-    // noon sun stands above 45 degrees and the hole beyond the top of the
-    // ring, where the lower suns of the day cannot shine into it.  Every
-    // listed cell against the ring and the sun worked out here (the
-    // textbook's declination, the hour angle of the clock hour at longitude
-    // 0 without the equation of time), apart from cells within a degree of
-    // the horizon or of grazing the hole.
-    const std::vector<std::string> lines = ringListing("220\r0\r", "814");
+// Each listed cell of a ring's listing against the ring and the sun worked
+// out here (the textbook's declination, the hour angle of the clock hour at
+// latitude 45, longitude 0, without the equation of time), apart from cells
+// within a degree of the horizon or of grazing the hole.  `holeOf` gives the
+// hole's angle for a declination (radians).  Returns the dates whose 8h or
+// 16h cell is blank, and counts the lit and the blocked cells of sunlit hours.
+struct RingCells {
+    std::set<std::string> blankAt8or16;
+    int lit = 0, blocked = 0;
+};
+RingCells checkRingSpots(std::string_view dialKeys, const std::function<double(double decl)>& holeOf) {
+    const std::vector<std::string> lines = ringListing(dialKeys, "814");
     const std::map<std::string, float> dayOf = {{"JAN  1", 1},   {"JAN 31", 31},  {"MAR  2", 61},  {"APR  1", 91},
                                                 {"MAY  1", 121}, {"MAY 31", 151}, {"JUN 30", 181}, {"JUL 30", 211},
                                                 {"AUG 29", 241}, {"SEP 28", 271}, {"OCT 28", 301}, {"NOV 27", 331},
                                                 {"DEC 27", 361}, {"MAR 20", 79},  {"JUN 21", 172}, {"DEC 21", 355}};
     const double pi = 3.14159265358979, lat = 45 * pi / 180;
-    int block = -1, blocked = 0, lit = 0;
-    std::set<std::string> summerMornings;  // dates whose 8h (block 1) or 16h (block 2) is blank
+    int block = -1;
+    RingCells cells;
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i].rfind("Date / Hour", 0) == 0) ++block;
         if (lines[i].size() < 12 || lines[i].substr(6, 6) != "  x = ") continue;
         const std::string date = lines[i].substr(0, 6);
-        ASSERT_TRUE(dayOf.count(date)) << lines[i];
-        const double n = dayOf.at(date);
-        const double decl = testsky::cooperDeclination(n);
-        const double hole = 2 * (pi / 2 - lat + decl);
+        EXPECT_TRUE(dayOf.count(date)) << lines[i];
+        if (!dayOf.count(date)) continue;
+        const double decl = testsky::cooperDeclination(dayOf.at(date));
+        const double hole = holeOf(decl);
         for (int col = 0; col < 8; ++col) {
             const double clock = 6 + 8 * block + col;
             if (clock > 18) break;
@@ -258,22 +262,59 @@ TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
             // hair sunward of the hole outside the ring lets the light in.
             const double x = std::cos(hole) + 1e-6 * std::cos(alt), y = std::sin(hole) + 1e-6 * std::sin(alt);
             const std::string cell = lines[i + 1].substr(12 + 8 * static_cast<size_t>(col), 8);
-            SCOPED_TRACE(::testing::Message() << date << " " << clock << "h altitude " << alt * 180 / pi << " hole "
-                                              << hole * 180 / pi << " cell '" << cell << "'");
-            if (clock == 8 || clock == 16) {
-                if (cell == std::string(8, ' ')) summerMornings.insert(date);
-            }
+            SCOPED_TRACE(::testing::Message()
+                         << dialKeys << ": " << date << " " << clock << "h altitude " << alt * 180 / pi << " hole "
+                         << hole * 180 / pi << " cell '" << cell << "'");
+            if ((clock == 8 || clock == 16) && cell == std::string(8, ' ')) cells.blankAt8or16.insert(date);
             if (std::fabs(alt) < pi / 180 || std::fabs(std::cos(hole - alt)) < 0.02) continue;
             const bool spot = alt > 0 && x * x + y * y > 1;
-            (spot ? lit : blocked) += alt > 0;
+            (spot ? cells.lit : cells.blocked) += alt > 0;
             EXPECT_EQ(cell != std::string(8, ' '), spot);
         }
     }
     EXPECT_EQ(block, 1) << "two blocks of hours";
-    EXPECT_EQ(summerMornings, (std::set<std::string>{"MAY 31", "JUN 21", "JUN 30", "JUL 30"}))
+    return cells;
+}
+
+TEST(HcylListing, MovableHoleSpotsOnlyWhereLightPassesTheHole) {
+    // Latitude 45, R 20, the noon mark level: from late May to late July the
+    // noon sun stands above 45 degrees and the hole beyond the top of the
+    // ring, where the lower suns of the day cannot shine into it.
+    const double pi = 3.14159265358979, lat = 45 * pi / 180;
+    const RingCells cells = checkRingSpots("220\r0\r", [&](double decl) { return 2 * (pi / 2 - lat + decl); });
+    EXPECT_EQ(cells.blankAt8or16, (std::set<std::string>{"MAY 31", "JUN 21", "JUN 30", "JUL 30"}))
         << "no spot at 8h and 16h from late May to late July, where 21.8 stood on 21 June";
-    EXPECT_GT(blocked, 10);
-    EXPECT_GT(lit, 100);
+    EXPECT_GT(cells.blocked, 10);
+    EXPECT_GT(cells.lit, 100);
+}
+
+TEST(HcylListing, FixedHoleSpotsOnlyWhereLightPassesTheHole) {
+    // A hole above 90 degrees faces away from the lower suns, one below 0
+    // from the higher ones: their rays would cross the ring before reaching
+    // the hole.  At 120 degrees about half of the sunlit cells are dark
+    // (21 December at noon, the sun 21.6 high, listed y = 26.8 before);
+    // between 0 and 90 every sunlit cell keeps its spot.
+    struct Case {
+        std::string_view keys;
+        double holeDeg;
+        bool someBlocked;
+    } cases[] = {{"120\r120\r", 120, true},
+                 {"120\r-30\r", -30, true},
+                 {"120\r100\r", 100, true},
+                 {"120\r45\r", 45, false},
+                 {"120\r0\r", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "hole at " << c.holeDeg);
+        const RingCells cells = checkRingSpots(c.keys, [&](double) { return c.holeDeg * 3.14159265358979 / 180; });
+        EXPECT_EQ(cells.blocked > 0, c.someBlocked) << cells.blocked << " blocked";
+        EXPECT_GT(cells.lit, 10);
+    }
+    const std::vector<std::string> at120 = ringListing("120\r120\r", "814");
+    std::string dec21;
+    for (size_t i = 0; i + 1 < at120.size(); ++i)
+        if (at120[i].rfind("DEC 21  x = ", 0) == 0 && dec21.empty()) dec21 = at120[i + 1];
+    ASSERT_GE(dec21.size(), 12u + 8 * 7);
+    EXPECT_EQ(dec21.substr(12 + 8 * 6, 8), std::string(8, ' ')) << "12h of 21 December: " << dec21;
 }
 
 TEST(HcylListing, DataSheets) {
