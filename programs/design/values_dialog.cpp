@@ -40,9 +40,13 @@ StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
 
 StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
     const double degPerRad = placeDegPerRad();
-    auto beyondLimit = [&](float rad) { return static_cast<double>(rad) * degPerRad > limitDeg + 1e-4; };
+    // North only, up to the program's limit.
+    auto beyondLimit = [&](float rad) {
+        const double deg = static_cast<double>(rad) * degPerRad;
+        return deg < 0 || deg > limitDeg + 1e-4;
+    };
     // A latitude kept with ENTER (from the settings or an earlier place)
-    // holds to the limit as a typed one does.
+    // holds to the limits as a typed one does.
     auto kept = [&] { return beyondLimit(LatitudeRad) ? StepOutcome::Again : StepOutcome::Next; };
     AngleConv(LatitudeRad, settings.LatitudeDegMin, 1);
     float deg, min;

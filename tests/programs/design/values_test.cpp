@@ -286,6 +286,36 @@ TEST_P(ValuesDialogueOf, LatitudeBeyondItsLimitIsAskedAgain) {
     EXPECT_EQ(then.textAt(5, 3, 20), cp437::toUtf8("Lat.         46.17 \xF8"));
 }
 
+TEST_P(ValuesDialogueOf, KeptLatitudeIsCheckedBothWays) {
+    // The latitude of SETUP.GNM kept with ENTER holds to the field's limits
+    // at both ends, as a typed one does: in NEW Values (the packed and the
+    // decimal field) and at F3 it is asked again below 0 and beyond the
+    // program's limit.
+    const ValuesDialogue& d = valuesOf(GetParam());
+    const std::string limit = std::to_string(static_cast<int>(d.latitudeLimitDeg));
+    const std::string prompt = promptOf(ValuesStep::Latitude, d.texts);
+    const struct {
+        std::string latitude;  // in SETUP.GNM
+        bool taken;
+    } latitudes[] = {{"-30", false}, {"-.01", false}, {"0", true}, {"45", true}, {limit, true}, {limit + ".01", false}};
+    const struct {
+        const char* what;
+        KeyScript keys;
+    } ways[] = {
+        {"NEW Values", KeyScript(valuesUpTo(GetParam(), ValuesStep::Latitude)).enter()},
+        {"NEW Values, decimal", KeyScript(valuesUpTo(GetParam(), ValuesStep::Latitude)).type("999").enter().enter()},
+        {"F3", KeyScript().ext(scan::F3).enter().enter()}};
+    for (const auto& way : ways)
+        for (const auto& c : latitudes) {
+            SCOPED_TRACE(::testing::Message() << way.what << " at " << c.latitude);
+            std::string setup = kSetup45;
+            setup.replace(setup.find(" 45 "), 4, (c.latitude[0] == '-' ? "" : " ") + c.latitude + " ");
+            DesignMachine m(setup.c_str());
+            m.run(GetParam().entry, way.keys);
+            EXPECT_EQ(promptStart(m, prompt) == cp437::toUtf8(prompt), !c.taken) << m.textAt(23, 3, 70);
+        }
+}
+
 TEST_P(ValuesDialogueOf, LatitudeInDecimalDegreesWith999) {
     const ValuesTexts& t = valuesOf(GetParam()).texts;
     const KeyScript k = valuesUpTo(GetParam(), ValuesStep::Latitude).type("999").enter();
