@@ -41,6 +41,13 @@ void AngleConv(float value, float& result, int mode) {
     }
 }
 
+bool degMinAgreesWithRadians(float degMin, float radians) {
+    // A minute of arc, and a hair for the single-precision radians.
+    const double minute = static_cast<double>(PiSingle) / (180 * 60), hair = 1e-6;
+    const double fromDegMin = AngleConv(degMin, AngleMode::DegMinToRadians);
+    return std::fabs(fromDegMin - static_cast<double>(radians)) < minute + hair;
+}
+
 void SplitDegMin(float value, float& degrees, float& minutes) {
     double a = std::fabs(static_cast<double>(value));
     double s = sgn(value);

@@ -20,6 +20,11 @@ inline float AngleConv(float value, AngleMode mode) {
     return r;
 }
 
+// Whether a packed degrees.minutes value and an angle in radians are one
+// angle: each is converted from the other, and both conversions keep whole
+// minutes only, so they agree within a minute of arc.
+bool degMinAgreesWithRadians(float degMin, float radians);
+
 // Splits packed degrees.minutes into whole degrees (carrying the sign) and
 // minutes (never signed); 60 minutes carry into the degrees.
 void SplitDegMin(float value, float& degrees, float& minutes);

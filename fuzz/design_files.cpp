@@ -7,7 +7,7 @@
 // same bytes (a dial file of the first layout: a file that loads the same
 // and is saved again as it is); what was loaded can be listed, drawn (a dial
 // computed from loaded sun data too) and offered again in the dialogues
-// without a fault.
+// without a fault; and the place it holds agrees in all its forms.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 
+#include "angles.h"
 #include "design_file.h"
 #include "design_keys.h"
 #include "design_state.h"
@@ -245,6 +246,15 @@ void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
     if (!loaded) {
         FUZZ_CHECK(loadedState == before, "a refused file changed what the program holds");
         FUZZ_CHECK(pr->sameOffers(*base), "a refused file changed the answers offered");
+    } else {
+        // The place taken is one place in all its forms: packed, in radians
+        // and in the record the sun table was computed with.
+        const DesignProgram& d = pr->program();
+        FUZZ_CHECK(d.LatitudeRad == d.sun.record[SD_Latitude] && d.LongitudeRad == d.sun.record[SD_Longitude] &&
+                       static_cast<float>(d.settings.TimeZoneHours) == d.sun.record[SD_TimeZone] &&
+                       degMinAgreesWithRadians(d.settings.LatitudeDegMin, d.LatitudeRad) &&
+                       degMinAgreesWithRadians(d.settings.LongitudeDegMin, d.LongitudeRad),
+                   "a loaded place whose forms disagree");
     }
 
     // Saved again: the very bytes that were loaded (or the base design).

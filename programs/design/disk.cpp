@@ -16,7 +16,9 @@ namespace sundial {
 namespace {
 
 constexpr std::string_view kSunKind = "SUNDATA";
-constexpr std::string_view kClockHours = "CLOCK", kLegacySunProgram = "FLATDIAL";
+// Files from before the suite shared its sun data name the program that
+// computed them; all of those hold clock hours.
+constexpr std::string_view kLegacySunProgram = "FLATDIAL";
 
 bool isShortName(std::string_view s) {
     if (s.empty() || s.size() > 8) return false;
@@ -98,7 +100,14 @@ std::optional<SunFileContents> parseSunPayload(std::string_view payload, const S
     const bool answersTaken = dayOf(v.firstDay, limits.firstDayMax, 12) && dayOf(v.lastDay, limits.lastDayMax, 13) &&
                               within(v.dayInterval, 0, 365) && within(v.firstHour, 0, 24) &&
                               within(v.lastHour, 0, 24) && within(v.hourInterval, 0, 24);
-    if (r.failed() || !r.atEnd() || !answersTaken || tz < -23 || tz > 23 || days < 1 ||
+    // The place stands three times (packed, in radians and in the record);
+    // a file the suite wrote has them agree, the packed form within the
+    // minute its conversion keeps.
+    const bool placeAgrees = c.record[SD_Latitude] == c.latitudeRad && c.record[SD_Longitude] == c.longitudeRad &&
+                             c.record[SD_TimeZone] == static_cast<float>(tz) &&
+                             degMinAgreesWithRadians(c.settings.LatitudeDegMin, c.latitudeRad) &&
+                             degMinAgreesWithRadians(c.settings.LongitudeDegMin, c.longitudeRad);
+    if (r.failed() || !r.atEnd() || !answersTaken || !placeAgrees || tz < -23 || tz > 23 || days < 1 ||
         days != static_cast<float>(static_cast<int>(days)) || days + 3 >= static_cast<float>(c.table.slots()) ||
         hours < 1 || hours > kMaxHours || hours != static_cast<float>(static_cast<int>(hours)) ||
         (daysBy != 0 && daysBy != 1) || fixedChoice < 0 || fixedChoice > 4)
@@ -145,9 +154,9 @@ bool DesignProgram::loadSunPayload(std::string_view payload) {
 FileRead DesignProgram::readSunFile(std::string_view bytes) {
     const std::optional<DesignHeader> header = readDesignHeader(bytes);
     if (!header || header->kind != kSunKind) return {};
-    // Files from before the suite shared its sun data name the program that
-    // computed them; all of those hold clock hours.
-    const std::string kind = header->program == kLegacySunProgram ? std::string(kClockHours) : header->program;
+    const std::string kind = header->program == kLegacySunProgram ? std::string(sunkind::Clock) : header->program;
+    // A kind the suite does not compute is a damaged header, not other hours.
+    if (std::find(std::begin(sunkind::All), std::end(sunkind::All), kind) == std::end(sunkind::All)) return {};
     const std::optional<std::string> payload = decodeDesignFile(bytes, header->program, kSunKind);
     if (!payload) return {};
     FileRead read = readSunPayload(*payload);

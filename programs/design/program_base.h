@@ -25,6 +25,13 @@
 
 namespace sundial {
 
+// The kinds of sun data the suite's programs compute, as their sun-data
+// files name them: clock hours, and OLDHOURS' three hour systems.
+namespace sunkind {
+inline constexpr std::string_view Clock = "CLOCK", Italian = "ITALIAN", Babylonian = "BABYLON", Temporary = "TEMPORAL";
+inline constexpr std::string_view All[] = {Clock, Italian, Babylonian, Temporary};
+}  // namespace sunkind
+
 // What one design program is, as data: its table names only where it
 // differs from the defaults, which are FLATDIAL's.
 struct ProgramTraits {
@@ -37,7 +44,7 @@ struct ProgramTraits {
     std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm, shared by the suite
     // The kind of sun data the program computes, written in its sun-data
     // files: every program of the same kind loads them.
-    std::string_view sunDataKind = "CLOCK";
+    std::string_view sunDataKind = sunkind::Clock;
     std::string_view dialFilePrefix = "gnmip";
     bool nameInTitle = true;  // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;

@@ -66,11 +66,11 @@ struct KindTexts {
 const KindTexts& textsOf(HourKind kind) {
     static const KindTexts texts[] = {
         {"  SUNDIAL with ITALIAN HOURS - ", "ITALIAN",
-         "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ", "ITALIAN ", "ITALIAN"},
+         "  SUNDIAL with ITALIAN HOURS           -          CALCULATION     ", "ITALIAN ", sunkind::Italian},
         {"  SUNDIAL with BABYLONIAN HOURS - ", "BABYLONIAN",
-         "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ", "BABYLONIAN ", "BABYLON"},
+         "  SUNDIAL with BABYLONIAN HOURS        -          CALCULATION     ", "BABYLONIAN ", sunkind::Babylonian},
         {"  SUNDIAL with TEMPORARY HOURS - ", "TEMPORARY",
-         "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ", "TEMPORARY ", "TEMPORAL"},
+         "  SUNDIAL with TEMPORARY HOURS         -          CALCULATION     ", "TEMPORARY ", sunkind::Temporary},
     };
     return texts[static_cast<int>(kind)];
 }
@@ -81,7 +81,7 @@ const ProgramTraits kOldHoursTraits = {
     .name = "OLDHOURS",
     .title = "  SUNDIAL with ITALIAN HOURS - ",
     .listingTitle = "SUNDIAL with ITALIAN Hours - ",
-    .sunDataKind = "ITALIAN",
+    .sunDataKind = sunkind::Italian,
     .dialFilePrefix = "gnmiit",
     .nameInTitle = false,
     .menu = kOldHoursMenu,

@@ -48,6 +48,29 @@ TEST(AngleConv, JustBelowWholeDegreeGivesSixtyMinutes) {
     EXPECT_FLOAT_EQ(AngleConv(45.99999f, AngleMode::DegreesToDegMin), 45.60f);
 }
 
+TEST(DegMinAgreesWithRadians, EitherConvertedFromTheOther) {
+    // What the place questions store: radians from a packed entry, or a
+    // packed value from radians (decimal degrees typed), over the whole
+    // range of latitudes and longitudes; each pair agrees.
+    int pairs = 0;
+    for (double deg = -360; deg <= 360; deg += 0.00731) {
+        const float rad = static_cast<float>(deg / (180 / 3.1415926));
+        const float packed = AngleConv(rad, AngleMode::RadiansToDegMin);
+        ASSERT_TRUE(degMinAgreesWithRadians(packed, rad)) << deg << " degrees, packed " << packed;
+        const float typed = static_cast<float>(deg);  // read as degrees.minutes, minutes of 60 and more included
+        ASSERT_TRUE(degMinAgreesWithRadians(typed, AngleConv(typed, AngleMode::DegMinToRadians))) << typed;
+        ++pairs;
+    }
+    EXPECT_GT(pairs, 90000);
+    // Another angle, even by two minutes, does not.
+    const struct {
+        float degMin, deg;
+    } other[] = {{45.30f, 46}, {45.30f, 45.4667f}, {45.30f, 45.5334f}, {45, -45}, {-7.24f, 7.4f}, {0, 0.04f}};
+    for (const auto& c : other)
+        EXPECT_FALSE(degMinAgreesWithRadians(c.degMin, static_cast<float>(c.deg / (180 / 3.1415926))))
+            << c.degMin << " against " << c.deg << " degrees";
+}
+
 TEST(SplitDegMin, SplitsAndCarries) {
     struct Case {
         float in, deg, min;

@@ -131,6 +131,27 @@ TEST_P(DialRoundTrip, SavedDialLoadsAsItWasComputed) {
     EXPECT_ROW(message, 23, 3, "Loaded " + file + " - Press a Key") << "a file the program wrote is never refused";
 }
 
+// Sun data loaded from a file saved at another place: the dial computed
+// from them is the dial computed at that place directly (the place and the
+// names of the file replace those of the settings, as NEW Values would).
+TEST_P(DialRoundTrip, DialFromLoadedSunDataIsTheDialOfTheirPlace) {
+    const RoundTrip& r = GetParam();
+    const char* there = "Over There\r\n 52.3 \r\n-13.24 \r\nSomeone Else\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n";
+    DesignMachine direct(there);
+    direct.run(r.entry, r.before + defaultValues().type(" 3there").enter().type(" ") + script(r.dial) +
+                            KeyScript().pause() + outputs());
+    ASSERT_TRUE(direct.folder.exists("azimthere.gnm"));
+    const Shown atThere = shown(direct);
+    ASSERT_EQ(atThere.jobs.size(), 2u) << "the sun data; the tables and the data sheet";
+
+    DesignMachine loaded;  // the settings' place is latitude 45, longitude 0
+    loaded.folder.write("azimthere.gnm", direct.folder.read("azimthere.gnm"));
+    loaded.run(r.entry, r.before + KeyScript("10").type("1").enter().pause().type(" ") + script(r.dial) +
+                            KeyScript().pause() + outputs());
+    EXPECT_EQ(loaded.printerJobs(), atThere.jobs);
+    EXPECT_EQ(pictureHash(loaded.platform.graphics()), atThere.picture);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDialProgram, DialRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "angles.h"
 #include "design_file.h"
 #include "design_programs.h"
 #include "flatdial.h"
@@ -74,6 +75,62 @@ TEST(DesignFiles, AnswersTheDialogueWouldNotTakeAreRefused) {
     EXPECT_TRUE(target.loadSunPayload(d.sunPayload()));
 }
 
+TEST(DesignFiles, APlaceWhoseFormsDisagreeIsDamaged) {
+    // The place stands three times in a sun-data file: packed
+    // degrees.minutes, radians, and the sun record the table was computed
+    // with.  A file whose forms disagree (by more than the minute the packed
+    // form keeps) is refused whole; one that agrees loads.
+    const char* there = "There\r\n 52.3 \r\n-13.24 \r\nSomeone\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n";
+    DesignMachine source(there);
+    source.run(flatdial_main, defaultValues().type(" 3a").enter().type(" "));
+    auto payload = decodeDesignFile(source.folder.read("azima.gnm"), "CLOCK", "SUNDATA");
+    ASSERT_TRUE(payload);
+    const float minute = static_cast<float>(3.1415926 / (180 * 60));
+    struct Case {
+        const char* what;
+        void (*change)(Place&, SunDataRecord&, float minute);
+        bool loads;
+    } cases[] = {
+        {"as saved", [](Place&, SunDataRecord&, float) {}, true},
+        {"packed latitude a degree off", [](Place& p, SunDataRecord&, float) { p.latitudeDegMin = 53.30f; }, false},
+        {"packed latitude two minutes off", [](Place& p, SunDataRecord&, float) { p.latitudeDegMin = 52.32f; }, false},
+        {"packed latitude within its minute", [](Place& p, SunDataRecord&, float) { p.latitudeDegMin = 52.3001f; },
+         true},
+        {"latitude in radians off", [](Place& p, SunDataRecord&, float m) { p.latitudeRad += 2 * m; }, false},
+        {"record latitude off", [](Place&, SunDataRecord& r, float m) { r[SD_Latitude] += 2 * m; }, false},
+        {"record latitude a hair off", [](Place&, SunDataRecord& r, float) { r[SD_Latitude] *= 1.0000001f; }, false},
+        {"packed longitude East for West", [](Place& p, SunDataRecord&, float) { p.longitudeDegMin = 13.24f; }, false},
+        {"longitude in radians off", [](Place& p, SunDataRecord&, float m) { p.longitudeRad -= 2 * m; }, false},
+        {"record longitude off", [](Place&, SunDataRecord& r, float m) { r[SD_Longitude] += 2 * m; }, false},
+        {"record time zone off", [](Place&, SunDataRecord& r, float) { r[SD_TimeZone] = 0; }, false},
+        {"time zone off", [](Place& p, SunDataRecord&, float) { p.timeZone = -2; }, false},
+        {"every form at another place",
+         [](Place& p, SunDataRecord& r, float) {
+             p.latitudeDegMin = 41.54f;
+             p.latitudeRad = r[SD_Latitude] = AngleConv(41.54f, AngleMode::DegMinToRadians);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessMachine h;
+        OpenDial d(h.platform);
+        ASSERT_TRUE(d.loadSunPayload(*payload));
+        c.change(d.sun.place, d.sun.record, minute);
+        const std::string file = encodeDesignFile("CLOCK", "SUNDATA", d.sunPayload());
+        // The whole way: listed as damaged and refused, or loaded.
+        DesignMachine m;
+        m.folder.write("azimb.gnm", file);
+        m.run(flatdial_main, KeyScript("10"));
+        EXPECT_ROW(m, 6, 4, std::string(" 1 ) azimb.gnm") + (c.loads ? " " : "!"));
+        DesignMachine loaded;
+        loaded.folder.write("azimb.gnm", file);
+        loaded.run(flatdial_main, KeyScript("10").type("1").enter());
+        EXPECT_ROW(loaded, 23, 3,
+                   c.loads ? "Loaded azimb.gnm - Press a Key" : "azimb.gnm is damaged or of another version - Press");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The disk functions every dial program shares: save, load, delete, the
 // names, damaged files and the name in the title bar.
@@ -138,6 +195,10 @@ TEST_P(DesignFilesOf, DamagedOrForeignFileIsRefusedAndChangesNothing) {
     const bool clock = GetParam().traits.sunDataKind == "CLOCK";
     std::string foreign = good;
     foreign.replace(20, 8, clock ? "ITALIAN " : "CLOCK   ");
+    // One bit of the kind word flipped: a kind no program of the suite
+    // computes ("CLOCK  !") is damage, not other hours.
+    std::string unknownKind = good;
+    unknownKind[27] ^= 0x01;
     const std::string otherHours =
         sunFile("b") + " holds other hours (" + (clock ? "ITALIAN" : "CLOCK") + ") - not loaded - Press a Key";
     const std::string damaged = sunFile("b") + " is damaged or of another version - Press a Key";
@@ -146,10 +207,8 @@ TEST_P(DesignFilesOf, DamagedOrForeignFileIsRefusedAndChangesNothing) {
         const char* mark;
         std::string message;
     } cases[] = {
-        {flipped, "!", damaged},
-        {truncated, "!", damaged},
-        {foreign, "*", otherHours},
-        {"junk", "!", damaged},
+        {flipped, "!", damaged},     {truncated, "!", damaged}, {foreign, "*", otherHours},
+        {unknownKind, "!", damaged}, {"junk", "!", damaged},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
