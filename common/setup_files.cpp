@@ -2,20 +2,63 @@
 
 #include <cmath>
 
+#include "angles.h"
 #include "items.h"
+#include "run_error.h"
 
 namespace sundial {
+namespace {
+
+// A number item of SETUP.GNM as a hand editor looks for it.
+struct NumberItem {
+    std::string_view name;
+    int line;
+    std::string_view range;
+};
+constexpr NumberItem kLongitudeItem{"longitude", 3, "-360..360 (degrees.minutes, West +)"};
+constexpr NumberItem kTimeZoneItem{"time zone", 5, "-23..23 (whole hours, West +)"};
+constexpr NumberItem kVideoCardItem{"video card", 6, "1..2"};
+constexpr NumberItem kPrinterItem{"printer", 7, "1..2"};
+
+[[noreturn]] void outOfRange(const NumberItem& item) {
+    throw RunError(ErrorCode::Overflow, std::string(kSetupFile),
+                   "the " + std::string(item.name) + ", line " + std::to_string(item.line) + ", lies outside " +
+                       std::string(item.range));
+}
+
+int16_t readInt16Item(ItemReader& in, const NumberItem& item) {
+    try {
+        return in.readInt16();
+    } catch (const RunError& e) {
+        if (e.code() == ErrorCode::Overflow) outOfRange(item);
+        throw;
+    }
+}
+
+std::string nameItem(ItemReader& in) { return in.readText().substr(0, kSetupTextLength); }
+
+}  // namespace
+
+bool longitudeTaken(float degMin) {
+    const float deg = AngleConv(degMin, AngleMode::DegMinToDegrees);
+    return degMin >= -360 && degMin < 360 && deg >= -360 && deg < 360;
+}
 
 void readSetupInto(const Folder& folder, SetupSettings& s) {
     ItemReader in(folder.read(kSetupFile));
-    s.PlaceName = in.readText();
+    s.PlaceName = nameItem(in);
     s.LatitudeDegMin = in.readSingle();
     s.LongitudeDegMin = in.readSingle();
-    s.UserName = in.readText();
-    s.TimeZoneHours = in.readInt16();
-    s.VideoCard = in.readInt16();
-    s.PrinterKind = in.readInt16();
+    s.UserName = nameItem(in);
+    s.TimeZoneHours = readInt16Item(in, kTimeZoneItem);
+    s.VideoCard = readInt16Item(in, kVideoCardItem);
+    s.PrinterKind = readInt16Item(in, kPrinterItem);
     s.SoundSwitch = in.readText();
+}
+
+void checkPlaceSettings(const SetupSettings& s) {
+    if (!longitudeTaken(s.LongitudeDegMin)) outOfRange(kLongitudeItem);
+    if (s.TimeZoneHours < kTimeZoneMin || s.TimeZoneHours > kTimeZoneMax) outOfRange(kTimeZoneItem);
 }
 
 SetupSettings readSetup(const Folder& folder) {

@@ -27,9 +27,23 @@ struct SetupSettings {
     std::string SoundSwitch = "SI";
 };
 
+// What DIALPREF takes, and so what every program holds SETUP.GNM to: names
+// of at most 60 characters (a longer one, edited by hand, is read as its
+// first 60, so that every design file it goes into loads back), a longitude
+// in packed degrees.minutes below 360 and within -360..360 degrees, a time
+// zone of -23..23 whole hours.
+inline constexpr size_t kSetupTextLength = 60;
+inline constexpr int kTimeZoneMin = -23, kTimeZoneMax = 23;
+bool longitudeTaken(float degMin);
+
 // Reads the eight items in file order.  RunError FileNotFound, InputPastEnd
-// or Overflow as the file gives cause.
+// or Overflow as the file gives cause; an Overflow names the item.
 SetupSettings readSetup(const Folder& folder);
+// Stops the program, as a number too large for its item does (RunError
+// Overflow naming SETUP.GNM, the item and its range), when the longitude or
+// the time zone lies outside what DIALPREF takes: nothing is computed from
+// them.  The latitude is the values dialogue's to check.
+void checkPlaceSettings(const SetupSettings& s);
 // The same into s, item by item: the items before a failing one are kept.
 void readSetupInto(const Folder& folder, SetupSettings& s);
 // The file's bytes: one item per line, CR LF, numbers in the plain form.

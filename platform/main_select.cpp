@@ -32,9 +32,9 @@ int runMain(int, char** argv, const char* name, ProgramEntry entry) {
     if (!r.started.empty()) return frontend->startProgram(r.startedPath, r.started);
     // After the terminal is given back (or the window closed), so the line
     // stays on the user's screen.
-    const std::string missing = missingFileLine(name, platform);
+    const std::string why = endErrorLine(name, platform);
     frontend.reset();
-    if (!missing.empty()) std::fprintf(stderr, "%s\n", missing.c_str());
+    if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
     return r.status;
 }
 

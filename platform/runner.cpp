@@ -29,10 +29,13 @@ RunResult runProgram(Platform& p, ProgramEntry entry) {
     return r;
 }
 
-std::string missingFileLine(const char* name, const Platform& p) {
+std::string endErrorLine(const char* name, const Platform& p) {
     const auto& e = p.endError();
-    if (!e || e->code() != ErrorCode::FileNotFound || e->file().empty()) return {};
-    return std::string(name) + ": file " + e->file() + " not found in folder " + p.folder().root().string();
+    if (!e || e->file().empty()) return {};
+    const std::string folder = p.folder().root().string();
+    if (!e->detail().empty()) return std::string(name) + ": " + e->file() + " in folder " + folder + ": " + e->detail();
+    if (e->code() != ErrorCode::FileNotFound) return {};
+    return std::string(name) + ": file " + e->file() + " not found in folder " + folder;
 }
 
 }  // namespace sundial

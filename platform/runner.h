@@ -21,9 +21,10 @@ struct RunResult {
 // is shown on the text screen; after a key the program ends with status 1.
 RunResult runProgram(Platform& platform, ProgramEntry entry);
 
-// The line for standard error when the program ended for want of a file:
-// "NAME: file F not found in folder D".  Empty otherwise.
-std::string missingFileLine(const char* name, const Platform& platform);
+// The line for standard error when the program ended for want of a file,
+// "NAME: file F not found in folder D", or for what a file holds, "NAME: F
+// in folder D: <detail>".  Empty otherwise.
+std::string endErrorLine(const char* name, const Platform& platform);
 
 // main() of every executable: picks the front-end (window when a display is
 // there, else the terminal), runs the program in the current folder, then

@@ -33,7 +33,7 @@ constexpr int kPromptRow = 23;
 constexpr int kValueCol = 40;
 constexpr int kWarningColour = 12;
 constexpr int kEntryColour = 14;
-constexpr int kNameLength = 60;
+constexpr int kNameLength = static_cast<int>(kSetupTextLength);
 
 // A text item survives being written and read back only when it holds
 // something besides blanks, no comma, and does not open with a quote.
@@ -206,10 +206,8 @@ private:
     static float degrees(float degMin) { return AngleConv(degMin, AngleMode::DegMinToDegrees); }
 
     void askLongitude() {
-        askNumber(
-            "New Longitude  deg.min  (West +, East -) - ESC = ok  ", -360, 360,
-            [](float v) { return v < 360 && degrees(v) >= -360 && degrees(v) < 360; },
-            [this](float v) { s.LongitudeDegMin = v; });
+        askNumber("New Longitude  deg.min  (West +, East -) - ESC = ok  ", -360, 360, longitudeTaken,
+                  [this](float v) { s.LongitudeDegMin = v; });
     }
 
     void askLatitude() {
@@ -220,7 +218,7 @@ private:
 
     void askTimeZone() {
         askNumber(
-            "New Time-Zone  h  (West +, East -) - ESC = ok  ", -23, 23, [](float) { return true; },
+            "New Time-Zone  h  (West +, East -) - ESC = ok  ", kTimeZoneMin, kTimeZoneMax, [](float) { return true; },
             [this](float v) { s.TimeZoneHours = static_cast<int16_t>(std::floor(v)); });
     }
 

@@ -19,6 +19,7 @@ void ProgramBase::StartUp() {
     // file, then the settings file.
     colours = readColourTable(p.folder(), traits.paletteCount);
     settings = readSetup(p.folder());
+    checkPlaceSettings(settings);
     SoundOn = soundOn(traits.soundRule, settings.SoundSwitch);
     AngleConv(settings.LatitudeDegMin, LatitudeRad, 0);
     AngleConv(settings.LongitudeDegMin, LongitudeRad, 0);

@@ -53,6 +53,23 @@ TEST(SetupFile, ReadsItemsByTheOldRules) {
     EXPECT_EQ(r.VideoCard, -1);
 }
 
+TEST(SetupFile, NamesAreReadAtTheLengthTheSetupTakes) {
+    // A hand-edited name longer than DIALPREF's field of 60 is read as its
+    // first 60 characters; names up to 60 whole.
+    for (size_t length : {1u, 59u, 60u, 61u, 5000u}) {
+        SCOPED_TRACE(length);
+        TempFolder dir;
+        Folder f(dir.path());
+        const std::string place(length, 'p'), user(length, 'u');
+        dir.write("SETUP.GNM", place + "\r\n 45 \r\n 0 \r\n" + user + "\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n");
+        const SetupSettings r = readSetup(f);
+        EXPECT_EQ(r.PlaceName, place.substr(0, 60));
+        EXPECT_EQ(r.UserName, user.substr(0, 60));
+        EXPECT_EQ(r.TimeZoneHours, 0) << "the items after the names in their places";
+        EXPECT_EQ(r.SoundSwitch, "SI");
+    }
+}
+
 TEST(SetupFile, TrailingBlanksBelongToTheText) {
     // Only leading blanks are skipped: "SI " is not "SI", so it does not
     // switch the sound on.

@@ -210,7 +210,7 @@ TEST(Dialmenu, AMissingPaletteIsNamedForStandardError) {
         t.run(KeyScript(c.keys));
         const std::string want =
             c.named ? "DIALMENU: file palette.std not found in folder " + t.m.folder.path().string() : "";
-        EXPECT_EQ(missingFileLine("DIALMENU", t.m.platform), want);
+        EXPECT_EQ(endErrorLine("DIALMENU", t.m.platform), want);
     }
 }
 

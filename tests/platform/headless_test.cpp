@@ -74,14 +74,14 @@ TEST(Headless, AMissingFileThatEndsTheProgramIsNamed) {
     HeadlessMachine m;
     RunResult r = m.run(readsTheSettings, KeyScript("x"));
     EXPECT_EQ(r.error, "File not found");
-    EXPECT_EQ(missingFileLine("FLATDIAL", m.platform),
+    EXPECT_EQ(endErrorLine("FLATDIAL", m.platform),
               "FLATDIAL: file SETUP.GNM not found in folder " + m.folder.path().string());
 
     // Found: the program ends normally and nothing is named.
     HeadlessMachine n;
     n.folder.write("SETUP.GNM", "x");
     n.run(readsTheSettings);
-    EXPECT_EQ(missingFileLine("FLATDIAL", n.platform), "");
+    EXPECT_EQ(endErrorLine("FLATDIAL", n.platform), "");
 }
 
 TEST(Headless, PrinterJobsAreFilesOfRawBytes) {

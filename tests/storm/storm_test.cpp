@@ -59,8 +59,12 @@ namespace {
 constexpr const char* kSetup45 = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 constexpr const char* kSetupPole = "North Pole\r\n 90 \r\n-179.59 \r\nTester\r\n-12 \r\n 1 \r\n 2 \r\nNO\r\n";
 constexpr const char* kSetupEquator = "Quito\r\n 0 \r\n 78.3 \r\nTester\r\n 23 \r\n 2 \r\n 2 \r\nSI\r\n";
-// Read without a fault, yet nothing DIALPREF would write.
+// Read without a fault, yet nothing DIALPREF would write: DIALPREF takes
+// it as it stands.
 constexpr const char* kSetupOdd = "\"\"\r\n 1E+30 \r\n-3.4E+38 \r\n\"\"\r\n 32767 \r\n-32768 \r\n 99 \r\n\"\"\r\n";
+// The same where the programs hold it to DIALPREF's ranges: the longitude
+// and the time zone at their ends; the latitude is asked again.
+constexpr const char* kSetupOddInRange = "\"\"\r\n 1E+30 \r\n-360 \r\n\"\"\r\n 23 \r\n-32768 \r\n 99 \r\n\"\"\r\n";
 
 struct StormProgram {
     const char* name;  // the test's name
@@ -87,7 +91,7 @@ const StormProgram kPrograms[] = {
     {"FLATDIAL_pole", flatdial_main, designFiles(kFlatDialTraits), kSetupPole, 14},
     {"FLATDIAL_equator", flatdial_main, designFiles(kFlatDialTraits), kSetupEquator, 15},
     {"FLATDIAL_no_printer", flatdial_main, designFiles(kFlatDialTraits), kSetup45, 16, false},
-    {"FLATDIAL_odd_setup", flatdial_main, designFiles(kFlatDialTraits), kSetupOdd, 17},
+    {"FLATDIAL_odd_setup", flatdial_main, designFiles(kFlatDialTraits), kSetupOddInRange, 17},
     {"DIALPREF_odd_setup", dialpref_main, {"SETUP.GNM"}, kSetupOdd, 18},
     {"OLDHOURS", oldhours_main, designFiles(kOldHoursTraits), kSetup45, 19},
     {"OLDHOURS_pole", oldhours_main, designFiles(kOldHoursTraits), kSetupPole, 20},
@@ -99,17 +103,17 @@ const StormProgram kPrograms[] = {
     {"VCYLDIAL", vcyldial_main, designFiles(kVcylDialTraits), kSetup45, 26},
     {"VCYLDIAL_pole", vcyldial_main, designFiles(kVcylDialTraits), kSetupPole, 27},
     {"VCYLDIAL_equator", vcyldial_main, designFiles(kVcylDialTraits), kSetupEquator, 28},
-    {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOdd, 29, false},
+    {"VCYLDIAL_odd_setup", vcyldial_main, designFiles(kVcylDialTraits), kSetupOddInRange, 29, false},
     {"HCYLDIAL", hcyldial_main, designFiles(kHcylDialTraits), kSetup45, 30},
     {"HCYLDIAL_equator", hcyldial_main, designFiles(kHcylDialTraits), kSetupEquator, 31},
     {"HCYLDIAL_pole", hcyldial_main, designFiles(kHcylDialTraits), kSetupPole, 32, false},
     {"CONEDIAL", conedial_main, designFiles(kConeDialTraits), kSetup45, 33},
     {"CONEDIAL_pole", conedial_main, designFiles(kConeDialTraits), kSetupPole, 34},
     {"CONEDIAL_equator", conedial_main, designFiles(kConeDialTraits), kSetupEquator, 35},
-    {"CONEDIAL_odd_setup", conedial_main, designFiles(kConeDialTraits), kSetupOdd, 36, false},
+    {"CONEDIAL_odd_setup", conedial_main, designFiles(kConeDialTraits), kSetupOddInRange, 36, false},
     // EQTGRAPH writes no design files: printer jobs only.
     {"EQTGRAPH", eqtgraph_main, {"lpt1-*.prn"}, kSetup45, 37},
-    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOdd, 38},
+    {"EQTGRAPH_ega_odd_setup", eqtgraph_main, {"lpt1-*.prn"}, kSetupOddInRange, 38},
     {"EQTGRAPH_no_printer", eqtgraph_main, {"lpt1-*.prn"}, kSetupPole, 39, false},
 };
 

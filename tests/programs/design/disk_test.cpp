@@ -176,6 +176,20 @@ TEST_P(DesignFilesOf, AFailedSaveKeepsTheProgramAndItsValues) {
     EXPECT_TRUE(m.platform.folder().list("*.tmp*").empty()) << "no temporary file left behind";
 }
 
+TEST_P(DesignFilesOf, ALongPlaceNameFromTheSettingsSavesAndLoads) {
+    // SETUP.GNM edited by hand with names of 5000 characters: what is saved
+    // loads back (the names are taken at DIALPREF's length).
+    const std::string setup =
+        std::string(5000, 'P') + "\r\n 45 \r\n 0 \r\n" + std::string(5000, 'U') + "\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
+    DesignMachine saved(setup.c_str());
+    saved.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type("long").enter());
+    EXPECT_ROW(saved, 23, 3, "Saved in " + sunFile("long") + " - Press a Key");
+    DesignMachine loaded(setup.c_str());
+    loaded.folder.write(sunFile("long"), saved.folder.read(sunFile("long")));
+    loaded.run(GetParam().entry, KeyScript("10").type("1").enter());
+    EXPECT_ROW(loaded, 23, 3, "Loaded " + sunFile("long") + " - Press a Key");
+}
+
 TEST_P(DesignFilesOf, NamesAreLettersAndDigitsOnly) {
     for (const char* name : {"../x", "a b", "x.y", "a-1"}) {
         SCOPED_TRACE(name);

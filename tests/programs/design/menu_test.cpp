@@ -136,6 +136,42 @@ TEST_P(DesignMenuOf, MissingSettingsFileStopsTheProgram) {
     EXPECT_EQ(r.status, 1);
 }
 
+TEST_P(DesignMenuOf, SettingsBeyondWhatTheSetupTakesStopTheProgram) {
+    // A longitude or a time zone of SETUP.GNM that DIALPREF would not take
+    // (a hand-edited file) stops the program at start, as a number too
+    // large for its item does: "Overflow" on the screen, then a line on
+    // standard error naming the file, the item and its range.  The ends of
+    // the ranges are taken.
+    const std::string longitude = "the longitude, line 3, lies outside -360..360 (degrees.minutes, West +)";
+    const std::string timeZone = "the time zone, line 5, lies outside -23..23 (whole hours, West +)";
+    const struct {
+        const char* longitude;
+        const char* timeZone;
+        std::string why;  // empty: the program runs
+    } cases[] = {
+        {" 0", " 99999", timeZone}, {" 0", " 24", timeZone},      {" 0", "-24", timeZone}, {" 1E+30", " 0", longitude},
+        {" 360", " 0", longitude},  {"-359.99", " 0", longitude}, {" 0", " 23", ""},       {" 0", "-23", ""},
+        {" 359.59", " 0", ""},      {"-360", " 0", ""},           {"-12.29", "-1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "longitude " << c.longitude << ", time zone " << c.timeZone);
+        const std::string setup =
+            std::string("P\r\n 45 \r\n") + c.longitude + " \r\nU\r\n" + c.timeZone + " \r\n 2 \r\n 1 \r\nSI\r\n";
+        DesignMachine m(setup.c_str());
+        RunResult r = m.run(GetParam().entry, KeyScript(" "));
+        if (c.why.empty()) {
+            EXPECT_EQ(r.error, "");
+            EXPECT_EQ(m.textAt(23, 3, 7), "Select ") << "at the menu";
+            continue;
+        }
+        EXPECT_EQ(r.error, "Overflow");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(endErrorLine(GetParam().name, m.platform),
+                  std::string(GetParam().name) + ": SETUP.GNM in folder " + m.folder.path().string() + ": " + c.why);
+        EXPECT_TRUE(m.screenHas("Overflow"));
+    }
+}
+
 TEST_P(DesignMenuOf, SoundAsTheProgramsRuleSays) {
     // The sound switch of SETUP.GNM: exactly "SI" sounds in every program
     // but the silent ones; "si" only where any switch but "NO" sounds.
