@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "design_file.h"
 #include "design_programs.h"
@@ -209,6 +212,128 @@ TEST_P(DesignFilesOf, LoadShowsLongNamesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesignFilesOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::LoadSunData)),
                          programName);
+
+// ---------------------------------------------------------------------------
+// LOAD's list of files, as whole screens: where every file fits one screen,
+// the screen is the list alone, numbered down the columns.
+
+// The names prefix + "file01.gnm" onwards, so many of them.
+std::vector<std::string> numberedFiles(std::string_view prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(std::string(prefix) + (i < 10 ? "file0" : "file") + std::to_string(i) + ".gnm");
+    return names;
+}
+
+constexpr std::string_view kMarkedList =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUN'S  DATA                                                          ║
+║                                                                             ║
+║   1 ) azimbroken.gnm!                                                       ║
+║   2 ) azimital.gnm*                                                         ║
+║   3 ) azimsummer.gnm                                                        ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║  Not loaded here:  * other hours   ! damaged or other version               ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+constexpr std::string_view kFullPage =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUN'S  DATA                                                          ║
+║                                                                             ║
+║   1 ) azimfile01.gnm  16 ) azimfile16.gnm  31 ) azimfile31.gnm              ║
+║   2 ) azimfile02.gnm  17 ) azimfile17.gnm  32 ) azimfile32.gnm              ║
+║   3 ) azimfile03.gnm  18 ) azimfile18.gnm  33 ) azimfile33.gnm              ║
+║   4 ) azimfile04.gnm  19 ) azimfile19.gnm  34 ) azimfile34.gnm              ║
+║   5 ) azimfile05.gnm  20 ) azimfile20.gnm  35 ) azimfile35.gnm              ║
+║   6 ) azimfile06.gnm  21 ) azimfile21.gnm  36 ) azimfile36.gnm              ║
+║   7 ) azimfile07.gnm  22 ) azimfile22.gnm  37 ) azimfile37.gnm              ║
+║   8 ) azimfile08.gnm  23 ) azimfile23.gnm  38 ) azimfile38.gnm              ║
+║   9 ) azimfile09.gnm  24 ) azimfile24.gnm  39 ) azimfile39.gnm              ║
+║  10 ) azimfile10.gnm  25 ) azimfile25.gnm  40 ) azimfile40.gnm              ║
+║  11 ) azimfile11.gnm  26 ) azimfile26.gnm  41 ) azimfile41.gnm              ║
+║  12 ) azimfile12.gnm  27 ) azimfile27.gnm  42 ) azimfile42.gnm              ║
+║  13 ) azimfile13.gnm  28 ) azimfile28.gnm  43 ) azimfile43.gnm              ║
+║  14 ) azimfile14.gnm  29 ) azimfile29.gnm  44 ) azimfile44.gnm              ║
+║  15 ) azimfile15.gnm  30 ) azimfile30.gnm  45 ) azimfile45.gnm              ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+constexpr std::string_view kDialList =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUNDIAL                                                              ║
+║                                                                             ║
+║   1 ) gnmipgarden1.gnm                                                      ║
+║   2 ) gnmipwall.gnm                                                         ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+
+TEST(LoadList, WhereEveryFileFitsOneScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+        const char* keys;
+        std::string_view screen;
+    };
+    std::vector<std::pair<std::string, std::string>> fullPage;
+    for (const std::string& name : numberedFiles("azim", 45)) fullPage.emplace_back(name, seedFile("flatdial-sun"));
+    const Case cases[] = {
+        {"sun data, the legend naming their marks",
+         {{"azimsummer.gnm", seedFile("flatdial-sun")},
+          {"azimital.gnm", seedFile("oldhours-sun")},
+          {"azimbroken.gnm", "junk"}},
+         "10",
+         kMarkedList},
+        {"45 files: a full page", fullPage, "10", kFullPage},
+        {"dial files", {{"gnmipwall.gnm", seedFile("flatdial-dial")}, {"gnmipgarden1.gnm", "x"}}, "50", kDialList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        for (const auto& [name, bytes] : c.files) m.folder.write(name, bytes);
+        m.run(flatdial_main, KeyScript(c.keys));
+        EXPECT_EQ(screenDiff(m.screen(), c.screen), "");
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Sun-data files are the suite's: any program that computes clock hours
