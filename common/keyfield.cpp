@@ -1,5 +1,6 @@
 #include "keyfield.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "items.h"
@@ -23,7 +24,8 @@ Key GetKey(Platform& p) {
     return key;
 }
 
-void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen) {
+void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen,
+                std::span<const int> endKeys) {
     if (row < 1 || row > kTextRows) row = p.cursorRow();
     if (col < 1 || col > kTextCols) col = p.cursorCol();
     const bool numeric = maxlen <= 0;
@@ -39,6 +41,12 @@ void InputField(Platform& p, int row, int col, float lo, float hi, float& value,
             KeyEvent k = p.waitKey();
             bool erase = false;
             if (k.extended()) {
+                if (std::ranges::find(endKeys, keyCode(k)) != endKeys.end()) {
+                    text = 'C';
+                    value = static_cast<float>(keyCode(k));
+                    p.showCursor(false);
+                    return;
+                }
                 if (k.scan != scan::Left && k.scan != scan::Del) continue;
                 erase = true;
             } else if (k.ch == kEsc) {
@@ -94,11 +102,20 @@ void InputField(Platform& p, int row, int col, float lo, float hi, float& value,
     }
 }
 
-FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi) {
+FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi, std::span<const int> endKeys) {
     FieldAnswer a;
     std::string text;
-    InputField(p, row, col, lo, hi, a.value, text, 0);
-    if (text == "C") a.kind = a.value == kEscValue ? FieldAnswer::Kind::Escaped : FieldAnswer::Kind::Kept;
+    InputField(p, row, col, lo, hi, a.value, text, 0, endKeys);
+    if (text != "C") return a;
+    if (a.value == 0) {
+        a.kind = FieldAnswer::Kind::Kept;
+    } else if (a.value == kEscValue) {
+        a.kind = FieldAnswer::Kind::Escaped;
+    } else {
+        a.kind = FieldAnswer::Kind::Key;
+        a.key = static_cast<int>(a.value);
+        a.value = 0;  // nothing typed is taken
+    }
     return a;
 }
 

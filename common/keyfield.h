@@ -1,6 +1,7 @@
 // Keyboard input of the text screens: one key as a code, and the input field
 // in which every number and text of the dialogues is typed.
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform.h"
@@ -34,25 +35,33 @@ int keyCode(KeyEvent k);
 //   numeric ENTER: "" and the number (refused and asked again when outside
 //   lo..hi, unless both are 0, or not finite in single precision).
 //   text field: the text and its length, on ENTER or when it is full.
+//   an extended key named in endKeys (key codes): "C" and the key's code,
+//   whatever was typed.  Every other extended key but Left and Del (which
+//   erase) is ignored.
 // A numeric field accepts characters while its echo stays within column 79.
-void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen);
+void InputField(Platform& p, int row, int col, float lo, float hi, float& value, std::string& text, int maxlen,
+                std::span<const int> endKeys = {});
 
 // An input field's answer, typed: what was typed, ENTER on an empty field
-// (keep the answer offered), or ESC (back to where the dialogue came from).
+// (keep the answer offered), ESC (back to where the dialogue came from), or
+// one of the extended keys the question named to end it.
 struct FieldAnswer {
-    enum class Kind { Typed, Kept, Escaped };
+    enum class Kind { Typed, Kept, Escaped, Key };
     Kind kind = Kind::Typed;
     float value = 0;   // the number typed (numeric fields)
     std::string text;  // the text typed (text fields)
+    int key = 0;       // the key that ended the field (Kind::Key), as keycode names it
 
     bool escaped() const { return kind == Kind::Escaped; }
     bool kept() const { return kind == Kind::Kept; }
+    bool endedByKey() const { return kind == Kind::Key; }
     // The number typed, or the one offered when the field was left empty.
     float valueOr(float offered) const { return kind == Kind::Typed ? value : offered; }
 };
 
-// A number in lo..hi (any number when both are 0) at row, col.
-FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi);
+// A number in lo..hi (any number when both are 0) at row, col; the extended
+// keys named in endKeys end the field as answers of their own.
+FieldAnswer AskNumber(Platform& p, int row, int col, float lo, float hi, std::span<const int> endKeys = {});
 // A text of at most maxlen characters at row, col.  The field's keep answer
 // (an empty text, or the field's own "C") counts as kept.
 FieldAnswer AskText(Platform& p, int row, int col, int maxlen);

@@ -4,9 +4,12 @@
 // in range, and it writes on its own row alone.
 //
 // Input: byte 0 picks the field, byte 1 the range, byte 2 the place, byte 3
-// the length of a text field; then one key a byte (0xF0 and up: extended keys).
+// the length of a text field (of a number: odd names PgUp and PgDn to end
+// it, as LOAD's list asks); then one key a byte (0xF0 and up: extended keys).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "fuzz_check.h"
@@ -40,6 +43,8 @@ KeyScript keysOf(const uint8_t* data, size_t size) {
     return k;
 }
 
+constexpr int kPageKeys[] = {keycode::PgUp, keycode::PgDn};
+
 bool inRange(float v, Range r) { return (r.lo == 0 && r.hi == 0) || (v >= r.lo && v <= r.hi); }
 
 bool isTextChar(char c) { return static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) <= 122; }
@@ -53,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Range range = kRanges[data[1] % std::size(kRanges)];
     const int row = 2 + data[2] % 23;  // rows 2..24: a text field's line end never scrolls
     int maxlen = 1 + data[3] % 60;
+    const std::span<const int> endKeys = data[3] % 2 == 1 ? std::span<const int>(kPageKeys) : std::span<const int>();
     Platform& p = m.platform;
 
     p.color(7, 0);
@@ -73,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (kind) {
             case 0: {  // a number, as the design programs ask it
                 const int col = 1 + data[2] % 70;
-                InputField(p, row, col, range.lo, range.hi, value, text, 0);
+                InputField(p, row, col, range.lo, range.hi, value, text, 0, endKeys);
                 break;
             }
             case 1: {  // a text
@@ -101,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kind == 0) {
         const bool emptyEnter = text == "C" && value == 0;
         const bool number = text.empty() && std::isfinite(value) && inRange(value, range);
-        FUZZ_CHECK(esc || emptyEnter || number, "numeric field result");
+        const bool endKey = text == "C" && std::ranges::find(endKeys, static_cast<int>(value)) != endKeys.end();
+        FUZZ_CHECK(esc || emptyEnter || number || endKey, "numeric field result");
     } else if (kind == 1) {
         bool ok = true;
         for (char c : text) ok = ok && isTextChar(c);

@@ -61,7 +61,7 @@ FieldAnswer ProgramBase::askField(const NumberQuestion& q, float offered) {
             break;
         case AskedIn::Field: break;
     }
-    return AskNumber(p, q.fieldRow != 0 ? q.fieldRow : q.row, q.fieldCol, q.lo, q.hi);
+    return AskNumber(p, q.fieldRow != 0 ? q.fieldRow : q.row, q.fieldCol, q.lo, q.hi, q.endKeys);
 }
 
 StepOutcome ProgramBase::ask(const NumberQuestion& q, float& answer) {

@@ -105,6 +105,9 @@ struct NumberQuestion {
     std::string_view blank = {};  // written at the question's place before it (a shorter offer leaves nothing)
     std::string_view above = {};  // a first line, in the prompt box opened on the row above
     int textColour = -1;          // the question's colour in the body (a PC colour); -1: the text colours
+    // Extended keys (key codes) that end the field as answers of their own
+    // (FieldAnswer::Kind::Key), for askField's caller to act on.
+    std::span<const int> endKeys = {};
 };
 
 }  // namespace sundial

@@ -277,27 +277,56 @@ char fitMark(FileRead::Fit fit) {
 
 }  // namespace
 
-std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std::string>& files,
-                                                const std::vector<FileRead>& reads) {
-    auto mark = [&](size_t i) { return i < reads.size() ? fitMark(reads[i].fit) : ' '; };
+// LOAD's files laid out: every name whole, the columns as wide as the
+// longest name needs, 15 files a column (rows 6..20), as many columns as
+// the frame holds; pages of that many, the files numbered on across them.
+struct DesignProgram::FileList {
+    static constexpr int kRows = 15, kFirstRow = 6;
+    bool dial;
+    const std::vector<std::string>& files;
+    const std::vector<FileRead>& reads;
+    std::string number;  // a file's number: as many digits as the last needs, two at least
+    int cell = 0, perPage = 0, pages = 0;
+
+    FileList(bool dial, const std::vector<std::string>& files, const std::vector<FileRead>& reads)
+        : dial(dial), files(files), reads(reads) {
+        const size_t digits = std::max<size_t>(2, std::to_string(files.size()).size());
+        number = std::string(digits, '#') + " ) ";
+        size_t longest = 0;
+        for (const std::string& f : files) longest = std::max(longest, f.size());
+        cell = std::max<int>(19, static_cast<int>(longest + number.size()) + 2);
+        perPage = kRows * std::max(1, 76 / cell);
+        pages = std::max<int>(1, (static_cast<int>(files.size()) + perPage - 1) / perPage);
+    }
+    char mark(size_t i) const { return i < reads.size() ? fitMark(reads[i].fit) : ' '; }
+    size_t firstOf(int page) const { return static_cast<size_t>(page * perPage); }
+    size_t endOf(int page) const { return std::min(files.size(), firstOf(page + 1)); }
+};
+
+void DesignProgram::FileListPage(const FileList& list, int page) {
     TitleFrame();
     colour(Highlight, TitleText);
-    at(4, 4, dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
+    at(4, 4, list.dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
     colour(Text, Background);
-    // Every name whole: the columns are as wide as the longest name needs.
-    size_t longest = 0;
-    for (const std::string& f : files) longest = std::max(longest, f.size());
-    const int cell = std::max<int>(19, static_cast<int>(longest) + 7);
-    const int columns = std::max(1, 76 / cell);
-    const int shown = std::min<int>(static_cast<int>(files.size()), 15 * columns);
-    for (int i = 0; i < shown; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        at(6 + i % 15, 4 + cell * (i / 15), Using("## ) ", {i + 1}) + files[k] + mark(k));
+    const size_t first = list.firstOf(page), end = list.endOf(page);
+    for (size_t k = first; k < end; ++k) {
+        const int i = static_cast<int>(k - first);
+        at(FileList::kFirstRow + i % FileList::kRows, 4 + list.cell * (i / FileList::kRows),
+           Using(list.number, {k + 1}) + list.files[k] + list.mark(k));
     }
+    // Where the list runs over pages: which page, and only the keys that
+    // lead to another.
+    if (list.pages > 1) {
+        at(4, 32, "Page " + std::to_string(page + 1) + " of " + std::to_string(list.pages));
+        if (page > 0) at(4, 48, "PgUp = Previous");
+        if (page + 1 < list.pages) at(4, 66, "PgDn = Next");
+    }
+    // The legend names the marks of the page shown: it explains the names in
+    // front of the user, and a mark of another page is named there.
     std::string legend;
     auto note = [&](char m, std::string_view text) {
-        for (int i = 0; i < shown; ++i)
-            if (mark(static_cast<size_t>(i)) == m) {
+        for (size_t k = first; k < end; ++k)
+            if (list.mark(k) == m) {
                 legend += (legend.empty() ? "" : "   ") + std::string(1, m) + " " + std::string(text);
                 return;
             }
@@ -306,13 +335,36 @@ std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std
     note('+', "more days than " + std::to_string(traits.maxDays));
     note('!', "damaged or other version");
     if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
-    const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ",
-                                         .fieldCol = 40,
-                                         .lo = 1,
-                                         .hi = static_cast<float>(shown),
-                                         .offer = Offer::None});
-    if (number.escaped() || number.kept()) return std::nullopt;
-    return static_cast<size_t>(number.value) - 1;
+}
+
+std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std::string>& files,
+                                                const std::vector<FileRead>& reads) {
+    const FileList list(dial, files, reads);
+    int page = 0;
+    while (true) {
+        FileListPage(list, page);
+        // The page keys end the field only where they lead to another page:
+        // a list of one page asks as every other field does.
+        std::vector<int> pageKeys;
+        if (page > 0) pageKeys.push_back(keycode::PgUp);
+        if (page + 1 < list.pages) pageKeys.push_back(keycode::PgDn);
+        // Any file's number is taken, whichever page is shown.
+        const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ",
+                                             .fieldCol = 40,
+                                             .lo = 1,
+                                             .hi = static_cast<float>(files.size()),
+                                             .offer = Offer::None,
+                                             .endKeys = pageKeys});
+        if (number.endedByKey()) {
+            switch (number.key) {
+                case keycode::PgUp: --page; break;
+                case keycode::PgDn: ++page; break;
+            }
+            continue;
+        }
+        if (number.escaped() || number.kept()) return std::nullopt;
+        return static_cast<size_t>(number.value) - 1;
+    }
 }
 
 void DesignProgram::loadFile(bool dial, const std::string& file, int number, const FileRead& read) {

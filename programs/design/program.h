@@ -244,9 +244,13 @@ protected:
     // DELETE: every file of the pattern, once confirmed, then the defaults.
     void deleteFiles(const std::string& pattern, size_t count);
     // LOAD's list of the files, marked where `reads` says this program
-    // cannot take them; the index of the file chosen, none on ENTER or ESC.
+    // cannot take them, in pages numbered on from one to the next; the
+    // index of the file chosen (on any page), none on ENTER or ESC.
     std::optional<size_t> chooseFile(bool dial, const std::vector<std::string>& files,
                                      const std::vector<FileRead>& reads);
+    struct FileList;  // the files of LOAD's list and how it lays them out (disk.cpp)
+    // One page of LOAD's list, with the legend of its marks.
+    void FileListPage(const FileList& list, int page);
     // Takes the file chosen, or says why not; then the key wait.
     void loadFile(bool dial, const std::string& file, int number, const FileRead& read);
     // The number of a design file in LOAD's list.

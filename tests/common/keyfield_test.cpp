@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "headless.h"
 
 namespace sundial {
@@ -29,6 +31,7 @@ struct FieldCase {
     int maxlen;
     std::string text;
     float value;
+    std::vector<int> endKeys = {};  // the extended keys named to end the field
 };
 
 TEST(InputField, ResultsOfEachWayToLeave) {
@@ -54,15 +57,70 @@ TEST(InputField, ResultsOfEachWayToLeave) {
         {"full text returns by itself", KeyScript(std::string(25, 'q')), 0, 0, 25, std::string(25, 'q'), 25},
         {"text refuses above z", KeyScript("a{b").enter(), 0, 0, 25, "ab", 2},
         {"not finite refused", KeyScript("1" + std::string(45, '0')).enter().type("5").enter(), 0, 0, 0, "", 5},
+        {"page keys ignored unless named", KeyScript("1").ext(scan::PgUp).ext(scan::PgDn).type("2").enter(), 0, 0, 0,
+         "", 12},
+        {"a named key ends it, the typing dropped",
+         KeyScript("12").ext(scan::PgDn),
+         1,
+         10,
+         0,
+         "C",
+         1081,
+         {keycode::PgUp, keycode::PgDn}},
+        {"a named key ends a text field", KeyScript("ab").ext(scan::PgUp), 0, 0, 25, "C", 1073, {keycode::PgUp}},
+        {"a key not named still ignored",
+         KeyScript("1").ext(scan::PgUp).type("2").enter(),
+         0,
+         0,
+         0,
+         "",
+         12,
+         {keycode::PgDn}},
+        {"left still erases with keys named",
+         KeyScript("12").ext(scan::Left).type("5").enter(),
+         0,
+         0,
+         0,
+         "",
+         15,
+         {keycode::PgDn}},
+        {"esc and enter as ever with keys named", KeyScript().enter(), 5, 10, 0, "C", 0, {keycode::PgDn}},
     };
     for (const auto& c : cases) {
         HeadlessMachine m;
         m.frontend.feed(c.keys);
         float value = -1;
         std::string text = "unset";
-        InputField(m.platform, 23, 40, c.lo, c.hi, value, text, c.maxlen);
+        InputField(m.platform, 23, 40, c.lo, c.hi, value, text, c.maxlen, c.endKeys);
         EXPECT_EQ(text, c.text) << c.name;
         EXPECT_FLOAT_EQ(value, c.value) << c.name;
+    }
+}
+
+TEST(AskNumber, EachWayToLeaveIsItsOwnKind) {
+    using Kind = FieldAnswer::Kind;
+    const int pageKeys[] = {keycode::PgUp, keycode::PgDn};
+    const struct {
+        const char* name;
+        KeyScript keys;
+        Kind kind;
+        float value;
+        int key;
+    } cases[] = {
+        {"typed", KeyScript("7").enter(), Kind::Typed, 7, 0},
+        {"empty enter keeps", KeyScript().enter(), Kind::Kept, 0, 0},
+        {"esc", KeyScript("3").esc(), Kind::Escaped, kEscValue, 0},
+        {"PgDn named", KeyScript("3").ext(scan::PgDn), Kind::Key, 0, keycode::PgDn},
+        {"PgUp named", KeyScript().ext(scan::PgUp), Kind::Key, 0, keycode::PgUp},
+        {"F1 not named", KeyScript().ext(scan::F1).type("4").enter(), Kind::Typed, 4, 0},
+    };
+    for (const auto& c : cases) {
+        HeadlessMachine m;
+        m.frontend.feed(c.keys);
+        const FieldAnswer a = AskNumber(m.platform, 23, 40, 1, 82, pageKeys);
+        EXPECT_EQ(a.kind, c.kind) << c.name;
+        EXPECT_EQ(a.key, c.key) << c.name;
+        EXPECT_FLOAT_EQ(a.value, c.value) << c.name;
     }
 }
 

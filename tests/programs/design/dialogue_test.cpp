@@ -134,6 +134,33 @@ TEST(DialogueKit, AskTakesIntegerAnswers) {
     EXPECT_ROW(m, 23, 3, "Form  (ENT = 0 ) ");
 }
 
+TEST(DialogueKit, AskFieldEndsOnTheKeysTheQuestionNames) {
+    const int next[] = {keycode::PgDn};
+    const NumberQuestion paged{.prompt = "Number  ", .fieldCol = 40, .lo = 1, .hi = 99, .endKeys = next};
+    const NumberQuestion plain{.prompt = "Number  ", .fieldCol = 40, .lo = 1, .hi = 99};
+    const struct {
+        const char* what;
+        const NumberQuestion& question;
+        FieldAnswer::Kind kind;
+        int key;
+        float value;
+    } cases[] = {
+        {"the key named", paged, FieldAnswer::Kind::Key, keycode::PgDn, 0},
+        {"a question naming none: the key ignored", plain, FieldAnswer::Kind::Typed, 0, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        FieldAnswer a;
+        runTrial(m, KeyScript("2").ext(scan::PgDn).type("3").enter(),
+                 [&](KitProgram& k) { a = k.askField(c.question); });
+        EXPECT_EQ(a.kind, c.kind);
+        EXPECT_EQ(a.key, c.key);
+        EXPECT_EQ(a.value, c.value);
+        EXPECT_ROW(m, 23, 3, "Number  ");
+    }
+}
+
 // The runner, over a table whose steps answer as scripted.
 enum class T { A, B, C, Done, Leave };
 constexpr StepRow<T> kTable[] = {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "angles.h"
 #include "design_file.h"
@@ -134,6 +139,27 @@ TEST(DesignFiles, APlaceWhoseFormsDisagreeIsDamaged) {
 // ---------------------------------------------------------------------------
 // The disk functions every dial program shares: save, load, delete, the
 // names, damaged files and the name in the title bar.
+
+// The names prefix + "file01.gnm" onwards, so many of them, their numbers
+// as wide as the last one's so that the list holds them in their order.
+std::vector<std::string> numberedFiles(std::string_view prefix, int count) {
+    const size_t digits = std::max<size_t>(2, std::to_string(count).size());
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        const std::string n = std::to_string(i);
+        names.push_back(std::string(prefix) + "file" + std::string(digits - n.size(), '0') + n + ".gnm");
+    }
+    return names;
+}
+
+// A text expected on the screen from row, col.
+struct RowText {
+    int row, col;
+    std::string text;
+};
+void expectRows(const DesignMachine& m, const std::vector<RowText>& expected) {
+    for (const RowText& e : expected) EXPECT_ROW(m, e.row, e.col, e.text) << "row " << e.row;
+}
 
 class DesignFilesOf : public ::testing::TestWithParam<DesignProgramCase> {
 protected:
@@ -270,6 +296,66 @@ TEST_P(DesignFilesOf, DeleteAsksOnceMore) {
     EXPECT_TRUE(dials->folder.exists(sunFile("one")));
 }
 
+TEST_P(DesignFilesOf, LoadReachesEveryFileOverPages) {
+    // 82 sun-data files and 50 dial files: two pages of 45 each, the
+    // numbers going on from one page to the next.
+    const std::string sunData = savedSunData("a");
+    std::string seed = GetParam().name;
+    std::ranges::transform(seed, seed.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string dialBytes = seedFile(seed + "-dial");
+    const std::vector<std::string> sunFiles = numberedFiles(GetParam().traits.sunFilePrefix, 82);
+    const std::vector<std::string> dialFiles = numberedFiles(GetParam().traits.dialFilePrefix, 50);
+    auto loaded = [](const std::string& file) { return "Loaded " + file + " - Press a Key"; };
+    const KeyScript pgDn = KeyScript().ext(scan::PgDn), pgUp = KeyScript().ext(scan::PgUp);
+    const struct {
+        const char* what;
+        KeyScript keys;
+        std::vector<RowText> expected;
+    } cases[] = {
+        {"sun data: the first page",
+         KeyScript("10"),
+         {{4, 32, "Page 1 of 2" + std::string(23, ' ') + "PgDn = Next  "}, {20, 46, "45 ) " + sunFiles[44]}}},
+        {"sun data: PgDn, the second page from 46",
+         KeyScript("10") + pgDn,
+         {{4, 32, "Page 2 of 2     PgUp = Previous" + std::string(15, ' ')},
+          {6, 4, "46 ) " + sunFiles[45]},
+          {6, 46, "76 ) " + sunFiles[75] + " "},
+          {12, 46, "82 ) " + sunFiles[81] + " "},
+          {13, 46, std::string(20, ' ')}}},
+        {"sun data: PgDn and PgUp, the first page again",
+         KeyScript("10") + pgDn + pgUp,
+         {{4, 32, "Page 1 of 2"}, {6, 4, " 1 ) " + sunFiles[0]}}},
+        {"sun data: 82 typed on the second page",
+         KeyScript("10") + pgDn + KeyScript("82").enter(),
+         {{23, 3, loaded(sunFiles[81])}}},
+        {"sun data: 82 typed on the first page", KeyScript("1082").enter(), {{23, 3, loaded(sunFiles[81])}}},
+        {"sun data: PgUp on the first page changes nothing, the typing kept",
+         KeyScript("108") + pgUp + KeyScript("1").enter(),
+         {{23, 3, loaded(sunFiles[80])}}},
+        {"sun data: PgDn on the last page changes nothing, the typing kept",
+         KeyScript("10") + pgDn + KeyScript("6") + pgDn + KeyScript("0").enter(),
+         {{23, 3, loaded(sunFiles[59])}}},
+        {"sun data: a number beyond the last refused, the field asked again",
+         KeyScript("1083").enter().type("1").enter(),
+         {{23, 3, loaded(sunFiles[0])}}},
+        {"dials: the second page from 46",
+         KeyScript("50") + pgDn,
+         {{4, 32, "Page 2 of 2"}, {6, 4, "46 ) " + dialFiles[45]}, {10, 4, "50 ) " + dialFiles[49]}}},
+        {"dials: 50 typed on the first page", KeyScript("5050").enter(), {{23, 3, loaded(dialFiles[49])}}},
+        {"dials: 46 typed on the second page",
+         KeyScript("50") + pgDn + KeyScript("46").enter(),
+         {{23, 3, loaded(dialFiles[45])}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        for (const std::string& f : sunFiles) m.folder.write(f, sunData);
+        for (const std::string& f : dialFiles) m.folder.write(f, dialBytes);
+        m.run(GetParam().entry, c.keys);
+        expectRows(m, c.expected);
+    }
+}
+
 TEST_P(DesignFilesOf, LoadShowsLongNamesWhole) {
     const std::string saved = savedSunData("a");
     DesignMachine m;
@@ -282,6 +368,247 @@ TEST_P(DesignFilesOf, LoadShowsLongNamesWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, DesignFilesOf, ::testing::ValuesIn(designProgramsOffering(MenuAction::LoadSunData)),
                          programName);
+
+// ---------------------------------------------------------------------------
+// LOAD's list of files, as whole screens: where every file fits one screen,
+// the screen is the list alone, numbered down the columns.
+
+constexpr std::string_view kMarkedList =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUN'S  DATA                                                          ║
+║                                                                             ║
+║   1 ) azimbroken.gnm!                                                       ║
+║   2 ) azimital.gnm*                                                         ║
+║   3 ) azimsummer.gnm                                                        ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║  Not loaded here:  * other hours   ! damaged or other version               ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+constexpr std::string_view kFullPage =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUN'S  DATA                                                          ║
+║                                                                             ║
+║   1 ) azimfile01.gnm  16 ) azimfile16.gnm  31 ) azimfile31.gnm              ║
+║   2 ) azimfile02.gnm  17 ) azimfile17.gnm  32 ) azimfile32.gnm              ║
+║   3 ) azimfile03.gnm  18 ) azimfile18.gnm  33 ) azimfile33.gnm              ║
+║   4 ) azimfile04.gnm  19 ) azimfile19.gnm  34 ) azimfile34.gnm              ║
+║   5 ) azimfile05.gnm  20 ) azimfile20.gnm  35 ) azimfile35.gnm              ║
+║   6 ) azimfile06.gnm  21 ) azimfile21.gnm  36 ) azimfile36.gnm              ║
+║   7 ) azimfile07.gnm  22 ) azimfile22.gnm  37 ) azimfile37.gnm              ║
+║   8 ) azimfile08.gnm  23 ) azimfile23.gnm  38 ) azimfile38.gnm              ║
+║   9 ) azimfile09.gnm  24 ) azimfile24.gnm  39 ) azimfile39.gnm              ║
+║  10 ) azimfile10.gnm  25 ) azimfile25.gnm  40 ) azimfile40.gnm              ║
+║  11 ) azimfile11.gnm  26 ) azimfile26.gnm  41 ) azimfile41.gnm              ║
+║  12 ) azimfile12.gnm  27 ) azimfile27.gnm  42 ) azimfile42.gnm              ║
+║  13 ) azimfile13.gnm  28 ) azimfile28.gnm  43 ) azimfile43.gnm              ║
+║  14 ) azimfile14.gnm  29 ) azimfile29.gnm  44 ) azimfile44.gnm              ║
+║  15 ) azimfile15.gnm  30 ) azimfile30.gnm  45 ) azimfile45.gnm              ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+constexpr std::string_view kDialList =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUNDIAL                                                              ║
+║                                                                             ║
+║   1 ) gnmipgarden1.gnm                                                      ║
+║   2 ) gnmipwall.gnm                                                         ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+
+TEST(LoadList, WhereEveryFileFitsOneScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name, bytes
+        const char* keys;
+        std::string_view screen;
+    };
+    std::vector<std::pair<std::string, std::string>> fullPage;
+    for (const std::string& name : numberedFiles("azim", 45)) fullPage.emplace_back(name, seedFile("flatdial-sun"));
+    const Case cases[] = {
+        {"sun data, the legend naming their marks",
+         {{"azimsummer.gnm", seedFile("flatdial-sun")},
+          {"azimital.gnm", seedFile("oldhours-sun")},
+          {"azimbroken.gnm", "junk"}},
+         "10",
+         kMarkedList},
+        {"45 files: a full page", fullPage, "10", kFullPage},
+        {"dial files", {{"gnmipwall.gnm", seedFile("flatdial-dial")}, {"gnmipgarden1.gnm", "x"}}, "50", kDialList},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        for (const auto& [name, bytes] : c.files) m.folder.write(name, bytes);
+        m.run(flatdial_main, KeyScript(c.keys));
+        EXPECT_EQ(screenDiff(m.screen(), c.screen), "");
+    }
+}
+
+constexpr std::string_view kSunPageTwo =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUN'S  DATA           Page 2 of 2     PgUp = Previous                ║
+║                                                                             ║
+║  46 ) azimfile46.gnm  61 ) azimfile61.gnm  76 ) azimfile76.gnm              ║
+║  47 ) azimfile47.gnm  62 ) azimfile62.gnm  77 ) azimfile77.gnm              ║
+║  48 ) azimfile48.gnm  63 ) azimfile63.gnm  78 ) azimfile78.gnm              ║
+║  49 ) azimfile49.gnm  64 ) azimfile64.gnm  79 ) azimfile79.gnm              ║
+║  50 ) azimfile50.gnm! 65 ) azimfile65.gnm  80 ) azimfile80.gnm              ║
+║  51 ) azimfile51.gnm  66 ) azimfile66.gnm  81 ) azimfile81.gnm              ║
+║  52 ) azimfile52.gnm  67 ) azimfile67.gnm  82 ) azimfile82.gnm              ║
+║  53 ) azimfile53.gnm  68 ) azimfile68.gnm                                   ║
+║  54 ) azimfile54.gnm  69 ) azimfile69.gnm                                   ║
+║  55 ) azimfile55.gnm  70 ) azimfile70.gnm                                   ║
+║  56 ) azimfile56.gnm  71 ) azimfile71.gnm                                   ║
+║  57 ) azimfile57.gnm  72 ) azimfile72.gnm                                   ║
+║  58 ) azimfile58.gnm  73 ) azimfile73.gnm                                   ║
+║  59 ) azimfile59.gnm  74 ) azimfile74.gnm                                   ║
+║  60 ) azimfile60.gnm! 75 ) azimfile75.gnm                                   ║
+║  Not loaded here:  ! damaged or other version                               ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+constexpr std::string_view kDialPageTwoOfThree =
+    R"(  PLANE SUNDIALS -                                                SUNDIAL DESIGN
+╔═════════════════════════════════════════════════════════════════════════════╗
+║                                                                             ║
+║  LOAD  SUNDIAL               Page 2 of 3     PgUp = Previous   PgDn = Next  ║
+║                                                                             ║
+║   46 ) gnmipfile046.gnm   61 ) gnmipfile061.gnm   76 ) gnmipfile076.gnm     ║
+║   47 ) gnmipfile047.gnm   62 ) gnmipfile062.gnm   77 ) gnmipfile077.gnm     ║
+║   48 ) gnmipfile048.gnm   63 ) gnmipfile063.gnm   78 ) gnmipfile078.gnm     ║
+║   49 ) gnmipfile049.gnm   64 ) gnmipfile064.gnm   79 ) gnmipfile079.gnm     ║
+║   50 ) gnmipfile050.gnm   65 ) gnmipfile065.gnm   80 ) gnmipfile080.gnm     ║
+║   51 ) gnmipfile051.gnm   66 ) gnmipfile066.gnm   81 ) gnmipfile081.gnm     ║
+║   52 ) gnmipfile052.gnm   67 ) gnmipfile067.gnm   82 ) gnmipfile082.gnm     ║
+║   53 ) gnmipfile053.gnm   68 ) gnmipfile068.gnm   83 ) gnmipfile083.gnm     ║
+║   54 ) gnmipfile054.gnm   69 ) gnmipfile069.gnm   84 ) gnmipfile084.gnm     ║
+║   55 ) gnmipfile055.gnm   70 ) gnmipfile070.gnm   85 ) gnmipfile085.gnm     ║
+║   56 ) gnmipfile056.gnm   71 ) gnmipfile071.gnm   86 ) gnmipfile086.gnm     ║
+║   57 ) gnmipfile057.gnm   72 ) gnmipfile072.gnm   87 ) gnmipfile087.gnm     ║
+║   58 ) gnmipfile058.gnm   73 ) gnmipfile073.gnm   88 ) gnmipfile088.gnm     ║
+║   59 ) gnmipfile059.gnm   74 ) gnmipfile074.gnm   89 ) gnmipfile089.gnm     ║
+║   60 ) gnmipfile060.gnm   75 ) gnmipfile075.gnm   90 ) gnmipfile090.gnm     ║
+║                                                                             ║
+╠═════════════════════════════════════════════════════════════════════════════╣
+║ Number of the file   (ENT = Menu)                                           ║
+
+
+)";
+
+// Where the files run over pages: which page of how many and the keys that
+// lead to another, above the list; the legend names the marks of the page
+// shown; past 99 files every number has three digits.
+TEST(LoadList, ALaterPage) {
+    std::vector<std::pair<std::string, std::string>> sunData, dials;
+    for (const std::string& name : numberedFiles("azim", 82)) sunData.emplace_back(name, seedFile("flatdial-sun"));
+    sunData[2].second = seedFile("oldhours-sun");  // other hours, on the first page
+    sunData[49].second = sunData[59].second = "junk";
+    for (const std::string& name : numberedFiles("gnmip", 120)) dials.emplace_back(name, seedFile("flatdial-dial"));
+    const struct {
+        const char* what;
+        const std::vector<std::pair<std::string, std::string>>& files;
+        KeyScript keys;
+        std::string_view screen;
+    } cases[] = {
+        {"sun data, the second page of two", sunData, KeyScript("10").ext(scan::PgDn), kSunPageTwo},
+        {"dials, the second page of three", dials, KeyScript("50").ext(scan::PgDn), kDialPageTwoOfThree},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        for (const auto& [name, bytes] : c.files) m.folder.write(name, bytes);
+        m.run(flatdial_main, c.keys);
+        EXPECT_EQ(screenDiff(m.screen(), c.screen), "");
+    }
+    DesignMachine first;
+    for (const auto& [name, bytes] : sunData) first.folder.write(name, bytes);
+    first.run(flatdial_main, KeyScript("10"));
+    EXPECT_ROW(first, 21, 4, "Not loaded here:  * other hours" + std::string(20, ' ')) << "the first page's marks";
+    DesignMachine last;
+    for (const auto& [name, bytes] : dials) last.folder.write(name, bytes);
+    last.run(flatdial_main, KeyScript("50").ext(scan::PgDn).ext(scan::PgDn));
+    EXPECT_ROW(last, 4, 32, "Page 3 of 3     PgUp = Previous" + std::string(15, ' '));
+    EXPECT_ROW(last, 15, 4, "100 ) gnmipfile100.gnm ");
+    EXPECT_ROW(last, 20, 28, "120 ) gnmipfile120.gnm ");
+}
+
+// A page holds 45 files of these names: 45 are one page, as they always
+// were (PgDn does nothing there, the field as every other), 46 are two.
+TEST(LoadList, PagesBeginPastAFullScreen) {
+    const struct {
+        const char* what;
+        int files;
+        KeyScript keys;
+        std::vector<RowText> expected;
+    } cases[] = {
+        {"45: PgDn does nothing", 45, KeyScript("10").ext(scan::PgDn), {}},
+        {"45: PgDn ignored in the number",
+         45,
+         KeyScript("104").ext(scan::PgDn).type("5").enter(),
+         {{23, 3, "Loaded azimfile45.gnm - Press a Key"}}},
+        {"46: the first of two pages",
+         46,
+         KeyScript("10"),
+         {{4, 32, "Page 1 of 2"}, {20, 46, "45 ) azimfile45.gnm"}, {21, 4, std::string(20, ' ')}}},
+        {"46: the second page holds the 46th alone",
+         46,
+         KeyScript("10").ext(scan::PgDn),
+         {{4, 32, "Page 2 of 2"}, {6, 4, "46 ) azimfile46.gnm"}, {7, 4, std::string(20, ' ')}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesignMachine m;
+        for (const std::string& name : numberedFiles("azim", c.files)) m.folder.write(name, seedFile("flatdial-sun"));
+        m.run(flatdial_main, c.keys);
+        if (c.expected.empty()) {
+            EXPECT_EQ(screenDiff(m.screen(), kFullPage), "") << "the one page as it always was";
+        }
+        expectRows(m, c.expected);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Sun-data files are the suite's: any program that computes clock hours
