@@ -303,7 +303,7 @@ struct DesignProgram::FileList {
     size_t endOf(int page) const { return std::min(files.size(), firstOf(page + 1)); }
 };
 
-void DesignProgram::FileListPage(const FileList& list, int page) {
+void DesignProgram::drawFileListPage(const FileList& list, int page) {
     TitleFrame();
     colour(Highlight, TitleText);
     at(4, 4, list.dial ? "LOAD  SUNDIAL" : "LOAD  SUN'S  DATA");
@@ -342,7 +342,7 @@ std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std
     const FileList list(dial, files, reads);
     int page = 0;
     while (true) {
-        FileListPage(list, page);
+        drawFileListPage(list, page);
         // The page keys end the field only where they lead to another page:
         // a list of one page asks as every other field does.
         std::vector<int> pageKeys;

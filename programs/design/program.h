@@ -250,7 +250,7 @@ protected:
                                      const std::vector<FileRead>& reads);
     struct FileList;  // the files of LOAD's list and how it lays them out (disk.cpp)
     // One page of LOAD's list, with the legend of its marks.
-    void FileListPage(const FileList& list, int page);
+    void drawFileListPage(const FileList& list, int page);
     // Takes the file chosen, or says why not; then the key wait.
     void loadFile(bool dial, const std::string& file, int number, const FileRead& read);
     // The number of a design file in LOAD's list.
