@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -70,29 +72,76 @@ std::string Folder::read(std::string_view name) const {
     return ss.str();
 }
 
-void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
-    fs::path target = checked(name);
-    fs::path temp = root_ / (std::string(name) + ".tmp" + std::to_string(::getpid()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw RunError(ErrorCode::PathAccess);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw RunError(ErrorCode::DiskFull);
-        }
+namespace {
+
+// A call a signal interrupted before it did anything is made again.  Not
+// close: on Linux the descriptor is gone even then.
+template <class Call>
+auto retried(Call call) {
+    decltype(call()) result;
+    do result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// All the bytes, however few each write takes.
+bool writeAll(FileCalls& calls, int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = retried([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
-    std::error_code ec;
-    // A file of another spelling with the same name is replaced too.
-    if (auto old = find(name); old && *old != target) fs::remove(*old, ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    return true;
+}
+
+}  // namespace
+
+int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::write(int fd, const void* bytes, size_t size) { return ::write(fd, bytes, size); }
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::close(int fd) { return ::close(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::unlink(const char* path) { return ::unlink(path); }
+
+FileCalls& FileCalls::system() {
+    static FileCalls calls;
+    return calls;
+}
+
+bool Folder::unlink(const fs::path& path) const { return calls_->unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool Folder::flushFolder() const {
+    const int fd = retried([&] { return calls_->open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0) return false;
+    // A file system that cannot flush a folder (EINVAL) has nothing more to give.
+    const bool flushed = retried([&] { return calls_->fsync(fd); }) == 0 || errno == EINVAL;
+    calls_->close(fd);
+    return flushed;
+}
+
+void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
+    const fs::path target = checked(name);
+    const fs::path temp = root_ / (std::string(name) + ".tmp" + std::to_string(::getpid()));
+    const int fd = retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (fd < 0) throw RunError(ErrorCode::PathAccess);
+    // The bytes are on the disk before the name points at them: a power cut
+    // leaves the old file or the new one, never an empty or partial one.
+    const bool written = writeAll(*calls_, fd, bytes) && retried([&] { return calls_->fsync(fd); }) == 0;
+    const bool closed = calls_->close(fd) == 0 || errno == EINTR;
+    if (!written || !closed) {
+        unlink(temp);
+        throw RunError(ErrorCode::DiskFull);
+    }
+    // A file of another spelling with the same name is replaced too, once
+    // the new one stands.
+    const std::optional<fs::path> old = find(name);
+    if (calls_->rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp);
         throw RunError(ErrorCode::PathAccess);
     }
+    if (old && *old != target) unlink(*old);
+    // The rename itself lasts only once the folder is flushed.
+    if (!flushFolder()) throw RunError(ErrorCode::DiskFull);
 }
 
 std::vector<std::string> Folder::list(std::string_view pattern) const {
@@ -109,10 +158,8 @@ std::vector<std::string> Folder::list(std::string_view pattern) const {
 
 int Folder::remove(std::string_view pattern) const {
     int count = 0;
-    for (const auto& n : list(pattern)) {
-        std::error_code ec;
-        if (fs::remove(root_ / n, ec)) ++count;
-    }
+    for (const auto& n : list(pattern))
+        if (unlink(root_ / n)) ++count;
     return count;
 }
 

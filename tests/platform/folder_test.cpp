@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
+
 #include "headless.h"
 #include "items.h"
 #include "run_error.h"
@@ -39,6 +44,90 @@ TEST(Folder, ListsAndDeletesByPattern) {
     EXPECT_TRUE(dir.exists("gnmip1.gnm"));
     EXPECT_TRUE(dir.exists("SETUP.GNM"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "azimdir.gnm"));
+}
+
+// The temporary file of a save by this process.
+std::string temporaryOf(const std::string& name) { return name + ".tmp" + std::to_string(::getpid()); }
+
+TEST(FolderWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+    const std::string temp = temporaryOf("a.gnm");
+    const std::vector<std::string> steps = {"open " + temp, "write " + temp, "fsync " + temp, "close " + temp,
+                                            "rename " + temp + " a.gnm"};
+    const std::vector<std::string> folderFlushed = {"open .", "fsync .", "close ."};
+    const struct {
+        const char* before;  // the file there before, if any
+        std::vector<std::string> after;
+    } cases[] = {
+        {"", {}},
+        {"a.gnm", {}},
+        // Another spelling goes once the new file stands.
+        {"A.GNM", {"unlink A.GNM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        TempFolder dir;
+        if (*c.before) dir.write(c.before, "old");
+        RecordedFileCalls calls;
+        Folder f(dir.path(), calls);
+        f.writeAtomic("a.gnm", "new");
+        std::vector<std::string> expected = steps;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        expected.insert(expected.end(), folderFlushed.begin(), folderFlushed.end());
+        EXPECT_EQ(calls.log, expected);
+        EXPECT_EQ(f.list("a.gnm"), std::vector<std::string>{"a.gnm"});
+        EXPECT_EQ(dir.read("a.gnm"), "new");
+    }
+}
+
+TEST(FolderWrite, WritesEveryByteThroughShortWritesAndSignals) {
+    TempFolder dir;
+    RecordedFileCalls calls;
+    calls.writeLimit = 3;
+    calls.interrupting = true;
+    Folder f(dir.path(), calls);
+    const std::string bytes = "0123456789abcdefghij";
+    f.writeAtomic("a.gnm", bytes);
+    EXPECT_EQ(dir.read("a.gnm"), bytes);
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "write " + temporaryOf("a.gnm")), 7);
+    EXPECT_GT(calls.interruptions, 0);
+}
+
+TEST(FolderWrite, AFailedStepIsAFailedSave) {
+    using Call = RecordedFileCalls::Call;
+    const std::string temp = temporaryOf("a.gnm");
+    const struct {
+        const char* what;
+        RecordedFileCalls::Fault fault;
+        std::optional<ErrorCode> error;
+        const char* left;  // what a.gnm then holds
+    } cases[] = {
+        {"the file cannot be made", {Call::Open, temp, EACCES}, ErrorCode::PathAccess, "old"},
+        {"the disk is full", {Call::Write, temp, ENOSPC}, ErrorCode::DiskFull, "old"},
+        {"the file cannot be flushed", {Call::Fsync, temp, EIO}, ErrorCode::DiskFull, "old"},
+        {"the file's close fails", {Call::Close, temp, EIO}, ErrorCode::DiskFull, "old"},
+        {"the rename fails", {Call::Rename, temp, EACCES}, ErrorCode::PathAccess, "old"},
+        // Renamed, but not known to last.
+        {"the folder cannot be flushed", {Call::Fsync, ".", EIO}, ErrorCode::DiskFull, "new"},
+        {"the folder cannot be opened", {Call::Open, ".", EACCES}, ErrorCode::DiskFull, "new"},
+        {"the file system flushes no folders", {Call::Fsync, ".", EINVAL}, std::nullopt, "new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        dir.write("a.gnm", "old");
+        RecordedFileCalls calls;
+        calls.faults = {c.fault};
+        Folder f(dir.path(), calls);
+        std::optional<ErrorCode> error;
+        try {
+            f.writeAtomic("a.gnm", "new");
+        } catch (const RunError& e) {
+            error = e.code();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(dir.read("a.gnm"), c.left);
+        EXPECT_EQ(f.list("*.tmp*"), std::vector<std::string>{}) << "no temporary file left behind";
+    }
 }
 
 TEST(Wildcard, Matches) {
