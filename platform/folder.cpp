@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -94,6 +96,31 @@ bool writeAll(FileCalls& calls, int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp", kTemporaryPattern = "*.tmp*";
+
+// The temporary file a save of that name by that process writes.
+std::string temporaryName(std::string_view name, pid_t pid) {
+    return std::string(name) + std::string(kTemporaryMark) + std::to_string(pid);
+}
+
+// The process whose save wrote this temporary file; nothing when the name is
+// not one a save writes (a plain name, ".tmp", a process id as written).
+// Leftovers of earlier versions have the same names.
+std::optional<pid_t> temporaryOwner(std::string_view file) {
+    const size_t at = file.rfind(kTemporaryMark);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = file.substr(at + kTemporaryMark.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc{} || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    const std::string_view name = file.substr(0, at);
+    if (!isPlainName(name) || temporaryName(name, pid) != file) return std::nullopt;
+    return pid;
+}
+
+// A process we may not signal is running too.
+bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
 }  // namespace
 
 int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
@@ -119,9 +146,20 @@ bool Folder::flushFolder() const {
     return flushed;
 }
 
+void Folder::sweepLeftovers() const {
+    // A save cut short (a power cut, a kill) leaves its temporary file, and
+    // its writer is gone.  A running program's, ours included, is a save in
+    // flight.
+    for (const std::string& file : list(kTemporaryPattern)) {
+        const std::optional<pid_t> owner = temporaryOwner(file);
+        if (owner && !running(*owner)) unlink(root_ / file);
+    }
+}
+
 void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
     const fs::path target = checked(name);
-    const fs::path temp = root_ / (std::string(name) + ".tmp" + std::to_string(::getpid()));
+    sweepLeftovers();
+    const fs::path temp = root_ / temporaryName(name, ::getpid());
     const int fd = retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     if (fd < 0) throw RunError(ErrorCode::PathAccess);
     // The bytes are on the disk before the name points at them: a power cut

@@ -47,6 +47,7 @@ public:
     // the rename flushed, so neither a failure nor a power cut leaves a
     // broken file.  RunError on failure: PathAccess when the file cannot be
     // made or renamed, DiskFull when its bytes cannot be written or flushed.
+    // Temporary files that saves cut short left here are removed first.
     void writeAtomic(std::string_view name, std::string_view bytes) const;
     // Regular files of this folder whose names match the pattern, sorted.
     std::vector<std::string> list(std::string_view pattern) const;
@@ -58,6 +59,7 @@ public:
 private:
     std::filesystem::path checked(std::string_view name) const;
     bool unlink(const std::filesystem::path& path) const;
+    void sweepLeftovers() const;
     // The folder's own entries (a rename) made lasting.
     bool flushFolder() const;
     std::filesystem::path root_;

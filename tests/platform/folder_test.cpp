@@ -130,6 +130,38 @@ TEST(FolderWrite, AFailedStepIsAFailedSave) {
     }
 }
 
+TEST(FolderWrite, RemovesTheTemporaryFilesOfSavesCutShortAndNothingElse) {
+    // No process has an id beyond 2^22, the largest the system allows.
+    const std::string running = std::to_string(::getppid()), ours = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {"azim1.gnm.tmp99999999", false},
+        {"SETUP.GNM.tmp2147483647", false},
+        {"azim1.gnm.tmp" + running, true},  // another program's save in flight
+        {"azim1.gnm.tmp" + ours, true},
+        {"notes.tmp", true},
+        {"azim1.gnm.tmpx", true},
+        {"a.tmp12b", true},
+        {"a.tmp0", true},
+        {"a.tmp099999999", true},
+        {"a.tmp+99999999", true},
+        {"a.tmp-99999999", true},
+        {"a.TMP99999999", true},
+        {"a.tmp99999999999", true},
+        {"a b.tmp99999999", true},
+        {".tmp99999999", true},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) dir.write(c.name, "x");
+    std::filesystem::create_directory(dir.path() / "d.tmp99999999");
+    Folder(dir.path()).writeAtomic("b.gnm", "new");
+    for (const auto& c : cases) EXPECT_EQ(dir.exists(c.name), c.kept) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "d.tmp99999999"));
+    EXPECT_EQ(dir.read("b.gnm"), "new");
+}
+
 TEST(Wildcard, Matches) {
     EXPECT_TRUE(wildcardMatch("gnmip*.gnm", "GNMIPabc.GNM"));
     EXPECT_TRUE(wildcardMatch("a?c", "abc"));
