@@ -194,11 +194,10 @@ std::vector<std::string> Folder::list(std::string_view pattern) const {
     return names;
 }
 
-int Folder::remove(std::string_view pattern) const {
-    int count = 0;
-    for (const auto& n : list(pattern))
-        if (unlink(root_ / n)) ++count;
-    return count;
+Removal Folder::remove(std::string_view pattern) const {
+    Removal done;
+    for (const std::string& n : list(pattern)) (unlink(root_ / n) ? done.removed : done.failed).push_back(n);
+    return done;
 }
 
 bool Folder::writable() const { return ::access(root_.c_str(), W_OK) == 0; }

@@ -31,6 +31,11 @@ public:
     static FileCalls& system();
 };
 
+// What Folder::remove did: the names it deleted and those it could not.
+struct Removal {
+    std::vector<std::string> removed, failed;
+};
+
 class Folder {
 public:
     explicit Folder(std::filesystem::path root, FileCalls& calls = FileCalls::system())
@@ -51,8 +56,8 @@ public:
     void writeAtomic(std::string_view name, std::string_view bytes) const;
     // Regular files of this folder whose names match the pattern, sorted.
     std::vector<std::string> list(std::string_view pattern) const;
-    // Deletes them; returns how many were deleted.
-    int remove(std::string_view pattern) const;
+    // Deletes them, saying which went and which could not.
+    Removal remove(std::string_view pattern) const;
     // True when a new file can be created here.
     bool writable() const;
 

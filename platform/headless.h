@@ -98,7 +98,9 @@ private:
 // files), a front-end and the platform over them.
 class HeadlessMachine {
 public:
-    HeadlessMachine() : platform(frontend, folder.path(), folder.path()) {}
+    // calls: those its folder writes and removes through.
+    explicit HeadlessMachine(FileCalls& calls = FileCalls::system())
+        : platform(frontend, folder.path(), folder.path(), calls) {}
     // Runs a program with the keys given; the script ending ends the run.
     RunResult run(ProgramEntry entry, const KeyScript& keys = {}) {
         frontend.feed(keys);

@@ -40,7 +40,7 @@ TEST(Folder, ListsAndDeletesByPattern) {
     for (const char* n : {"azimA.gnm", "AZIMB.GNM", "gnmip1.gnm", "SETUP.GNM", "azim.txt"}) dir.write(n, "x");
     std::filesystem::create_directory(dir.path() / "azimdir.gnm");
     EXPECT_EQ(f.list("azim*.gnm"), (std::vector<std::string>{"AZIMB.GNM", "azimA.gnm"}));
-    EXPECT_EQ(f.remove("AZIM*.GNM"), 2);
+    EXPECT_EQ(f.remove("AZIM*.GNM").removed, (std::vector<std::string>{"AZIMB.GNM", "azimA.gnm"}));
     EXPECT_TRUE(dir.exists("gnmip1.gnm"));
     EXPECT_TRUE(dir.exists("SETUP.GNM"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "azimdir.gnm"));
@@ -160,6 +160,17 @@ TEST(FolderWrite, RemovesTheTemporaryFilesOfSavesCutShortAndNothingElse) {
     for (const auto& c : cases) EXPECT_EQ(dir.exists(c.name), c.kept) << c.name;
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "d.tmp99999999"));
     EXPECT_EQ(dir.read("b.gnm"), "new");
+}
+
+TEST(Folder, SaysWhichFilesItCouldNotDelete) {
+    TempFolder dir;
+    for (const char* n : {"azima.gnm", "azimb.gnm", "azimc.gnm"}) dir.write(n, "x");
+    RecordedFileCalls calls;
+    calls.faults = {{RecordedFileCalls::Call::Unlink, "azimb.gnm", EACCES}};
+    const Removal removal = Folder(dir.path(), calls).remove("azim*.gnm");
+    EXPECT_EQ(removal.removed, (std::vector<std::string>{"azima.gnm", "azimc.gnm"}));
+    EXPECT_EQ(removal.failed, std::vector<std::string>{"azimb.gnm"});
+    EXPECT_TRUE(dir.exists("azimb.gnm"));
 }
 
 TEST(Wildcard, Matches) {
