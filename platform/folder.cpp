@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -70,29 +74,112 @@ std::string Folder::read(std::string_view name) const {
     return ss.str();
 }
 
-void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
-    fs::path target = checked(name);
-    fs::path temp = root_ / (std::string(name) + ".tmp" + std::to_string(::getpid()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw RunError(ErrorCode::PathAccess);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            throw RunError(ErrorCode::DiskFull);
-        }
+namespace {
+
+// A call a signal interrupted before it did anything is made again.  Not
+// close: on Linux the descriptor is gone even then.
+template <class Call>
+auto retried(Call call) {
+    decltype(call()) result;
+    do result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// All the bytes, however few each write takes.
+bool writeAll(FileCalls& calls, int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = retried([&] { return calls.write(fd, bytes.data(), bytes.size()); });
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
     }
-    std::error_code ec;
-    // A file of another spelling with the same name is replaced too.
-    if (auto old = find(name); old && *old != target) fs::remove(*old, ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    return true;
+}
+
+constexpr std::string_view kTemporaryMark = ".tmp", kTemporaryPattern = "*.tmp*";
+
+// The temporary file a save of that name by that process writes.
+std::string temporaryName(std::string_view name, pid_t pid) {
+    return std::string(name) + std::string(kTemporaryMark) + std::to_string(pid);
+}
+
+// The process whose save wrote this temporary file; nothing when the name is
+// not one a save writes (a plain name, ".tmp", a process id as written).
+// Leftovers of earlier versions have the same names.
+std::optional<pid_t> temporaryOwner(std::string_view file) {
+    const size_t at = file.rfind(kTemporaryMark);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = file.substr(at + kTemporaryMark.size());
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (ec != std::errc{} || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
+    const std::string_view name = file.substr(0, at);
+    if (!isPlainName(name) || temporaryName(name, pid) != file) return std::nullopt;
+    return pid;
+}
+
+// A process we may not signal is running too.
+bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t FileCalls::write(int fd, const void* bytes, size_t size) { return ::write(fd, bytes, size); }
+int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::close(int fd) { return ::close(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileCalls::unlink(const char* path) { return ::unlink(path); }
+
+FileCalls& FileCalls::system() {
+    static FileCalls calls;
+    return calls;
+}
+
+bool Folder::unlink(const fs::path& path) const { return calls_->unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool Folder::flushFolder() const {
+    const int fd = retried([&] { return calls_->open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0); });
+    if (fd < 0) return false;
+    // A file system that cannot flush a folder (EINVAL) has nothing more to give.
+    const bool flushed = retried([&] { return calls_->fsync(fd); }) == 0 || errno == EINVAL;
+    calls_->close(fd);
+    return flushed;
+}
+
+void Folder::sweepLeftovers() const {
+    // A save cut short (a power cut, a kill) leaves its temporary file, and
+    // its writer is gone.  A running program's, ours included, is a save in
+    // flight.
+    for (const std::string& file : list(kTemporaryPattern)) {
+        const std::optional<pid_t> owner = temporaryOwner(file);
+        if (owner && !running(*owner)) unlink(root_ / file);
+    }
+}
+
+void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
+    const fs::path target = checked(name);
+    sweepLeftovers();
+    const fs::path temp = root_ / temporaryName(name, ::getpid());
+    const int fd = retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (fd < 0) throw RunError(ErrorCode::PathAccess);
+    // The bytes are on the disk before the name points at them: a power cut
+    // leaves the old file or the new one, never an empty or partial one.
+    const bool written = writeAll(*calls_, fd, bytes) && retried([&] { return calls_->fsync(fd); }) == 0;
+    const bool closed = calls_->close(fd) == 0 || errno == EINTR;
+    if (!written || !closed) {
+        unlink(temp);
+        throw RunError(ErrorCode::DiskFull);
+    }
+    // A file of another spelling with the same name is replaced too, once
+    // the new one stands.
+    const std::optional<fs::path> old = find(name);
+    if (calls_->rename(temp.c_str(), target.c_str()) != 0) {
+        unlink(temp);
         throw RunError(ErrorCode::PathAccess);
     }
+    if (old && *old != target) unlink(*old);
+    // The rename itself lasts only once the folder is flushed.
+    if (!flushFolder()) throw RunError(ErrorCode::DiskFull);
 }
 
 std::vector<std::string> Folder::list(std::string_view pattern) const {
@@ -107,13 +194,10 @@ std::vector<std::string> Folder::list(std::string_view pattern) const {
     return names;
 }
 
-int Folder::remove(std::string_view pattern) const {
-    int count = 0;
-    for (const auto& n : list(pattern)) {
-        std::error_code ec;
-        if (fs::remove(root_ / n, ec)) ++count;
-    }
-    return count;
+Removal Folder::remove(std::string_view pattern) const {
+    Removal done;
+    for (const std::string& n : list(pattern)) (unlink(root_ / n) ? done.removed : done.failed).push_back(n);
+    return done;
 }
 
 bool Folder::writable() const { return ::access(root_.c_str(), W_OK) == 0; }

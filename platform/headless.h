@@ -4,6 +4,7 @@
 #pragma once
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,51 @@ private:
     std::filesystem::path path_;
 };
 
+// File calls that go through to the system and are recorded, a line each
+// ("fsync azim1.gnm.tmp42", "rename a b"; a folder is named "."), with the
+// faults a test lays on.
+class RecordedFileCalls : public FileCalls {
+public:
+    enum class Call { Open, Write, Fsync, Close, Rename, Unlink };
+    // Each call of that kind on the file of that name (any file when the
+    // name is empty; a rename by the name it had) fails with the error.  A
+    // failing close closes first, as Linux's does.
+    struct Fault {
+        Call call;
+        std::string name;
+        int error;
+    };
+
+    int open(const char* path, int flags, mode_t mode) override;
+    ssize_t write(int fd, const void* bytes, size_t size) override;
+    int fsync(int fd) override;
+    int close(int fd) override;
+    int rename(const char* from, const char* to) override;
+    int unlink(const char* path) override;
+
+    std::vector<std::string> log;
+    std::vector<Fault> faults;
+    // Each write takes at most this many bytes (0: as many as it is given).
+    size_t writeLimit = 0;
+    // Every open, write and fsync is interrupted by a signal once before it
+    // goes through, and every close says so after closing; counted here.
+    bool interrupting = false;
+    int interruptions = 0;
+
+private:
+    // The error the call fails with: a fault's, or EINTR; 0 when it goes through.
+    int errorFor(Call call, const std::string& name, bool interruptible);
+    std::map<int, std::string> names_;  // of the open descriptors
+    bool interruptedLast_ = false;
+};
+
 // One headless machine: a current folder (which also holds the program
 // files), a front-end and the platform over them.
 class HeadlessMachine {
 public:
-    HeadlessMachine() : platform(frontend, folder.path(), folder.path()) {}
+    // calls: those its folder writes and removes through.
+    explicit HeadlessMachine(FileCalls& calls = FileCalls::system())
+        : platform(frontend, folder.path(), folder.path(), calls) {}
     // Runs a program with the keys given; the script ending ends the run.
     RunResult run(ProgramEntry entry, const KeyScript& keys = {}) {
         frontend.feed(keys);

@@ -6,8 +6,8 @@ namespace fs = std::filesystem;
 
 namespace sundial {
 
-Platform::Platform(Frontend& frontend, fs::path currentDir, fs::path programDir)
-    : frontend_(frontend), folder_(std::move(currentDir)), programDir_(std::move(programDir)) {}
+Platform::Platform(Frontend& frontend, fs::path currentDir, fs::path programDir, FileCalls& calls)
+    : frontend_(frontend), folder_(std::move(currentDir), calls), programDir_(std::move(programDir)) {}
 
 void Platform::setScreenMode(ScreenMode mode) {
     video_.mode = mode;

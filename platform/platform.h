@@ -22,7 +22,9 @@ class Platform {
 public:
     // currentDir: the folder the program runs in (data files, design files,
     // printer jobs).  programDir: where the suite's executables are.
-    Platform(Frontend& frontend, std::filesystem::path currentDir, std::filesystem::path programDir);
+    // calls: those the folder writes through (a test's, to watch them).
+    Platform(Frontend& frontend, std::filesystem::path currentDir, std::filesystem::path programDir,
+             FileCalls& calls = FileCalls::system());
 
     // --- screen ------------------------------------------------------------
     // The calls below write on the text screen in text mode and on the

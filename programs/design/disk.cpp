@@ -258,8 +258,11 @@ void DesignProgram::deleteFiles(const std::string& pattern, size_t count) {
     // One stray key must not wipe a user's saved work: ask once more.
     const std::string question = "DELETE " + std::to_string(count) + " file(s) " + pattern + " ?   0 = No   1 = Yes ";
     if (askChoice({.prompt = question}).value_or(0) != 1) return;
-    p.folder().remove(pattern);
-    ResetDefaults();
+    const Removal removal = p.folder().remove(pattern);
+    // The design in memory goes only when files went.
+    if (!removal.removed.empty()) ResetDefaults();
+    // Files that stay are told as a failed save is.
+    if (!removal.failed.empty()) throw RunError(ErrorCode::PathAccess, removal.failed.front());
 }
 
 namespace {

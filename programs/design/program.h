@@ -241,7 +241,8 @@ protected:
     void saveDesign(bool dial);
     enum class FileAction { Load, Delete };
     std::optional<FileAction> askLoadOrDelete();
-    // DELETE: every file of the pattern, once confirmed, then the defaults.
+    // DELETE: every file of the pattern, once confirmed, then the defaults
+    // when any went.  RunError PathAccess when any could not be deleted.
     void deleteFiles(const std::string& pattern, size_t count);
     // LOAD's list of the files, marked where `reads` says this program
     // cannot take them, in pages numbered on from one to the next; the

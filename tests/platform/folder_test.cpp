@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
+
 #include "headless.h"
 #include "items.h"
 #include "run_error.h"
@@ -35,10 +40,137 @@ TEST(Folder, ListsAndDeletesByPattern) {
     for (const char* n : {"azimA.gnm", "AZIMB.GNM", "gnmip1.gnm", "SETUP.GNM", "azim.txt"}) dir.write(n, "x");
     std::filesystem::create_directory(dir.path() / "azimdir.gnm");
     EXPECT_EQ(f.list("azim*.gnm"), (std::vector<std::string>{"AZIMB.GNM", "azimA.gnm"}));
-    EXPECT_EQ(f.remove("AZIM*.GNM"), 2);
+    EXPECT_EQ(f.remove("AZIM*.GNM").removed, (std::vector<std::string>{"AZIMB.GNM", "azimA.gnm"}));
     EXPECT_TRUE(dir.exists("gnmip1.gnm"));
     EXPECT_TRUE(dir.exists("SETUP.GNM"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "azimdir.gnm"));
+}
+
+// The temporary file of a save by this process.
+std::string temporaryOf(const std::string& name) { return name + ".tmp" + std::to_string(::getpid()); }
+
+TEST(FolderWrite, FlushesTheFileBeforeTheRenameAndTheFolderAfter) {
+    const std::string temp = temporaryOf("a.gnm");
+    const std::vector<std::string> steps = {"open " + temp, "write " + temp, "fsync " + temp, "close " + temp,
+                                            "rename " + temp + " a.gnm"};
+    const std::vector<std::string> folderFlushed = {"open .", "fsync .", "close ."};
+    const struct {
+        const char* before;  // the file there before, if any
+        std::vector<std::string> after;
+    } cases[] = {
+        {"", {}},
+        {"a.gnm", {}},
+        // Another spelling goes once the new file stands.
+        {"A.GNM", {"unlink A.GNM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        TempFolder dir;
+        if (*c.before) dir.write(c.before, "old");
+        RecordedFileCalls calls;
+        Folder f(dir.path(), calls);
+        f.writeAtomic("a.gnm", "new");
+        std::vector<std::string> expected = steps;
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        expected.insert(expected.end(), folderFlushed.begin(), folderFlushed.end());
+        EXPECT_EQ(calls.log, expected);
+        EXPECT_EQ(f.list("a.gnm"), std::vector<std::string>{"a.gnm"});
+        EXPECT_EQ(dir.read("a.gnm"), "new");
+    }
+}
+
+TEST(FolderWrite, WritesEveryByteThroughShortWritesAndSignals) {
+    TempFolder dir;
+    RecordedFileCalls calls;
+    calls.writeLimit = 3;
+    calls.interrupting = true;
+    Folder f(dir.path(), calls);
+    const std::string bytes = "0123456789abcdefghij";
+    f.writeAtomic("a.gnm", bytes);
+    EXPECT_EQ(dir.read("a.gnm"), bytes);
+    EXPECT_EQ(std::count(calls.log.begin(), calls.log.end(), "write " + temporaryOf("a.gnm")), 7);
+    EXPECT_GT(calls.interruptions, 0);
+}
+
+TEST(FolderWrite, AFailedStepIsAFailedSave) {
+    using Call = RecordedFileCalls::Call;
+    const std::string temp = temporaryOf("a.gnm");
+    const struct {
+        const char* what;
+        RecordedFileCalls::Fault fault;
+        std::optional<ErrorCode> error;
+        const char* left;  // what a.gnm then holds
+    } cases[] = {
+        {"the file cannot be made", {Call::Open, temp, EACCES}, ErrorCode::PathAccess, "old"},
+        {"the disk is full", {Call::Write, temp, ENOSPC}, ErrorCode::DiskFull, "old"},
+        {"the file cannot be flushed", {Call::Fsync, temp, EIO}, ErrorCode::DiskFull, "old"},
+        {"the file's close fails", {Call::Close, temp, EIO}, ErrorCode::DiskFull, "old"},
+        {"the rename fails", {Call::Rename, temp, EACCES}, ErrorCode::PathAccess, "old"},
+        // Renamed, but not known to last.
+        {"the folder cannot be flushed", {Call::Fsync, ".", EIO}, ErrorCode::DiskFull, "new"},
+        {"the folder cannot be opened", {Call::Open, ".", EACCES}, ErrorCode::DiskFull, "new"},
+        {"the file system flushes no folders", {Call::Fsync, ".", EINVAL}, std::nullopt, "new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        dir.write("a.gnm", "old");
+        RecordedFileCalls calls;
+        calls.faults = {c.fault};
+        Folder f(dir.path(), calls);
+        std::optional<ErrorCode> error;
+        try {
+            f.writeAtomic("a.gnm", "new");
+        } catch (const RunError& e) {
+            error = e.code();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(dir.read("a.gnm"), c.left);
+        EXPECT_EQ(f.list("*.tmp*"), std::vector<std::string>{}) << "no temporary file left behind";
+    }
+}
+
+TEST(FolderWrite, RemovesTheTemporaryFilesOfSavesCutShortAndNothingElse) {
+    // No process has an id beyond 2^22, the largest the system allows.
+    const std::string running = std::to_string(::getppid()), ours = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool kept;
+    } cases[] = {
+        {"azim1.gnm.tmp99999999", false},
+        {"SETUP.GNM.tmp2147483647", false},
+        {"azim1.gnm.tmp" + running, true},  // another program's save in flight
+        {"azim1.gnm.tmp" + ours, true},
+        {"notes.tmp", true},
+        {"azim1.gnm.tmpx", true},
+        {"a.tmp12b", true},
+        {"a.tmp0", true},
+        {"a.tmp099999999", true},
+        {"a.tmp+99999999", true},
+        {"a.tmp-99999999", true},
+        {"a.TMP99999999", true},
+        {"a.tmp99999999999", true},
+        {"a b.tmp99999999", true},
+        {".tmp99999999", true},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) dir.write(c.name, "x");
+    std::filesystem::create_directory(dir.path() / "d.tmp99999999");
+    Folder(dir.path()).writeAtomic("b.gnm", "new");
+    for (const auto& c : cases) EXPECT_EQ(dir.exists(c.name), c.kept) << c.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "d.tmp99999999"));
+    EXPECT_EQ(dir.read("b.gnm"), "new");
+}
+
+TEST(Folder, SaysWhichFilesItCouldNotDelete) {
+    TempFolder dir;
+    for (const char* n : {"azima.gnm", "azimb.gnm", "azimc.gnm"}) dir.write(n, "x");
+    RecordedFileCalls calls;
+    calls.faults = {{RecordedFileCalls::Call::Unlink, "azimb.gnm", EACCES}};
+    const Removal removal = Folder(dir.path(), calls).remove("azim*.gnm");
+    EXPECT_EQ(removal.removed, (std::vector<std::string>{"azima.gnm", "azimc.gnm"}));
+    EXPECT_EQ(removal.failed, std::vector<std::string>{"azimb.gnm"});
+    EXPECT_TRUE(dir.exists("azimb.gnm"));
 }
 
 TEST(Wildcard, Matches) {

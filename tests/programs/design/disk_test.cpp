@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -353,6 +356,67 @@ TEST_P(DesignFilesOf, LoadReachesEveryFileOverPages) {
         for (const std::string& f : dialFiles) m.folder.write(f, dialBytes);
         m.run(GetParam().entry, c.keys);
         expectRows(m, c.expected);
+    }
+}
+
+// The machine's folder read-only while this lives.  Where permissions do not
+// bind (as root) its file calls refuse every removal instead, as the folder
+// would.
+class ReadOnlyFolder {
+public:
+    ReadOnlyFolder(const DesignMachine& m, RecordedFileCalls& calls) : path_(m.folder.path()) {
+        std::filesystem::permissions(path_,
+                                     std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        if (m.platform.folder().writable()) calls.faults.push_back({RecordedFileCalls::Call::Unlink, "", EACCES});
+    }
+    ~ReadOnlyFolder() {
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+TEST_P(DesignFilesOf, DeleteThatCannotRemoveEveryFileSaysSo) {
+    const std::string saved = savedSunData("a");
+    const struct {
+        const char* what;
+        bool readOnly;        // the folder read-only: no file can be removed
+        std::string refused;  // else the one file that cannot be removed
+        bool nothingRemoved;  // and so the design in memory stays
+    } cases[] = {
+        {"a read-only folder", true, "", true},
+        {"one file refused", false, sunFile("b"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // NEW Values computed, then DELETE of both sun-data files confirmed.
+        auto run = [&](DesignMachine& m, RecordedFileCalls& calls, const KeyScript& after) {
+            if (!c.refused.empty()) calls.faults = {{RecordedFileCalls::Call::Unlink, c.refused, EACCES}};
+            m.folder.write(sunFile("a"), saved);
+            m.folder.write(sunFile("b"), saved);
+            std::optional<ReadOnlyFolder> readOnly;
+            if (c.readOnly) readOnly.emplace(m, calls);
+            m.run(GetParam().entry, GetParam().valuesKeys().type(" 111") + after);
+        };
+        RecordedFileCalls calls;
+        DesignMachine m(kSetup45, calls);
+        run(m, calls, {});
+        EXPECT_ROW(m, 23, 3, "Path/File access error - Press a Key ");
+        EXPECT_EQ(m.folder.exists(sunFile("a")), c.nothingRemoved);
+        EXPECT_TRUE(m.folder.exists(sunFile("b")));
+
+        RecordedFileCalls thenCalls;
+        DesignMachine then(kSetup45, thenCalls);
+        run(then, thenCalls, KeyScript(" 4"));
+        if (c.nothingRemoved)
+            EXPECT_ROW(then, 23, 3, std::string(GetParam().printPrompt)) << "the sun data are still there";
+        else
+            EXPECT_EQ(screenDiff(then.screen(), GetParam().menuScreen), "") << "4 is refused: the sun data are gone";
     }
 }
 

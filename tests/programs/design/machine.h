@@ -22,7 +22,8 @@ inline std::string readSource(const std::string& path) {
 inline constexpr const char* kSetup45 = "Test Place\r\n 45 \r\n 0 \r\nTester\r\n 0 \r\n 2 \r\n 1 \r\nSI\r\n";
 
 struct DesignMachine : HeadlessMachine {
-    explicit DesignMachine(const char* setup = kSetup45) {
+    explicit DesignMachine(const char* setup = kSetup45, FileCalls& calls = FileCalls::system())
+        : HeadlessMachine(calls) {
         folder.write("palette.std", readSource("data/palette.std"));
         folder.write("SETUP.GNM", setup);
         installProgram("DIALMENU");
