@@ -7,7 +7,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "run_error.h"
@@ -67,11 +66,14 @@ std::optional<fs::path> Folder::find(std::string_view name) const {
 std::string Folder::read(std::string_view name) const {
     auto path = find(name);
     if (!path) throw RunError(ErrorCode::FileNotFound, std::string(name));
-    std::ifstream in(*path, std::ios::binary);
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) throw RunError(ErrorCode::FileNotFound, std::string(name));
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Read whole into its string at once: LOAD reads a page of files.
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    return bytes;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "angles.h"
@@ -283,16 +284,19 @@ char fitMark(FileRead::Fit fit) {
 // LOAD's files laid out: every name whole, the columns as wide as the
 // longest name needs, 15 files a column (rows 6..20), as many columns as
 // the frame holds; pages of that many, the files numbered on across them.
+// Each file is read when its page is first shown or when it is chosen, so
+// a page costs the same however many files there are.
 struct DesignProgram::FileList {
     static constexpr int kRows = 15, kFirstRow = 6;
     bool dial;
     const std::vector<std::string>& files;
-    const std::vector<FileRead>& reads;
+    std::function<FileRead(const std::string& file)> read;
     std::string number;  // a file's number: as many digits as the last needs, two at least
     int cell = 0, perPage = 0, pages = 0;
+    mutable std::vector<std::optional<FileRead>> reads;
 
-    FileList(bool dial, const std::vector<std::string>& files, const std::vector<FileRead>& reads)
-        : dial(dial), files(files), reads(reads) {
+    FileList(bool dial, const std::vector<std::string>& files, std::function<FileRead(const std::string&)> read)
+        : dial(dial), files(files), read(std::move(read)), reads(files.size()) {
         const size_t digits = std::max<size_t>(2, std::to_string(files.size()).size());
         number = std::string(digits, '#') + " ) ";
         size_t longest = 0;
@@ -301,7 +305,14 @@ struct DesignProgram::FileList {
         perPage = kRows * std::max(1, 76 / cell);
         pages = std::max<int>(1, (static_cast<int>(files.size()) + perPage - 1) / perPage);
     }
-    char mark(size_t i) const { return i < reads.size() ? fitMark(reads[i].fit) : ' '; }
+    const FileRead& readOf(size_t i) const {
+        if (!reads[i]) reads[i] = read(files[i]);
+        return *reads[i];
+    }
+    // Sun-data files are the suite's: those this program cannot take are
+    // marked with the reason.  Dial files are the program's own: only the
+    // one chosen is read, and its refusal says why.
+    char mark(size_t i) const { return dial ? ' ' : fitMark(readOf(i).fit); }
     size_t firstOf(int page) const { return static_cast<size_t>(page * perPage); }
     size_t endOf(int page) const { return std::min(files.size(), firstOf(page + 1)); }
 };
@@ -340,9 +351,7 @@ void DesignProgram::drawFileListPage(const FileList& list, int page) {
     if (!legend.empty()) at(21, 4, "Not loaded here:  " + legend);
 }
 
-std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std::string>& files,
-                                                const std::vector<FileRead>& reads) {
-    const FileList list(dial, files, reads);
+std::optional<size_t> DesignProgram::chooseFile(const FileList& list) {
     int page = 0;
     while (true) {
         drawFileListPage(list, page);
@@ -355,7 +364,7 @@ std::optional<size_t> DesignProgram::chooseFile(bool dial, const std::vector<std
         const FieldAnswer number = askField({.prompt = "Number of the file   (ENT = Menu) ",
                                              .fieldCol = 40,
                                              .lo = 1,
-                                             .hi = static_cast<float>(files.size()),
+                                             .hi = static_cast<float>(list.files.size()),
                                              .offer = Offer::None,
                                              .endKeys = pageKeys});
         if (number.endedByKey()) {
@@ -407,16 +416,13 @@ void DesignProgram::loadOrDelete(bool dial) {
         return;
     }
     if (*action == FileAction::Delete) return deleteFiles(pattern, files.size());
-    // Sun-data files are the suite's: each is read, and those this program
-    // cannot take are marked with the reason.  Dial files are the program's
-    // own: only the one chosen is read.
-    std::vector<FileRead> reads;
-    if (!dial)
-        for (const std::string& f : files) reads.push_back(readSunFile(p.folder().read(f)));
-    const std::optional<size_t> chosen = chooseFile(dial, files, reads);
+    const FileList list(dial, files, [this, dial](const std::string& file) {
+        const std::string bytes = p.folder().read(file);
+        return dial ? readDialFile(bytes) : readSunFile(bytes);
+    });
+    const std::optional<size_t> chosen = chooseFile(list);
     if (!chosen) return;
-    const std::string& file = files[*chosen];
-    loadFile(dial, file, static_cast<int>(*chosen) + 1, dial ? readDialFile(p.folder().read(file)) : reads[*chosen]);
+    loadFile(dial, files[*chosen], static_cast<int>(*chosen) + 1, list.readOf(*chosen));
 }
 
 }  // namespace sundial

@@ -244,12 +244,13 @@ protected:
     // DELETE: every file of the pattern, once confirmed, then the defaults
     // when any went.  RunError PathAccess when any could not be deleted.
     void deleteFiles(const std::string& pattern, size_t count);
-    // LOAD's list of the files, marked where `reads` says this program
-    // cannot take them, in pages numbered on from one to the next; the
-    // index of the file chosen (on any page), none on ENTER or ESC.
-    std::optional<size_t> chooseFile(bool dial, const std::vector<std::string>& files,
-                                     const std::vector<FileRead>& reads);
-    struct FileList;  // the files of LOAD's list and how it lays them out (disk.cpp)
+    // The files of LOAD's list, read as their page is shown, and how the
+    // list lays them out (disk.cpp).
+    struct FileList;
+    // LOAD's list of the files, the sun-data files this program cannot take
+    // marked, in pages numbered on from one to the next; the index of the
+    // file chosen (on any page), none on ENTER or ESC.
+    std::optional<size_t> chooseFile(const FileList& list);
     // One page of LOAD's list, with the legend of its marks.
     void drawFileListPage(const FileList& list, int page);
     // Takes the file chosen, or says why not; then the key wait.

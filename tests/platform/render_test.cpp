@@ -163,6 +163,26 @@ TEST(Png, ChecksumsMatchTheirStandards) {
     EXPECT_EQ(adler32(""), 1u);
 }
 
+TEST(Png, Crc32OfEveryLengthAndStart) {
+    // Against the polynomial taken a bit at a time, for lengths around the
+    // eight bytes the checksum takes per step and for a running checksum.
+    auto bitwise = [](std::string_view bytes, uint32_t crc) {
+        crc = ~crc;
+        for (unsigned char b : bytes) {
+            crc ^= b;
+            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return ~crc;
+    };
+    std::string bytes;
+    for (int i = 0; i < 70; ++i) bytes += static_cast<char>((i * 167 + 13) & 0xFF);
+    for (size_t length = 0; length <= bytes.size(); ++length)
+        for (uint32_t start : {0u, 0xCBF43926u}) {
+            const std::string_view part(bytes.data(), length);
+            EXPECT_EQ(crc32(part, start), bitwise(part, start)) << "length " << length << " from " << start;
+        }
+}
+
 uint32_t be32(const std::string& s, size_t at) {
     return static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24 |
            static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16 |
