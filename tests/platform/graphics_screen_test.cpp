@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -482,8 +483,11 @@ TEST(GraphicsScreen, WildCoordinatesAreNeverDrawnOrCast) {
     auto valid = [](const GraphicsScreen& g) {
         return std::all_of(g.pixels().begin(), g.pixels().end(), [](uint8_t p) { return p < 16; });
     };
+    // Compared with a screen of zeros by the C library, thousands of times.
     auto blank = [](const GraphicsScreen& g) {
-        return std::count(g.pixels().begin(), g.pixels().end(), 0) == static_cast<long>(g.pixels().size());
+        static const std::vector<uint8_t> zeros(640 * 480, 0);
+        return g.pixels().size() <= zeros.size() &&
+               std::memcmp(g.pixels().data(), zeros.data(), g.pixels().size()) == 0;
     };
     for (ScreenMode mode : {ScreenMode::Ega640x350, ScreenMode::Vga640x480}) {
         GraphicsScreen g = screen(mode);
