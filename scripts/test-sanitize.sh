@@ -20,7 +20,7 @@ export UBSAN_OPTIONS=print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 # The window tests check the SDL front-end against the screen, not memory
 # safety, and time out under the sanitizers' slowness: the normal job runs them.
-ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$(nproc)" -E XvfbWindowTest
+ctest --test-dir build-asan --output-on-failure --no-tests=error -j "$(nproc)" -E '^window_tests$'
 seconds=${FUZZ_SECONDS:-60}
 if [ "$seconds" != 0 ]; then
   FUZZ_BUILD=build-asan scripts/fuzz.sh "$seconds"
