@@ -5,6 +5,7 @@
 #include "angles.h"
 #include "items.h"
 #include "run_error.h"
+#include "saved_files.h"
 
 namespace sundial {
 namespace {
@@ -80,7 +81,9 @@ std::string setupFileBytes(const SetupSettings& s) {
     return w.bytes();
 }
 
-void writeSetup(const Folder& folder, const SetupSettings& s) { folder.writeAtomic(kSetupFile, setupFileBytes(s)); }
+void writeSetup(const Folder& folder, const SetupSettings& s) {
+    folder.writeAtomic(kSetupFile, setupFileBytes(s), isSuiteSavedFile);
+}
 
 ColourTable readColourTable(const Folder& folder, int count) {
     ItemReader in(folder.read(kPaletteFile));

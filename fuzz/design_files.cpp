@@ -22,6 +22,7 @@
 #include "design_keys.h"
 #include "design_state.h"
 #include "fuzz_check.h"
+#include "saved_files.h"
 
 using namespace sundial;
 using namespace sundial::fuzzing;
@@ -233,13 +234,13 @@ void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
     const std::string out = dial ? w.dialFile("out") : "azimout.gnm";
     folder.remove("*fuzz.gnm");
     folder.remove("*out.gnm");
-    folder.writeAtomic("azimbase.gnm", w.baseSun);
-    folder.writeAtomic(w.dialFile("base"), w.baseDial);
+    folder.writeAtomic("azimbase.gnm", w.baseSun, isSuiteSavedFile);
+    folder.writeAtomic(w.dialFile("base"), w.baseDial, isSuiteSavedFile);
 
     // The base design alone (no fuzz file yet: LOAD's second file is none).
     const std::unique_ptr<Probe> base = loadedOverTheBase(w, dial);
     const std::string before = base->state();
-    folder.writeAtomic(target, file);
+    folder.writeAtomic(target, file, isSuiteSavedFile);
     const std::unique_ptr<Probe> pr = loadedOverTheBase(w, dial);
     const bool loaded = pr->program().nameSlot == "fuzz";
     const std::string loadedState = pr->state();
@@ -270,7 +271,7 @@ void loadFile(size_t index, const std::string& file, bool dial, uint8_t pick) {
         // layout, sun data in this program's number of day slots): it loads
         // as the file did and is saved again as it is.
         folder.remove(target);
-        folder.writeAtomic(target, saved);
+        folder.writeAtomic(target, saved, isSuiteSavedFile);
         const std::unique_ptr<Probe> again = loadedOverTheBase(w, dial);
         FUZZ_CHECK(again->state() == loadedState, "saved in another form, the file loads otherwise");
         FUZZ_CHECK(again->sameOffers(*pr), "saved in another form, the file offers other answers");

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "run_error.h"
@@ -98,17 +99,18 @@ bool writeAll(FileCalls& calls, int fd, std::string_view bytes) {
     return true;
 }
 
-constexpr std::string_view kTemporaryMark = ".tmp", kTemporaryPattern = "*.tmp*";
+constexpr std::string_view kTemporaryMark = ".tmp";
 
 // The temporary file a save of that name by that process writes.
 std::string temporaryName(std::string_view name, pid_t pid) {
     return std::string(name) + std::string(kTemporaryMark) + std::to_string(pid);
 }
 
-// The process whose save wrote this temporary file; nothing when the name is
-// not one a save writes (a plain name, ".tmp", a process id as written).
-// Leftovers of earlier versions have the same names.
-std::optional<pid_t> temporaryOwner(std::string_view file) {
+// The process whose save of one of `ours` wrote this temporary file;
+// nothing when the name is not one such a save writes (a name of `ours`,
+// ".tmp", a process id as written).  Leftovers of earlier versions have the
+// same names.
+std::optional<pid_t> temporaryOwner(std::string_view file, SavedNames ours) {
     const size_t at = file.rfind(kTemporaryMark);
     if (at == std::string_view::npos) return std::nullopt;
     const std::string_view digits = file.substr(at + kTemporaryMark.size());
@@ -116,7 +118,7 @@ std::optional<pid_t> temporaryOwner(std::string_view file) {
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (ec != std::errc{} || end != digits.data() + digits.size() || pid <= 0) return std::nullopt;
     const std::string_view name = file.substr(0, at);
-    if (!isPlainName(name) || temporaryName(name, pid) != file) return std::nullopt;
+    if (!isPlainName(name) || !ours(name) || temporaryName(name, pid) != file) return std::nullopt;
     return pid;
 }
 
@@ -148,19 +150,24 @@ bool Folder::flushFolder() const {
     return flushed;
 }
 
-void Folder::sweepLeftovers() const {
+void Folder::sweepLeftovers(SavedNames ours) const {
     // A save cut short (a power cut, a kill) leaves its temporary file, and
     // its writer is gone.  A running program's, ours included, is a save in
-    // flight.
-    for (const std::string& file : list(kTemporaryPattern)) {
-        const std::optional<pid_t> owner = temporaryOwner(file);
-        if (owner && !running(*owner)) unlink(root_ / file);
+    // flight.  A save makes a plain file of one link: a symbolic link or a
+    // file linked elsewhere too, whatever its name, is someone else's.
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(root_, ec)) {
+        const fs::path& path = e.path();
+        const std::optional<pid_t> owner = temporaryOwner(path.filename().string(), ours);
+        struct stat st {};
+        if (!owner || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
+        if (!running(*owner)) unlink(path);
     }
 }
 
-void Folder::writeAtomic(std::string_view name, std::string_view bytes) const {
+void Folder::writeAtomic(std::string_view name, std::string_view bytes, SavedNames ours) const {
     const fs::path target = checked(name);
-    sweepLeftovers();
+    sweepLeftovers(ours);
     const fs::path temp = root_ / temporaryName(name, ::getpid());
     const int fd = retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     if (fd < 0) throw RunError(ErrorCode::PathAccess);

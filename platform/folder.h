@@ -31,6 +31,10 @@ public:
     static FileCalls& system();
 };
 
+// Whether a file of that name is one of those a program saves with
+// writeAtomic, in the spelling it writes.
+using SavedNames = bool (*)(std::string_view name);
+
 // What Folder::remove did: the names it deleted and those it could not.
 struct Removal {
     std::vector<std::string> removed, failed;
@@ -52,8 +56,10 @@ public:
     // the rename flushed, so neither a failure nor a power cut leaves a
     // broken file.  RunError on failure: PathAccess when the file cannot be
     // made or renamed, DiskFull when its bytes cannot be written or flushed.
-    // Temporary files that saves cut short left here are removed first.
-    void writeAtomic(std::string_view name, std::string_view bytes) const;
+    // First the temporary files that saves of `ours` cut short left here are
+    // removed: those of a file `ours` names, whose writer is gone, each a
+    // plain file of one link; no other file is touched.
+    void writeAtomic(std::string_view name, std::string_view bytes, SavedNames ours) const;
     // Regular files of this folder whose names match the pattern, sorted.
     std::vector<std::string> list(std::string_view pattern) const;
     // Deletes them, saying which went and which could not.
@@ -64,7 +70,7 @@ public:
 private:
     std::filesystem::path checked(std::string_view name) const;
     bool unlink(const std::filesystem::path& path) const;
-    void sweepLeftovers() const;
+    void sweepLeftovers(SavedNames ours) const;
     // The folder's own entries (a rename) made lasting.
     bool flushFolder() const;
     std::filesystem::path root_;

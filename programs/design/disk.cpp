@@ -12,6 +12,7 @@
 #include "dial_file.h"
 #include "format.h"
 #include "program.h"
+#include "saved_files.h"
 
 namespace sundial {
 namespace {
@@ -21,18 +22,7 @@ constexpr std::string_view kSunKind = "SUNDATA";
 // computed them; all of those hold clock hours.
 constexpr std::string_view kLegacySunProgram = "FLATDIAL";
 
-bool isShortName(std::string_view s) {
-    if (s.empty() || s.size() > 8) return false;
-    for (unsigned char c : s)
-        if (!std::isalnum(c)) return false;
-    return true;
-}
-
 }  // namespace
-
-std::string DesignProgram::designFileName(std::string_view prefix, std::string_view name) const {
-    return std::string(prefix) + std::string(name) + ".gnm";
-}
 
 std::string DesignProgram::sunPayload() const {
     // The place and answers the sun data were computed from, not the ones a
@@ -209,7 +199,7 @@ FileRead DesignProgram::readDialFile(std::string_view bytes) {
 }
 
 int DesignProgram::designNumber(std::string_view prefix, const std::string& file) const {
-    const std::vector<std::string> files = p.folder().list(std::string(prefix) + "*.gnm");
+    const std::vector<std::string> files = p.folder().list(designFilePattern(prefix));
     const auto at = std::find(files.begin(), files.end(), file);
     return at == files.end() ? 0 : static_cast<int>(at - files.begin()) + 1;
 }
@@ -219,7 +209,7 @@ void DesignProgram::saveDesign(bool dial) {
     while (true) {
         const FieldAnswer typed = askText("File name  (letters and digits, at most 8)  ESC = Menu : ", 60, 8);
         if (typed.escaped() || typed.text.empty()) return;
-        if (isShortName(typed.text)) {
+        if (isDesignName(typed.text)) {
             name = typed.text;
             break;
         }
@@ -234,8 +224,10 @@ void DesignProgram::saveDesign(bool dial) {
     }
     // A sun-data file is named by the kind of sun data it holds, so that every
     // program of that kind loads it; a dial file by its program.
-    p.folder().writeAtomic(file, dial ? encodeDialFile(traits.name, sunPayload(), dialPayload())
-                                      : encodeDesignFile(sunDataKind(), kSunKind, sunPayload()));
+    p.folder().writeAtomic(file,
+                           dial ? encodeDialFile(traits.name, sunPayload(), dialPayload())
+                                : encodeDesignFile(sunDataKind(), kSunKind, sunPayload()),
+                           isSuiteSavedFile);
     nameSlot = name;
     if (traits.storedMarks) {
         if (dial)
@@ -407,7 +399,7 @@ void DesignProgram::loadOrDelete(bool dial) {
     const std::optional<FileAction> action = askLoadOrDelete();
     if (!action) return;
     const std::string_view prefix = dial ? traits.dialFilePrefix : traits.sunFilePrefix;
-    const std::string pattern = std::string(prefix) + "*.gnm";
+    const std::string pattern = designFilePattern(prefix);
     const std::vector<std::string> files = p.folder().list(pattern);
     if (files.empty()) {
         MessageLine();

@@ -150,8 +150,6 @@ public:
     void DialSheetTimeEquation(const SundialRecord& r);
 
     // --- design files ----------------------------------------------------------
-    // The design file of a kind: "<prefix><name>.gnm".
-    std::string designFileName(std::string_view prefix, std::string_view name) const;
     // The dial part of the kept dial's file, and a dial part taken: false,
     // with nothing changed, for one the program could never have written.
     std::string dialPayload() const;

@@ -20,6 +20,7 @@
 #include "pc_names.h"
 #include "platform.h"
 #include "print_menu.h"
+#include "saved_files.h"
 #include "setup_files.h"
 #include "values_steps.h"
 
@@ -40,12 +41,12 @@ struct ProgramTraits {
     std::string_view listingTitle;  // listing headers, "PLANE SUNDIAL - "
     int paletteCount = 16;          // numbers read from palette.std
     SoundRule soundRule = SoundRule::OnlyWhenSI;
-    int maxDays = 75;                         // capacity of the requested day slots
-    std::string_view sunFilePrefix = "azim";  // sun data files: azim<name>.gnm, shared by the suite
+    int maxDays = 75;                                      // capacity of the requested day slots
+    std::string_view sunFilePrefix = fileprefix::SunData;  // sun data files: azim<name>.gnm, shared by the suite
     // The kind of sun data the program computes, written in its sun-data
     // files: every program of the same kind loads them.
     std::string_view sunDataKind = sunkind::Clock;
-    std::string_view dialFilePrefix = "gnmip";
+    std::string_view dialFilePrefix = fileprefix::FlatDial;
     bool nameInTitle = true;  // a loaded design's name shown in the title bar
     std::span<const MenuEntry> menu = kDesignMenu;
     const ValuesDialogue* values = &kClockHourValues;  // NEW Values

@@ -186,6 +186,19 @@ TEST(Dialpref, WritesTheExactBytes) {
     EXPECT_EQ(t.m.platform.folder().list("SETUP*").size(), 1u);  // no temporary file left
 }
 
+TEST(Dialpref, ItsSaveRemovesOnlyTheSuitesLeftoverTemporaryFiles) {
+    // Writers that are gone (no process id goes beyond 2^22): the leftovers
+    // of SETUP.GNM and of a dial go, the user's files stay.
+    Prefs t;
+    for (const char* name : {"notes.gnm.tmp99999999", "report.pdf.tmp99999998", "x.tmp99999997"})
+        t.m.folder.write(name, "mine");
+    for (const char* name : {"SETUP.GNM.tmp99999999", "gnmib2.gnm.tmp99999999"}) t.m.folder.write(name, "cut short");
+    EXPECT_EQ(t.run(KeyScript().esc()).started, "DIALMENU");
+    EXPECT_EQ(t.m.platform.folder().list("*.tmp*"),
+              (std::vector<std::string>{"notes.gnm.tmp99999999", "report.pdf.tmp99999998", "x.tmp99999997"}));
+    EXPECT_EQ(t.file(), kShippedSetup);
+}
+
 struct Shown {
     const char* name;
     std::string setup;

@@ -36,6 +36,7 @@
 #include "conedial.h"
 #include "headless.h"
 #include "keyfield.h"
+#include "saved_files.h"
 
 #if defined(__has_include)
 #if __has_include(<sanitizer/common_interface_defs.h>) && (defined(__SANITIZE_ADDRESS__) || defined(SUNDIAL_STORM_SANITIZED))
@@ -489,7 +490,7 @@ int writesBesideTheFolder(Platform& p) {
 }
 int writesAnotherFile(Platform& p) {
     GetKey(p);
-    p.folder().writeAtomic("palette.std", "1\r\n");
+    p.folder().writeAtomic("palette.std", "1\r\n", isSuiteSavedFile);
     return 0;
 }
 int stopsWithAnError(Platform& p) {

@@ -194,6 +194,20 @@ TEST_P(DesignFilesOf, SaveLoadAndTheNameInTheTitleBar) {
     EXPECT_EQ(m2.row(1).find("» summer1 «") != std::string::npos, GetParam().traits.nameInTitle) << m2.row(1);
 }
 
+TEST_P(DesignFilesOf, ASaveRemovesOnlyTheSuitesLeftoverTemporaryFiles) {
+    // Files named like temporaries of writers that are gone (no process
+    // id goes beyond 2^22): the suite's own leftover goes, the user's stay.
+    const std::vector<std::string> users = {"notes.gnm.tmp99999999", "report.pdf.tmp99999998", "x.tmp99999997"};
+    const std::string leftover = sunFile("old") + ".tmp99999999";
+    DesignMachine m;
+    for (const std::string& name : users) m.folder.write(name, "mine");
+    m.folder.write(leftover, "cut short");
+    m.run(GetParam().entry, GetParam().valuesKeys().type(" 3").type("NEW1").enter());
+    EXPECT_ROW(m, 23, 3, "Saved in " + sunFile("NEW1") + " - Press a Key");
+    for (const std::string& name : users) EXPECT_EQ(m.folder.read(name), "mine") << name;
+    EXPECT_FALSE(m.folder.exists(leftover));
+}
+
 TEST_P(DesignFilesOf, AFailedSaveKeepsTheProgramAndItsValues) {
     // A folder of the file's name stands where the file should go: the
     // rename fails, the program says so and goes on with the sun data.
