@@ -40,10 +40,11 @@ StepOutcome ProgramBase::askPlace(const ValuesTexts& texts) {
 
 StepOutcome ProgramBase::askLatitude(const ValuesTexts& texts, float limitDeg) {
     const double degPerRad = placeDegPerRad();
-    // North only, up to the program's limit.
+    // North only, up to the program's limit; a latitude that is no number
+    // (a settings file's 1E+39 is infinite in single precision) is no place.
     auto beyondLimit = [&](float rad) {
         const double deg = static_cast<double>(rad) * degPerRad;
-        return deg < 0 || deg > limitDeg + 1e-4;
+        return !(deg >= 0 && deg <= limitDeg + 1e-4);
     };
     // A latitude kept with ENTER (from the settings or an earlier place)
     // holds to the limits as a typed one does.

@@ -290,14 +290,16 @@ TEST_P(ValuesDialogueOf, KeptLatitudeIsCheckedBothWays) {
     // The latitude of SETUP.GNM kept with ENTER holds to the field's limits
     // at both ends, as a typed one does: in NEW Values (the packed and the
     // decimal field) and at F3 it is asked again below 0 and beyond the
-    // program's limit.
+    // program's limit, or when it is no number at all (1E+39 is beyond the
+    // single precision).
     const ValuesDialogue& d = valuesOf(GetParam());
     const std::string limit = std::to_string(static_cast<int>(d.latitudeLimitDeg));
     const std::string prompt = promptOf(ValuesStep::Latitude, d.texts);
     const struct {
         std::string latitude;  // in SETUP.GNM
         bool taken;
-    } latitudes[] = {{"-30", false}, {"-.01", false}, {"0", true}, {"45", true}, {limit, true}, {limit + ".01", false}};
+    } latitudes[] = {{"-30", false}, {"-.01", false},        {"0", true},      {"45", true},
+                     {limit, true},  {limit + ".01", false}, {"1E+39", false}, {"-1E+39", false}};
     const struct {
         const char* what;
         KeyScript keys;
