@@ -29,15 +29,21 @@ struct SetupSettings {
 
 // What DIALPREF takes, and so what every program holds SETUP.GNM to: names
 // of at most 60 characters (a longer one, edited by hand, is read as its
-// first 60, so that every design file it goes into loads back), a longitude
-// in packed degrees.minutes below 360 and within -360..360 degrees, a time
-// zone of -23..23 whole hours.
+// first 60, so that every design file it goes into loads back), a latitude
+// of 0..90 degrees, a longitude of -360 degrees up to 360 (360 itself not
+// taken), a time zone of -23..23 whole hours.  Each range is written here
+// once: the questions, the checks and the lines that name a setting beyond
+// it take it from here.
 inline constexpr size_t kSetupTextLength = 60;
-inline constexpr int kTimeZoneMin = -23, kTimeZoneMax = 23;
+inline constexpr float kLatitudeMin = 0, kLatitudeMax = 90;        // degrees
+inline constexpr float kLongitudeMin = -360, kLongitudeEnd = 360;  // degrees, the end not taken
+inline constexpr int kTimeZoneMin = -23, kTimeZoneMax = 23;        // whole hours
 bool longitudeTaken(float degMin);
+bool timeZoneTaken(int hours);
 
 // Reads the eight items in file order.  RunError FileNotFound, InputPastEnd
-// or Overflow as the file gives cause; an Overflow names the item.
+// or Overflow as the file gives cause; the last two name the file, the line
+// and what it should hold (RunError::detail).
 SetupSettings readSetup(const Folder& folder);
 // Stops the program, as a number too large for its item does (RunError
 // Overflow naming SETUP.GNM, the item and its range), when the longitude or
@@ -53,8 +59,13 @@ void writeSetup(const Folder& folder, const SetupSettings& s);
 
 // Colour numbers of palette.std, index 1..18 (index 0 unused).
 using ColourTable = std::array<float, 19>;
-// Reads the first `count` numbers (16 or 18).
-ColourTable readColourTable(const Folder& folder, int count);
+// How a program reads them: in single precision, or as DIALPREF does, as
+// 16-bit integers (a fraction rounded, RunError Overflow beyond them).
+enum class ColourNumbers { Single, Integer16 };
+// Reads the first `count` numbers (16 or 18).  RunError FileNotFound,
+// InputPastEnd or Overflow; the last two name the file, the line and what it
+// should hold.
+ColourTable readColourTable(const Folder& folder, int count, ColourNumbers form = ColourNumbers::Single);
 
 // What each index of the colour table is for.
 enum PaletteRole : int {

@@ -10,6 +10,14 @@ namespace sundial {
 
 bool ItemReader::atLineEnd() const { return pos_ < data_.size() && (data_[pos_] == '\r' || data_[pos_] == '\n'); }
 
+bool ItemReader::atLineStart() const { return pos_ == 0 || data_[pos_ - 1] == '\r' || data_[pos_ - 1] == '\n'; }
+
+void ItemReader::skipLineEnd() {
+    if (data_[pos_] == '\r') ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    ++line_;
+}
+
 void ItemReader::skipBlanks() {
     while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t')) ++pos_;
 }
@@ -26,22 +34,39 @@ void ItemReader::skipSeparator() {
     if (pos_ >= data_.size()) return;
     if (data_[pos_] == ',') {
         ++pos_;
-    } else if (data_[pos_] == '\r') {
-        ++pos_;
-        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-    } else if (data_[pos_] == '\n') {
-        ++pos_;
+    } else if (atLineEnd()) {
+        skipLineEnd();
     }
 }
 
-std::string ItemReader::readText() {
+void ItemReader::startItem() {
+    ++items_;
     // Empty lines before an item are passed over, as line ends separate items.
+    bool lineStart = true;
     while (true) {
+        lineStart = atLineStart();
         skipBlanks();
         if (!atLineEnd()) break;
-        ++pos_;
+        if (lineStart && firstEmpty_.line == 0) firstEmpty_ = {items_, line_, true};
+        skipLineEnd();
     }
-    if (atEnd()) throw RunError(ErrorCode::InputPastEnd);
+    itemLine_ = line_;
+    if (atEnd()) {
+        // Every item is written on a line of its own: one that would have
+        // followed the last stands on the next line.
+        if (!lineStart) ++itemLine_;
+        ended_ = true;
+        throw RunError(ErrorCode::InputPastEnd);
+    }
+}
+
+ItemPlace ItemReader::failedAt() const {
+    if (ended_ && firstEmpty_.line != 0) return firstEmpty_;
+    return {items_, itemLine_};
+}
+
+std::string ItemReader::readText() {
+    startItem();
     std::string s;
     if (data_[pos_] == '"') {
         ++pos_;
@@ -60,12 +85,7 @@ std::string ItemReader::readText() {
 }
 
 double ItemReader::readNumber() {
-    while (true) {
-        skipBlanks();
-        if (!atLineEnd()) break;
-        ++pos_;
-    }
-    if (atEnd()) throw RunError(ErrorCode::InputPastEnd);
+    startItem();
     size_t start = pos_;
     while (pos_ < data_.size() && data_[pos_] != ',' && data_[pos_] != ' ' && !atLineEnd()) ++pos_;
     double v = leadingNumber(std::string_view(data_).substr(start, pos_ - start));

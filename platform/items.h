@@ -7,6 +7,13 @@
 
 namespace sundial {
 
+// Where an item stands in its file, for the line that tells a user what to
+// mend: the item's number (from 1) and its line.
+struct ItemPlace {
+    int item = 0, line = 0;
+    bool emptyLine = false;  // the line is empty
+};
+
 class ItemReader {
 public:
     explicit ItemReader(std::string bytes) : data_(std::move(bytes)) {}
@@ -22,13 +29,28 @@ public:
     // the 16-bit range.
     int16_t readInt16();
     bool atEnd();
+    // The item the last read failed on: for Overflow the item too large;
+    // for InputPastEnd the first empty line passed over where an item
+    // should have stood (the items after it moved up a line, so the file
+    // ran out), else the item missing at the end and the line it belongs on.
+    ItemPlace failedAt() const;
 
 private:
+    // Passes over empty lines and leading blanks to the next item and
+    // counts it; RunError InputPastEnd when there is none.
+    void startItem();
     void skipBlanks();
     void skipSeparator();
+    void skipLineEnd();
     bool atLineEnd() const;
+    bool atLineStart() const;
     std::string data_;
     size_t pos_ = 0;
+    int line_ = 1;        // the line pos_ stands on
+    int items_ = 0;       // items started
+    int itemLine_ = 0;    // the line the last item started stands on
+    bool ended_ = false;  // an item was read past the end
+    ItemPlace firstEmpty_;
 };
 
 // Writes items one per line with CR LF line ends; a text that would not

@@ -1,6 +1,5 @@
 #include "dialpref.h"
 
-#include <array>
 #include <cmath>
 #include <functional>
 
@@ -49,7 +48,7 @@ public:
     explicit SetupProgram(Platform& p) : p(p) {}
 
     int run() {
-        readPalette();
+        colours = readColourTable(p.folder(), 16, ColourNumbers::Integer16);
         readSettings();
         while (true) {
             drawScreen();
@@ -66,11 +65,6 @@ public:
     }
 
 private:
-    void readPalette() {
-        ItemReader in(p.folder().read(kPaletteFile));
-        for (int i = 1; i <= 16; ++i) colours[static_cast<size_t>(i)] = in.readInt16();
-    }
-
     // Unlike the design programs, a missing or broken file does not stop
     // DIALPREF: the items it could not read take the built-in values.
     void readSettings() {
@@ -91,7 +85,7 @@ private:
         }
     }
 
-    int c(int role) const { return colours[static_cast<size_t>(role)]; }
+    int c(int role) const { return colourOf(colours, role); }
     void colour(int fg, int bg) { p.color(c(fg), c(bg)); }
 
     void drawScreen() {
@@ -206,14 +200,14 @@ private:
     static float degrees(float degMin) { return AngleConv(degMin, AngleMode::DegMinToDegrees); }
 
     void askLongitude() {
-        askNumber("New Longitude  deg.min  (West +, East -) - ESC = ok  ", -360, 360, longitudeTaken,
+        askNumber("New Longitude  deg.min  (West +, East -) - ESC = ok  ", kLongitudeMin, kLongitudeEnd, longitudeTaken,
                   [this](float v) { s.LongitudeDegMin = v; });
     }
 
     void askLatitude() {
         askNumber(
-            "New Latitude  deg.min  (North, 0 - 90) - ESC = ok  ", 0, 90, [](float v) { return degrees(v) <= 90; },
-            [this](float v) { s.LatitudeDegMin = v; });
+            "New Latitude  deg.min  (North, 0 - 90) - ESC = ok  ", kLatitudeMin, kLatitudeMax,
+            [](float v) { return degrees(v) <= kLatitudeMax; }, [this](float v) { s.LatitudeDegMin = v; });
     }
 
     void askTimeZone() {
@@ -223,7 +217,7 @@ private:
     }
 
     Platform& p;
-    std::array<int, 17> colours{};
+    ColourTable colours{};
     SetupSettings s;
     bool builtInUsed = false;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "angles.h"
+#include "setup_files.h"
 
 namespace sundial {
 namespace {
@@ -18,7 +19,7 @@ void putPlace(RecordWriter& w, const Place& place, bool zodiacDays) {
 bool getPlace(RecordReader& r, const SundialRecord& record, Place& place, bool& zodiacDays) {
     const std::string name = r.getString();
     const int32_t timeZone = r.getInt(), zodiac = r.getInt();
-    if (r.failed() || timeZone < -23 || timeZone > 23 || (zodiac != 0 && zodiac != 1)) return false;
+    if (r.failed() || !timeZoneTaken(timeZone) || (zodiac != 0 && zodiac != 1)) return false;
     place.name = name;
     place.timeZone = static_cast<int16_t>(timeZone);
     place.latitudeRad = record[SD_Latitude];

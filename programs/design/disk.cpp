@@ -98,7 +98,7 @@ std::optional<SunFileContents> parseSunPayload(std::string_view payload, const S
                              c.record[SD_TimeZone] == static_cast<float>(tz) &&
                              degMinAgreesWithRadians(c.settings.LatitudeDegMin, c.latitudeRad) &&
                              degMinAgreesWithRadians(c.settings.LongitudeDegMin, c.longitudeRad);
-    if (r.failed() || !r.atEnd() || !answersTaken || !placeAgrees || tz < -23 || tz > 23 || days < 1 ||
+    if (r.failed() || !r.atEnd() || !answersTaken || !placeAgrees || !timeZoneTaken(tz) || days < 1 ||
         days != static_cast<float>(static_cast<int>(days)) || days + 3 >= static_cast<float>(c.table.slots()) ||
         hours < 1 || hours > kMaxHours || hours != static_cast<float>(static_cast<int>(hours)) ||
         (daysBy != 0 && daysBy != 1) || fixedChoice < 0 || fixedChoice > 4)

@@ -109,8 +109,8 @@ StepOutcome ProgramBase::askLongitude(const ValuesTexts& texts, bool asked) {
 }
 
 StepOutcome ProgramBase::askTimeZone(const ValuesTexts& texts) {
-    const FieldAnswer a =
-        askField(shown(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, -23, 23));
+    const FieldAnswer a = askField(
+        shown(Using(texts.timeZone, {static_cast<double>(settings.TimeZoneHours)}), 60, kTimeZoneMin, kTimeZoneMax));
     if (a.escaped()) return StepOutcome::Escape;
     if (!a.kept()) settings.TimeZoneHours = static_cast<int16_t>(std::floor(a.value));
     at(6, 3, Using("Time-Zone   ### h ", {static_cast<double>(settings.TimeZoneHours)}));

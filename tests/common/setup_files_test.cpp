@@ -105,25 +105,64 @@ TEST(SetupFile, TextsReadFromAnyFileAreWrittenBackWhole) {
     }
 }
 
-TEST(SetupFile, ReportsTheErrors) {
-    struct Case {
+TEST(SetupFile, ReportsTheErrorsNamingTheLineAndWhatItShouldHold) {
+    // Items are read in order, passing over empty lines: a line missing or
+    // empty moves the items after it up, and the file runs out.  The line
+    // named is the empty one, or where the missing item belongs.
+    const std::string missing = ", is missing: the file ends before it ";
+    const struct Case {
         const char* content;  // nullptr: no file
         ErrorCode error;
+        std::string detail;
     } cases[] = {
-        {nullptr, ErrorCode::FileNotFound},
-        {"Roma\r\n 41.54 \r\n", ErrorCode::InputPastEnd},
-        {"Roma\r\n41\r\n12\r\nU\r\n40000\r\n2\r\n1\r\nSI\r\n", ErrorCode::Overflow},
+        {nullptr, ErrorCode::FileNotFound, ""},
+        {"", ErrorCode::InputPastEnd, "the place name, line 1" + missing + "(the place's name)"},
+        {"\r\n", ErrorCode::InputPastEnd, "the place name, line 1, is empty (the place's name)"},
+        {"Roma\r\n 41.54 \r\n", ErrorCode::InputPastEnd,
+         "the longitude, line 3" + missing + "(-360..359.59, degrees.minutes, West +)"},
+        {"Roma\r\n 41.54 \r\n-12.29", ErrorCode::InputPastEnd, "the user name, line 4" + missing + "(the user's name)"},
+        {"Roma\r\n 41.54 \r\n-12.29 \r\nU\r\n-1 \r\n 2 \r\n 1 \r\n", ErrorCode::InputPastEnd,
+         "the sound switch, line 8" + missing + "(SI or NO)"},
+        {"Roma\r\n 41.54 \r\n-12.29 \r\nU\r\n-1 \r\n 2 \r\n 1 \r\n  \r\n\r\n", ErrorCode::InputPastEnd,
+         "the sound switch, line 8, is empty (SI or NO)"},
+        {"Roma\r\n 41.54 \r\n-12.29 \r\nU\r\n-1 \r\n 2 \r\n 1 \r\n\x1aSI\r\n", ErrorCode::InputPastEnd,
+         "the sound switch, line 8" + missing + "(SI or NO)"},
+        {"Roma\r\n   \r\n-12.29 \r\nU\r\n-1 \r\n 2 \r\n 1 \r\nSI\r\n", ErrorCode::InputPastEnd,
+         "the latitude, line 2, is empty (0..90, degrees.minutes, North +)"},
+        {"Roma\n 41.54\n-12.29\nU\n\n 2\n 1\nSI\n", ErrorCode::InputPastEnd,
+         "the time zone, line 5, is empty (-23..23, whole hours, West +)"},
+        {"Roma\r\n41\r\n12\r\nU\r\n40000\r\n2\r\n1\r\nSI\r\n", ErrorCode::Overflow,
+         "the time zone, line 5, lies outside -23..23 (whole hours, West +)"},
+        {"Roma\r\n41\r\n12\r\nU\r\n1\r\n-40000\r\n1\r\nSI\r\n", ErrorCode::Overflow,
+         "the video card, line 6, lies outside -32768..32767 (1 EGA, 2 VGA)"},
+        {"Roma\r\n41\r\n12\r\nU\r\n1\r\n2\r\n1E+30\r\nSI\r\n", ErrorCode::Overflow,
+         "the printer, line 7, lies outside -32768..32767 (1 Epson dot matrix, 2 laser)"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.content ? ::testing::PrintToString(std::string(c.content)) : "missing file");
         TempFolder dir;
         if (c.content) dir.write("SETUP.GNM", c.content);
         try {
             readSetup(Folder(dir.path()));
-            ADD_FAILURE() << "no error for " << (c.content ? c.content : "missing file");
+            ADD_FAILURE() << "no error";
         } catch (const RunError& e) {
             EXPECT_EQ(e.code(), c.error);
+            EXPECT_EQ(e.file(), "SETUP.GNM");
+            EXPECT_EQ(e.detail(), c.detail);
         }
     }
+}
+
+TEST(SetupFile, RangesSayWhatIsTaken) {
+    // The ends of each range as the lines name them.
+    for (const float taken : {-360.0f, -359.6f, -359.59f, 359.59f, 359.599f, 10.75f})
+        EXPECT_TRUE(longitudeTaken(taken)) << taken;
+    for (const float refused : {-360.01f, -359.61f, 359.6f, 360.0f, -359.99f})
+        EXPECT_FALSE(longitudeTaken(refused)) << refused;
+    EXPECT_TRUE(timeZoneTaken(kTimeZoneMin));
+    EXPECT_TRUE(timeZoneTaken(kTimeZoneMax));
+    EXPECT_FALSE(timeZoneTaken(kTimeZoneMin - 1));
+    EXPECT_FALSE(timeZoneTaken(kTimeZoneMax + 1));
 }
 
 TEST(ColourFile, ReadsSixteenOrEighteen) {
@@ -138,6 +177,8 @@ TEST(ColourFile, ReadsSixteenOrEighteen) {
         ADD_FAILURE();
     } catch (const RunError& e) {
         EXPECT_EQ(e.code(), ErrorCode::InputPastEnd);
+        EXPECT_EQ(e.file(), "palette.std");
+        EXPECT_EQ(e.detail(), "colour 17 of 18, line 4, is missing: the file ends before it (a colour number 0..15)");
     }
     ColourTable shipped = readColourTable(Folder(SOURCE_DIR "/data"), 18);
     for (int i = 1; i <= 18; ++i) EXPECT_GE(colourOf(shipped, i), 0);
@@ -146,6 +187,44 @@ TEST(ColourFile, ReadsSixteenOrEighteen) {
     EXPECT_NE(colourOf(shipped, FrameKey), colourOf(shipped, Background));
     EXPECT_NE(colourOf(shipped, TitleText), colourOf(shipped, Highlight));
     EXPECT_NE(colourOf(shipped, NoteText), colourOf(shipped, NoteBackground));
+}
+
+TEST(ColourFile, ErrorsNameTheLineAsEachProgramReadsIt) {
+    const std::string sixteen =
+        "0\r\n3\r\n14\r\n15\r\n1\r\n7\r\n0\r\n10\r\n11\r\n7\r\n8\r\n8\r\n12\r\n15\r\n10\r\n5\r\n";
+    const struct {
+        std::string palette;
+        ColourNumbers form;
+        const char* detail;  // empty: read
+    } cases[] = {
+        {sixteen, ColourNumbers::Single, ""},
+        {sixteen, ColourNumbers::Integer16, ""},
+        {"0\r\n3\r\n\r\n" + sixteen.substr(10), ColourNumbers::Single,
+         "colour 3 of 16, line 3, is empty (a colour number 0..15)"},
+        {"0\r\n40000\r\n" + sixteen.substr(6), ColourNumbers::Single, ""},
+        {"0\r\n40000\r\n" + sixteen.substr(6), ColourNumbers::Integer16,
+         "colour 2 of 16, line 2, lies outside -32768..32767 (a colour number 0..15)"},
+        {"0,3,14", ColourNumbers::Integer16,
+         "colour 4 of 16, line 2, is missing: the file ends before it (-32768..32767, a colour number 0..15)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.palette));
+        TempFolder dir;
+        dir.write("palette.std", c.palette);
+        try {
+            readColourTable(Folder(dir.path()), 16, c.form);
+            EXPECT_STREQ(c.detail, "");
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.detail(), c.detail);
+        }
+    }
+    // As 16-bit integers a fraction is rounded, half to even.
+    TempFolder dir;
+    dir.write("palette.std", "2.5,3.5,14.6\r\n" + sixteen.substr(10));
+    const ColourTable t = readColourTable(Folder(dir.path()), 16, ColourNumbers::Integer16);
+    EXPECT_EQ(t[1], 2);
+    EXPECT_EQ(t[2], 4);
+    EXPECT_EQ(t[3], 15);
 }
 
 TEST(ColourFile, RoundsSingleEntries) {

@@ -191,25 +191,28 @@ TEST(Dialmenu, BrokenPaletteGivesMancaUnFile) {
     }
 }
 
-// Only a missing file is named on standard error, with the folder it was
-// looked for in; a broken one and a normal end give no line.
+// A missing or short palette is named on standard error, with the folder
+// it was looked for in (and the line it lacks); a normal end gives no line.
 TEST(Dialmenu, AMissingPaletteIsNamedForStandardError) {
     const struct {
         const char* name;
         const char* palette;
         const char* keys;
-        bool named;
+        std::string why;  // after the folder
     } cases[] = {
-        {"missing", nullptr, "1", true},
-        {"short", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "1", false},
-        {"present", kPalette, "0", false},
+        {"missing", nullptr, "1", ""},
+        {"short", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15\r\n", "1",
+         ": colour 16 of 16, line 2, is missing: the file ends before it (a colour number 0..15)"},
+        {"present", kPalette, "0", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Menu t(c.palette);
         t.run(KeyScript(c.keys));
-        const std::string want =
-            c.named ? "DIALMENU: file palette.std not found in folder " + t.m.folder.path().string() : "";
+        const std::string folder = t.m.folder.path().string();
+        const std::string want = !c.palette       ? "DIALMENU: file palette.std not found in folder " + folder
+                                 : !c.why.empty() ? "DIALMENU: palette.std in folder " + folder + c.why
+                                                  : "";
         EXPECT_EQ(endErrorLine("DIALMENU", t.m.platform), want);
     }
 }

@@ -300,9 +300,25 @@ TEST(Dialpref, MissingPaletteStopsIt) {
     EXPECT_EQ(r.error, "File not found");
     EXPECT_EQ(r.started, "");
 
-    Prefs s;
-    s.m.folder.write("palette.std", "1,2,3\r\n");
-    EXPECT_EQ(s.run(KeyScript("x")).error, "Input past end of file");
+    // Short, or a number beyond its 16-bit integers: named on standard
+    // error with the line.
+    const std::string folder = "DIALPREF: palette.std in folder ";
+    const struct {
+        const char* palette;
+        const char* error;
+        const char* why;
+    } cases[] = {
+        {"1,2,3\r\n", "Input past end of file",
+         "colour 4 of 16, line 2, is missing: the file ends before it (-32768..32767, a colour number 0..15)"},
+        {"1,2,40000,4,5,6,7,8,9,10,11,12,13,14,15,0\r\n", "Overflow",
+         "colour 3 of 16, line 1, lies outside -32768..32767 (a colour number 0..15)"},
+    };
+    for (const auto& c : cases) {
+        Prefs s;
+        s.m.folder.write("palette.std", c.palette);
+        EXPECT_EQ(s.run(KeyScript("x")).error, c.error);
+        EXPECT_EQ(endErrorLine("DIALPREF", s.m.platform), folder + s.m.folder.path().string() + ": " + c.why);
+    }
 }
 
 TEST(Dialpref, MissingLauncherAfterTheFileIsWritten) {

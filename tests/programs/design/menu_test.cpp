@@ -142,16 +142,17 @@ TEST_P(DesignMenuOf, SettingsBeyondWhatTheSetupTakesStopTheProgram) {
     // large for its item does: "Overflow" on the screen, then a line on
     // standard error naming the file, the item and its range.  The ends of
     // the ranges are taken.
-    const std::string longitude = "the longitude, line 3, lies outside -360..360 (degrees.minutes, West +)";
+    const std::string longitude = "the longitude, line 3, lies outside -360..359.59 (degrees.minutes, West +)";
     const std::string timeZone = "the time zone, line 5, lies outside -23..23 (whole hours, West +)";
     const struct {
         const char* longitude;
         const char* timeZone;
         std::string why;  // empty: the program runs
     } cases[] = {
-        {" 0", " 99999", timeZone}, {" 0", " 24", timeZone},      {" 0", "-24", timeZone}, {" 1E+30", " 0", longitude},
-        {" 360", " 0", longitude},  {"-359.99", " 0", longitude}, {" 0", " 23", ""},       {" 0", "-23", ""},
-        {" 359.59", " 0", ""},      {"-360", " 0", ""},           {"-12.29", "-1", ""},
+        {" 0", " 99999", timeZone},   {" 0", " 24", timeZone},   {" 0", "-24", timeZone},
+        {" 1E+30", " 0", longitude},  {" 360", " 0", longitude}, {" 359.6", " 0", longitude},
+        {"-359.99", " 0", longitude}, {" 0", " 23", ""},         {" 0", "-23", ""},
+        {" 359.59", " 0", ""},        {"-360", " 0", ""},        {"-12.29", "-1", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "longitude " << c.longitude << ", time zone " << c.timeZone);
@@ -169,6 +170,40 @@ TEST_P(DesignMenuOf, SettingsBeyondWhatTheSetupTakesStopTheProgram) {
         EXPECT_EQ(endErrorLine(GetParam().name, m.platform),
                   std::string(GetParam().name) + ": SETUP.GNM in folder " + m.folder.path().string() + ": " + c.why);
         EXPECT_TRUE(m.screenHas("Overflow"));
+    }
+}
+
+TEST_P(DesignMenuOf, SettingsOrColoursThatEndEarlyAreNamed) {
+    // "Input past end of file" on the screen, then a line on standard error
+    // naming the file, the line and what should stand there.
+    const int colours = GetParam().traits.paletteCount;
+    std::string palette;  // one number short, one a line
+    for (int i = 1; i < colours; ++i) palette += std::to_string(i % 16) + "\r\n";
+    const std::string n = std::to_string(colours);
+    const struct {
+        const char* file;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {"SETUP.GNM", "", "the place name, line 1, is missing: the file ends before it (the place's name)"},
+        {"SETUP.GNM", "P\r\n 45 \r\n 0 \r\nU\r\n\r\n 2 \r\n 1 \r\nSI\r\n",
+         "the time zone, line 5, is empty (-23..23, whole hours, West +)"},
+        {"SETUP.GNM", "P\r\n 45 \r\n 0 \r\nU\r\n 0 \r\n 2 \r\n 1 \r\n",
+         "the sound switch, line 8, is missing: the file ends before it (SI or NO)"},
+        {"palette.std", palette,
+         "colour " + n + " of " + n + ", line " + n + ", is missing: the file ends before it (a colour number 0..15)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        DesignMachine m;
+        m.folder.write(c.file, c.bytes);
+        RunResult r = m.run(GetParam().entry, KeyScript(" "));
+        EXPECT_EQ(r.error, "Input past end of file");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(m.screenHas("Input past end of file"));
+        EXPECT_EQ(
+            endErrorLine(GetParam().name, m.platform),
+            std::string(GetParam().name) + ": " + c.file + " in folder " + m.folder.path().string() + ": " + c.why);
     }
 }
 
