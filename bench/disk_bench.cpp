@@ -1,9 +1,11 @@
 // The menu's disk functions as a user meets them: LOAD's list opened over
-// many saved sun-data files (every file read to mark those this program
-// cannot take) and a page turned; a save, flushed to the disk.
+// many saved sun-data files (the files of the page shown read, to mark
+// those this program cannot take) and a page turned; a save, flushed to
+// the disk, after the sweep of the suite's leftover temporary files.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 #include "flatdial.h"
 #include "headless.h"
@@ -60,16 +62,19 @@ void BM_LoadListOpenAndTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadListOpenAndTurn)->Arg(45)->Arg(82)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// SAVE of the sun data over the file of the same name: written, flushed,
-// renamed, the folder flushed.
+// SAVE of the sun data over the file of the same name in a folder of this
+// many other files (each save looks through them for leftovers): written,
+// flushed, renamed, the folder flushed.
 void BM_SaveSunData(benchmark::State& state) {
     HeadlessMachine m;
     DiskDial program(m);
     if (!program.sun.present) state.SkipWithError("no sun data");
+    for (int i = 1; i <= state.range(0); ++i) m.folder.write("azim" + std::to_string(i) + ".gnm", "x");
     program.save(KeyScript("b").enter().type(" "));
     for (auto _ : state) program.save(KeyScript("b").enter().type("1").type(" "));
+    state.counters["files"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_SaveSunData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveSunData)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sundial

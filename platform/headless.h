@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,11 @@ class HeadlessMachine {
 public:
     // calls: those its folder writes and removes through.
     explicit HeadlessMachine(FileCalls& calls = FileCalls::system())
-        : platform(frontend, folder.path(), folder.path(), calls) {}
+        : own_(std::in_place), folder(*own_), platform(frontend, folder.path(), folder.path(), calls) {}
+    // A machine in another's folder, as it stands: runs that only read
+    // files can share one.
+    explicit HeadlessMachine(const TempFolder& shared)
+        : folder(shared), platform(frontend, folder.path(), folder.path()) {}
     // Runs a program with the keys given; the script ending ends the run.
     RunResult run(ProgramEntry entry, const KeyScript& keys = {}) {
         frontend.feed(keys);
@@ -122,7 +127,11 @@ public:
     bool saveGraphicsPng(const std::filesystem::path& file) const;
     bool saveTextPng(const std::filesystem::path& file) const;
 
-    TempFolder folder;
+private:
+    std::optional<TempFolder> own_;
+
+public:
+    const TempFolder& folder;
     HeadlessFrontend frontend;
     Platform platform;
 };

@@ -363,11 +363,13 @@ TEST_P(DesignFilesOf, LoadReachesEveryFileOverPages) {
          KeyScript("50") + pgDn + KeyScript("46").enter(),
          {{23, 3, loaded(dialFiles[45])}}},
     };
+    // LOAD only reads: every case runs in one folder.
+    const DesignMachine files;
+    for (const std::string& f : sunFiles) files.folder.write(f, sunData);
+    for (const std::string& f : dialFiles) files.folder.write(f, dialBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        DesignMachine m;
-        for (const std::string& f : sunFiles) m.folder.write(f, sunData);
-        for (const std::string& f : dialFiles) m.folder.write(f, dialBytes);
+        DesignMachine m(files.folder);
         m.run(GetParam().entry, c.keys);
         expectRows(m, c.expected);
     }

@@ -28,6 +28,8 @@ struct DesignMachine : HeadlessMachine {
         folder.write("SETUP.GNM", setup);
         installProgram("DIALMENU");
     }
+    // A machine in another's folder, its files as they stand.
+    explicit DesignMachine(const TempFolder& shared) : HeadlessMachine(shared) {}
     bool screenHas(const std::string& s) const { return screen().find(s) != std::string::npos; }
     // The row from col, as long as the expected text, for comparing with it.
     std::string rowFrom(int row, int col, const std::string& expected) const {
