@@ -125,6 +125,13 @@ std::optional<pid_t> temporaryOwner(std::string_view file, SavedNames ours) {
 // A process we may not signal is running too.
 bool running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
+// A plain file of one link, as a save makes its temporary file: a symbolic
+// link or a file linked elsewhere too, whatever its name, is someone else's.
+bool madeBySave(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
 }  // namespace
 
 int FileCalls::open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
@@ -153,23 +160,24 @@ bool Folder::flushFolder() const {
 void Folder::sweepLeftovers(SavedNames ours) const {
     // A save cut short (a power cut, a kill) leaves its temporary file, and
     // its writer is gone.  A running program's, ours included, is a save in
-    // flight.  A save makes a plain file of one link: a symbolic link or a
-    // file linked elsewhere too, whatever its name, is someone else's.
+    // flight.
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(root_, ec)) {
-        const fs::path& path = e.path();
-        const std::optional<pid_t> owner = temporaryOwner(path.filename().string(), ours);
-        struct stat st {};
-        if (!owner || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) continue;
-        if (!running(*owner)) unlink(path);
+        const std::optional<pid_t> owner = temporaryOwner(e.path().filename().string(), ours);
+        if (owner && madeBySave(e.path()) && !running(*owner)) unlink(e.path());
     }
 }
 
 void Folder::writeAtomic(std::string_view name, std::string_view bytes, SavedNames ours) const {
     const fs::path target = checked(name);
     sweepLeftovers(ours);
+    // The temporary file is made new, never written through a name already
+    // there: what an earlier save of this name by a process of our id left
+    // goes first, anything else planted there (a link) fails the save.
     const fs::path temp = root_ / temporaryName(name, ::getpid());
-    const int fd = retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (madeBySave(temp)) unlink(temp);
+    const int fd =
+        retried([&] { return calls_->open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666); });
     if (fd < 0) throw RunError(ErrorCode::PathAccess);
     // The bytes are on the disk before the name points at them: a power cut
     // leaves the old file or the new one, never an empty or partial one.

@@ -133,6 +133,47 @@ TEST(FolderWrite, AFailedStepIsAFailedSave) {
     }
 }
 
+TEST(FolderWrite, NeverWritesThroughANamePlantedAsItsTemporaryFile) {
+    // Its own temporary name already there: a plain file that an earlier
+    // process of this id left is replaced; a symbolic link or a file with a
+    // second link is left as it is, and the save fails without writing.
+    const std::string temp = temporaryOf("a.gnm");
+    const struct {
+        const char* what;
+        void (*plant)(const TempFolder& dir, const std::string& temp);
+        bool saved;
+    } cases[] = {
+        {"a leftover", [](const TempFolder& dir, const std::string& t) { dir.write(t, "cut short"); }, true},
+        {"a symbolic link",
+         [](const TempFolder& dir, const std::string& t) {
+             std::filesystem::create_symlink(dir.path() / "other.txt", dir.path() / t);
+         },
+         false},
+        {"a second link",
+         [](const TempFolder& dir, const std::string& t) {
+             std::filesystem::create_hard_link(dir.path() / "other.txt", dir.path() / t);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        dir.write("a.gnm", "old");
+        dir.write("other.txt", "someone else's");
+        c.plant(dir, temp);
+        std::optional<ErrorCode> error;
+        try {
+            Folder(dir.path()).writeAtomic("a.gnm", "new", savedHere);
+        } catch (const RunError& e) {
+            error = e.code();
+        }
+        EXPECT_EQ(error, c.saved ? std::nullopt : std::optional(ErrorCode::PathAccess));
+        EXPECT_EQ(dir.read("a.gnm"), c.saved ? "new" : "old");
+        EXPECT_EQ(dir.read("other.txt"), "someone else's");
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(dir.path() / temp)), !c.saved);
+    }
+}
+
 TEST(Folder, SaysWhichFilesItCouldNotDelete) {
     TempFolder dir;
     for (const char* n : {"azima.gnm", "azimb.gnm", "azimc.gnm"}) dir.write(n, "x");
