@@ -60,12 +60,15 @@ protected:
         if (shell("command -v tmux").empty()) GTEST_SKIP() << "tmux not installed";
         ::setenv("LC_ALL", "C.UTF-8", 1);  // so tmux hands back UTF-8
         ::unsetenv("TMUX");
-        socket_ = "gfxterm-" + std::to_string(::getpid());
-        dir_ = fs::temp_directory_path() / socket_;
-        fs::create_directories(dir_);
         auto [cols, rows] = GetParam();
         cols_ = cols;
         rows_ = rows;
+        // A server of its own for each size: the last case's server, told to
+        // end, may still hold its socket, and a session started there dies
+        // with it.
+        socket_ = "gfxterm-" + std::to_string(::getpid()) + "-" + std::to_string(cols) + "x" + std::to_string(rows);
+        dir_ = fs::temp_directory_path() / socket_;
+        fs::create_directories(dir_);
         tmux("new-session -d -s main -c '" + dir_.string() + "' -x " + std::to_string(cols) + " -y " +
              std::to_string(rows) +
              " 'env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color " GFXDEMO_PATH "; sleep 30'");
