@@ -132,14 +132,7 @@ const HelpBook& coneHelp() {
         b.fileName = "helpcone.hin";
         b.prompt = "   ENT  /  ESC  /  H";
         b.hardCopy = HelpHardCopy::PrintAndTurn;  // H prints the page, then turns it
-        // Five pages of text: the title on row 1, the lines from row 3 one
-        // after another (a line longer than the row pushes the next ones down).
-        for (int lines : {18, 20, 15, 16, 19}) {
-            HelpPage page;
-            page.creditCol = 66;
-            page.flow(3, 1, lines, inkOf(Text));
-            b.pages.push_back(page);
-        }
+        b.textPages({18, 20, 15, 16, 19}, 66);    // five pages of text
         // The sixth: three figures and six lines under them, no title.
         HelpPage figures;
         figures.label = "Help pag. #";

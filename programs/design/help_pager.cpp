@@ -29,6 +29,16 @@ HelpPage& HelpPage::flow(int row, int col, int count, HelpInk ink) {
     return *this;
 }
 
+HelpBook& HelpBook::textPages(std::initializer_list<int> lineCounts, int creditCol) {
+    for (int count : lineCounts) {
+        HelpPage page;
+        page.creditCol = creditCol;
+        page.flow(3, 1, count, inkOf(Text));
+        pages.push_back(page);
+    }
+    return *this;
+}
+
 int HelpBook::lineCount() const {
     int n = 0;
     for (const HelpPage& page : pages) n += page.lineCount();

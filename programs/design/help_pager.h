@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,8 @@ struct HelpInk {
     int fixed = -1;   // fixed colour 0..15
     int value(const ColourTable& colours) const { return fixed >= 0 ? fixed : colourOf(colours, role); }
 };
-inline HelpInk inkOf(int role) { return HelpInk{role, -1}; }
-inline HelpInk fixedInk(int colour) { return HelpInk{Text, colour}; }
+constexpr HelpInk inkOf(int role) { return HelpInk{role, -1}; }
+constexpr HelpInk fixedInk(int colour) { return HelpInk{Text, colour}; }
 
 // Where one line of the file goes.  A line with a row is printed at that
 // row and column; a line with row 0 follows the previous one (the cursor at
@@ -72,6 +73,10 @@ struct HelpBook {
     bool figureBeforeHead = false;  // the figure is drawn before the label, title and credit text
     int textBackground = 0;         // the colour every text cell of a page is opaque on
 
+    // Pages of text alone, one for each count: the title on row 1, the
+    // credit text at creditCol, and count lines one after another from row 3
+    // (a line longer than the row pushes the next ones down).
+    HelpBook& textPages(std::initializer_list<int> lineCounts, int creditCol);
     // Lines of the file the pages take, in all.
     int lineCount() const;
 };

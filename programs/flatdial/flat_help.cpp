@@ -8,21 +8,19 @@ namespace sundial {
 
 const HelpBook& flatDialHelp() {
     static const HelpBook book = [] {
-        const HelpInk plain = inkOf(Text);
-        const HelpInk marked = inkOf(SolsticeLine);
         HelpBook b;
         b.fileName = "helpflat.hin";
 
         HelpPage one;
         one.label = "Help  pg. #";
-        one.rows(2, 8, plain).rows(9, 9, marked).rows(10, 11, plain);  // row 12 stays empty
-        one.rows(13, 14, plain).rows(15, 15, marked).rows(16, 22, plain);
+        one.rows(2, 8, kPlainLine).rows(9, 9, kMarkedLine).rows(10, 11, kPlainLine);  // row 12 stays empty
+        one.rows(13, 14, kPlainLine).rows(15, 15, kMarkedLine).rows(16, 22, kPlainLine);
         one.figure = [](Platform& p, const ColourTable& c) { drawCoordinateFigure(p, c); };
 
         HelpPage two;
         two.label = "Help  pg. #";
-        two.rows(2, 5, plain).rows(6, 6, marked).rows(7, 11, plain).rows(12, 12, marked);
-        two.rows(13, 19, plain).rows(20, 20, marked).rows(21, 22, plain);
+        two.rows(2, 5, kPlainLine).rows(6, 6, kMarkedLine).rows(7, 11, kPlainLine).rows(12, 12, kMarkedLine);
+        two.rows(13, 19, kPlainLine).rows(20, 20, kMarkedLine).rows(21, 22, kPlainLine);
         two.figure = drawPolarLineFigure;
 
         b.pages = {one, two};

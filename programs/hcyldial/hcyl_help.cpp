@@ -8,14 +8,7 @@ const HelpBook& hcylHelp() {
         b.fileName = "helphcyl.hin";
         b.prompt = "    Key   /   ESC   ";
         b.hardCopy = HelpHardCopy::None;  // every key but ESC turns the page
-        // Each page: its title on row 1, then its lines from row 3 one after
-        // another (a line longer than the row pushes the next ones down).
-        for (int lines : {17, 17, 18, 12}) {
-            HelpPage page;
-            page.creditCol = 66;
-            page.flow(3, 1, lines, inkOf(Text));
-            b.pages.push_back(page);
-        }
+        b.textPages({17, 17, 18, 12}, 66);
         // Page 5 prints its first line on row 3, then starts over it.
         HelpPage last;
         last.creditCol = 66;

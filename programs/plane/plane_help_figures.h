@@ -8,6 +8,10 @@
 
 namespace sundial {
 
+// The inks of the plane dials' help text: plain lines, and the lines marked
+// in the colour of the solstice lines.
+inline constexpr HelpInk kPlainLine = inkOf(Text), kMarkedLine = inkOf(SolsticeLine);
+
 // The figure of the horizontal system Oxyz and the dial plane with its own
 // system O'x'y'z' (the angles BETA and ALFA marked).  The style holds what
 // the programs showing it differ in.

@@ -7,30 +7,32 @@ namespace sundial {
 
 const HelpBook& soloWireHelp() {
     static const HelpBook book = [] {
-        const HelpInk plain = inkOf(Text);
-        const HelpInk marked = inkOf(SolsticeLine);
         HelpBook b;
         b.fileName = "helpsolo.hin";
         b.textBackground = 1;
 
         HelpPage one;  // text alone
         one.creditCol = 67;
-        one.rows(3, 20, plain);
+        one.rows(3, 20, kPlainLine);
 
         HelpPage two;
         two.creditCol = 67;
-        two.rows(3, 23, plain);
+        two.rows(3, 23, kPlainLine);
 
         HelpPage three;  // beside the coordinate systems
-        three.rows(4, 9, plain).rows(10, 10, marked).rows(12, 14, plain).rows(15, 15, marked).rows(17, 20, plain);
+        three.rows(4, 9, kPlainLine)
+            .rows(10, 10, kMarkedLine)
+            .rows(12, 14, kPlainLine)
+            .rows(15, 15, kMarkedLine)
+            .rows(17, 20, kPlainLine);
         three.figure = [](Platform& p, const ColourTable& c) {
             drawCoordinateFigure(p, c, {.gMark = false, .southCol = 73, .zLabel = "z'"});
         };
 
         HelpPage four;  // beside the monofilar dial; the last marked line is
                         // printed over the last line of the group before it
-        four.rows(4, 6, plain).rows(7, 7, marked).rows(9, 11, plain).rows(12, 12, marked);
-        four.rows(14, 19, plain).rows(19, 19, marked).rows(20, 21, plain);
+        four.rows(4, 6, kPlainLine).rows(7, 7, kMarkedLine).rows(9, 11, kPlainLine).rows(12, 12, kMarkedLine);
+        four.rows(14, 19, kPlainLine).rows(19, 19, kMarkedLine).rows(20, 21, kPlainLine);
         four.figure = drawMonofilarFigure;
 
         b.pages = {one, two, three, four};

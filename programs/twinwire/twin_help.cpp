@@ -67,25 +67,27 @@ void drawWiresFigure(Platform& p, const ColourTable& colours) {
 
 const HelpBook& twinWireHelp() {
     static const HelpBook book = [] {
-        const HelpInk plain = inkOf(Text);
-        const HelpInk marked = inkOf(SolsticeLine);
         HelpBook b;
         b.fileName = "helptwin.hin";
 
         HelpPage one;  // text alone
         one.creditCol = 67;
-        one.rows(3, 22, plain);
+        one.rows(3, 22, kPlainLine);
         HelpPage two = one;
 
         HelpPage three;  // beside the coordinate systems, without G
-        three.rows(3, 9, plain).rows(10, 10, marked).rows(11, 14, plain).rows(15, 15, marked).rows(16, 20, plain);
+        three.rows(3, 9, kPlainLine)
+            .rows(10, 10, kMarkedLine)
+            .rows(11, 14, kPlainLine)
+            .rows(15, 15, kMarkedLine)
+            .rows(16, 20, kPlainLine);
         three.figure = [](Platform& p, const ColourTable& c) {
             drawCoordinateFigure(p, c, {.gMark = false, .southCol = 74, .zLabel = "z'"});
         };
 
         HelpPage four;  // beside the wires and their shadows
-        four.rows(3, 5, plain).rows(7, 7, marked).rows(8, 9, plain).rows(10, 10, marked);
-        four.rows(11, 18, plain).rows(19, 19, marked).rows(20, 21, plain);
+        four.rows(3, 5, kPlainLine).rows(7, 7, kMarkedLine).rows(8, 9, kPlainLine).rows(10, 10, kMarkedLine);
+        four.rows(11, 18, kPlainLine).rows(19, 19, kMarkedLine).rows(20, 21, kPlainLine);
         four.figure = drawWiresFigure;
 
         b.pages = {one, two, three, four};
